@@ -8,15 +8,15 @@
 
 namespace {
 
-const TBinActionText colorBinGlobalTexts[cbgaCount] = {
-    {"colBinWin_new", "New colour bin window", "Open a new colour bin window", "Windows"},
-    {"colBin_flipHotTracking", "In colour bins",
-     "Enable/disable hot tracking in the colourBin (The OpenGL option will override this).", "Config"},
+const TActionText colorBinGlobalTexts[cbgaCount] = {
+    {"colBinWin_new", "New colour bin window", "", "Windows", "Open a new colour bin window"},
+    {"colBin_flipHotTracking", "In colour bins", "", "Config",
+     "Enable/disable hot tracking in the colourBin (The OpenGL option will override this)."},
 };
 
 }  // namespace
 
-TColorBinGlobalAction::TColorBinGlobalAction(int actionIndex) : TBinTableAction(actionIndex, colorBinGlobalTexts) {}
+TColorBinGlobalAction::TColorBinGlobalAction(int actionIndex) : TTextTableAction(actionIndex, colorBinGlobalActionBase, colorBinGlobalTexts) {}
 
 bool TColorBinGlobalAction::execute(int step)
 {
@@ -37,5 +37,3 @@ void TColorBinGlobalAction::subscribeStateEvents(TEventListener* listener)
 {
     if (index == cbgaFlipHotTracking) hubSubscribe(listener, hubChannelCommonOption);
 }
-
-int TColorBinGlobalAction::getId() const { return colorBinGlobalActionBase + index; }

@@ -2,7 +2,7 @@
 // TColorBinGlobalAction: a colour bin command that needs no colour bin window (ids
 // 40000 + index), in the colour bin manager's global list: opening a new
 // colour bin window, and switching the colour bin's hot tracking.
-#include "bins/bin_table_action.h"
+#include "app/shell/text_table_action.h"
 
 enum TColorBinGlobalActionIndex : int {
     cbgaNewWin = 0,
@@ -11,12 +11,11 @@ enum TColorBinGlobalActionIndex : int {
 };
 constexpr int colorBinGlobalActionBase = 40000;
 
-class TColorBinGlobalAction : public TBinTableAction {
+class TColorBinGlobalAction : public TTextTableAction {
 public:
     explicit TColorBinGlobalAction(int actionIndex);
 
     bool execute(int step) override;
-    int getId() const override;
     // The hot tracking switch shows whether it is on.
     bool hasState() const override { return index == cbgaFlipHotTracking; }
     void getStateText(TWideString& out) const override;

@@ -11,28 +11,20 @@
 
 namespace {
 
-const TBinActionText colorBinWinTexts[cbwaCount] = {
-    {"colBinWin_close", "Close window", "Close last used colour bin window", "Windows"},
-    {"colBin_favAdd", "Add current", "Add the current working colour to your favourites.", "Favorites"},
-    {"colBin_favRemove", "Remove current", "Remove the current working colour from your favourites.", "Favorites"},
-    {"colBin_favClear", "Clear", "Clear all colours in the favourites group.", "Favorites"},
-    {"colBin_hisClear", "Clear", "Clear colour usage history.", "History"},
-    {"colBinWin_grpNavUp", "?", "Navigate to the parent group.", "Navigation"},
-    {"colBinWin_dirColNr", "?", "Enter a colour number.", "Windows"},
+const TActionText colorBinWinTexts[cbwaCount] = {
+    {"colBinWin_close", "Close window", "", "Windows", "Close last used colour bin window"},
+    {"colBin_favAdd", "Add current", "F", "Favorites", "Add the current working colour to your favourites."},
+    {"colBin_favRemove", "Remove current", "SHIFT+F", "Favorites",
+     "Remove the current working colour from your favourites."},
+    {"colBin_favClear", "Clear", "", "Favorites", "Clear all colours in the favourites group."},
+    {"colBin_hisClear", "Clear", "", "History", "Clear colour usage history."},
+    {"colBinWin_grpNavUp", "?", "ESC", "Navigation", "Navigate to the parent group."},
+    {"colBinWin_dirColNr", "?", "C", "Windows", "Enter a colour number."},
 };
-
-const char* const colorBinWinKeys[cbwaCount] = {"", "F", "SHIFT+F", "", "", "ESC", "C"};
 
 }  // namespace
 
-TColorBinWinAction::TColorBinWinAction(int actionIndex) : TBinTableAction(actionIndex, colorBinWinTexts) {}
-
-int TColorBinWinAction::getId() const { return colorBinWinActionBase + index; }
-
-int TColorBinWinAction::getDefHotKey() const
-{
-    return *colorBinWinKeys[index] ? str2HotKey(TWideString(colorBinWinKeys[index])) : noHotKey;
-}
+TColorBinWinAction::TColorBinWinAction(int actionIndex) : TTextTableAction(actionIndex, colorBinWinActionBase, colorBinWinTexts) {}
 
 bool TColorBinWinAction::isEnabled() const
 {

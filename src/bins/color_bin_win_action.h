@@ -6,7 +6,7 @@
 // holds the six view selection actions; a colour bin window offers it its
 // keys.
 #include "app/shell/action_list.h"
-#include "bins/bin_table_action.h"
+#include "app/shell/text_table_action.h"
 
 class TColorBinView;
 
@@ -22,13 +22,11 @@ enum TColorBinWinActionIndex : int {
 };
 constexpr int colorBinWinActionBase = 41000;
 
-class TColorBinWinAction : public TBinTableAction {
+class TColorBinWinAction : public TTextTableAction {
 public:
     explicit TColorBinWinAction(int actionIndex);
 
     bool execute(int step) override;
-    int getId() const override;
-    int getDefHotKey() const override;
     bool isEnabled() const override;
 };
 

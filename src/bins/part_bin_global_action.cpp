@@ -8,15 +8,15 @@
 
 namespace {
 
-const TBinActionText partBinGlobalTexts[pbgaCount] = {
-    {"partBinWin_new", "New part bin window", "Open a new part bin window.", "Windows"},
-    {"partBinWin_flipHotTracking", "In part bins",
-     "Enable/disable hot tracking in the partBin (The OpenGL option will override this).", "Config"},
+const TActionText partBinGlobalTexts[pbgaCount] = {
+    {"partBinWin_new", "New part bin window", "", "Windows", "Open a new part bin window."},
+    {"partBinWin_flipHotTracking", "In part bins", "", "Config",
+     "Enable/disable hot tracking in the partBin (The OpenGL option will override this)."},
 };
 
 }  // namespace
 
-TPartBinGlobalAction::TPartBinGlobalAction(int actionIndex) : TBinTableAction(actionIndex, partBinGlobalTexts) {}
+TPartBinGlobalAction::TPartBinGlobalAction(int actionIndex) : TTextTableAction(actionIndex, partBinGlobalActionBase, partBinGlobalTexts) {}
 
 bool TPartBinGlobalAction::execute(int step)
 {
@@ -37,5 +37,3 @@ void TPartBinGlobalAction::subscribeStateEvents(TEventListener* listener)
 {
     hubSubscribe(listener, hubChannelCommonOption);
 }
-
-int TPartBinGlobalAction::getId() const { return partBinGlobalActionBase + index; }

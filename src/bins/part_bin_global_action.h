@@ -2,7 +2,7 @@
 // TPartBinGlobalAction: a part bin command that needs no part bin window (ids
 // 50000 + index), in the part bin manager's global list: opening a new
 // part bin window, and switching the part bin's hot tracking.
-#include "bins/bin_table_action.h"
+#include "app/shell/text_table_action.h"
 
 enum TPartBinGlobalActionIndex : int {
     pbgaNewWin = 0,
@@ -11,12 +11,11 @@ enum TPartBinGlobalActionIndex : int {
 };
 constexpr int partBinGlobalActionBase = 50000;
 
-class TPartBinGlobalAction : public TBinTableAction {
+class TPartBinGlobalAction : public TTextTableAction {
 public:
     explicit TPartBinGlobalAction(int actionIndex);
 
     bool execute(int step) override;
-    int getId() const override;
     // The hot tracking switch shows whether it is on.
     bool hasState() const override { return index == pbgaFlipHotTracking; }
     void getStateText(TWideString& out) const override;

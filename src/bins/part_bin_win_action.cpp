@@ -16,49 +16,48 @@
 
 namespace {
 
-const TBinActionText partBinWinTexts[pbwaCount] = {
-    {"partBinWin_close", "Close window", "Close last used part bin window.", "Windows"},
-    {"partBinWin_selFind", "Locate selection",
-     "Locate (and navigate to) the main part of the current selection in the partbin.", "Selection"},
-    {"partBinWin_cellsInc", "Increase cells", "Increase the number of cells used in the partbin.", "Grid"},
-    {"partBinWin_cellsDec", "Decrease cells", "Decrease the number of cells used in the partbin.", "Grid"},
-    {"partBinWin_filterOpen", "Conditions", "Open the filter dialog for the current partbin view.", "Filter"},
-    {"partBinWin_filterClearCur", "Clear current", "Clear the filter text for the current view.", "Filter"},
-    {"partBinWin_filterClearAll", "Clear all", "Clear the filter text for all views.", "Filter"},
-    {"partBinWin_filterUse4All", "Use for all", "Use the filter options of the current view for all views.", "Filter"},
-    {"partBin_favAdd", "Add current", "Add the current working part to your favourites.", "Favorites"},
-    {"partBin_favAddInclCol", "Add current (incl col)", "Add the current coloured working part to your favourites.",
-     "Favorites"},
-    {"partBin_favDel", "Remove current", "Remove the current working part from your favourites.", "Favorites"},
-    {"partBin_favClear", "Clear", "Clear all parts in the favourites group.", "Favorites"},
-    {"partBin_hisClear", "Clear", "Clear part usage history.", "History"},
-    {"partBinWin_rotateResetCur", "Reset", "Reset part rotation if the current partbin view to the default.",
-     "Rotation"},
-    {"partBinWin_rotateResetAll", "Reset all", "Reset part rotation in all partbin views to the default.", "Rotation"},
-    {"partBinWin_rotateUseForAll", "Use for all", "Use the current partbin view rotation for all partbin views.",
-     "Rotation"},
-    {"partBinWin_rotateSetAsDef", "Set as default", "Make the current partbin view rotation the default.", "Rotation"},
-    {"partBinWin_groupUp", "?", "Navigate to parent group.", "Navigation"},
-    {"partBinWin_partIns", "?", "Insert part below the mouse into the current subfile.", "Useage"},
-    {"partBinWin_export", "Export ..", "Export the current group's items to an tab separated values (TSV) file.",
-     "Windows"},
-    {"partBinWin_edit", "Edit ..", "Edit the current group.", "Windows"},
-    {"partBinWin_flipUnOffLbl", "Unofficial indication",
-     "Enable/disable unofficial part indication for this part bin window.", "Config"},
-    {"partBinWin_flipTemplLbl", "Template indication", "Enable/disable template indication for this part bin window.",
-     "Config"},
-    {"partBinWin_flipShowHelp", "Help indication", "Enable/disable help text indication for this part bin window.",
-     "Config"},
-    {"partBinWin_flipCountDown", "Part usage countdown",
-     "Enable/disable part countdown indication (if supported) for this part bin window.", "Config"},
-    {"partBinWin_flipCountDownHideZero", "Hide countdown zero",
-     "Hide items with a zero count during part countdown display.", "Config"},
+const TActionText partBinWinTexts[pbwaCount] = {
+    {"partBinWin_close", "Close window", "", "Windows", "Close last used part bin window."},
+    {"partBinWin_selFind", "Locate selection", "", "Selection",
+     "Locate (and navigate to) the main part of the current selection in the partbin."},
+    {"partBinWin_cellsInc", "Increase cells", "+", "Grid", "Increase the number of cells used in the partbin."},
+    {"partBinWin_cellsDec", "Decrease cells", "-", "Grid", "Decrease the number of cells used in the partbin."},
+    {"partBinWin_filterOpen", "Conditions", "F03", "Filter", "Open the filter dialog for the current partbin view."},
+    {"partBinWin_filterClearCur", "Clear current", "", "Filter", "Clear the filter text for the current view."},
+    {"partBinWin_filterClearAll", "Clear all", "", "Filter", "Clear the filter text for all views."},
+    {"partBinWin_filterUse4All", "Use for all", "", "Filter",
+     "Use the filter options of the current view for all views."},
+    {"partBin_favAdd", "Add current", "F", "Favorites", "Add the current working part to your favourites."},
+    {"partBin_favAddInclCol", "Add current (incl col)", "", "Favorites",
+     "Add the current coloured working part to your favourites."},
+    {"partBin_favDel", "Remove current", "SHIFT+F", "Favorites",
+     "Remove the current working part from your favourites."},
+    {"partBin_favClear", "Clear", "", "Favorites", "Clear all parts in the favourites group."},
+    {"partBin_hisClear", "Clear", "", "History", "Clear part usage history."},
+    {"partBinWin_rotateResetCur", "Reset", "R", "Rotation",
+     "Reset part rotation if the current partbin view to the default."},
+    {"partBinWin_rotateResetAll", "Reset all", "CTRL+R", "Rotation",
+     "Reset part rotation in all partbin views to the default."},
+    {"partBinWin_rotateUseForAll", "Use for all", "", "Rotation",
+     "Use the current partbin view rotation for all partbin views."},
+    {"partBinWin_rotateSetAsDef", "Set as default", "", "Rotation",
+     "Make the current partbin view rotation the default."},
+    {"partBinWin_groupUp", "?", "ESC", "Navigation", "Navigate to parent group."},
+    {"partBinWin_partIns", "?", "INS", "Useage", "Insert part below the mouse into the current subfile."},
+    {"partBinWin_export", "Export ..", "", "Windows",
+     "Export the current group's items to an tab separated values (TSV) file."},
+    {"partBinWin_edit", "Edit ..", "E", "Windows", "Edit the current group."},
+    {"partBinWin_flipUnOffLbl", "Unofficial indication", "", "Config",
+     "Enable/disable unofficial part indication for this part bin window."},
+    {"partBinWin_flipTemplLbl", "Template indication", "", "Config",
+     "Enable/disable template indication for this part bin window."},
+    {"partBinWin_flipShowHelp", "Help indication", "", "Config",
+     "Enable/disable help text indication for this part bin window."},
+    {"partBinWin_flipCountDown", "Part usage countdown", "", "Config",
+     "Enable/disable part countdown indication (if supported) for this part bin window."},
+    {"partBinWin_flipCountDownHideZero", "Hide countdown zero", "", "Config",
+     "Hide items with a zero count during part countdown display."},
 };
-
-const char* const partBinWinKeys[pbwaCount] = {
-    "", "", "+", "-", "F03", "", "", "", "F", "", "SHIFT+F", "", "", "R", "CTRL+R", "", "", "ESC", "INS", "", "E",
-    "",  "", "",  "",  ""};
-
 bool isSwitch(int index) { return index >= pbwaFlipUnOffLbl && index <= pbwaFlipCountDownHideZero; }
 
 int indicationOf(int index)
@@ -85,14 +84,7 @@ TPartBinGroup* shownGroup(TPartBinView* view)
 
 }  // namespace
 
-TPartBinWinAction::TPartBinWinAction(int actionIndex) : TBinTableAction(actionIndex, partBinWinTexts) {}
-
-int TPartBinWinAction::getId() const { return partBinWinActionBase + index; }
-
-int TPartBinWinAction::getDefHotKey() const
-{
-    return *partBinWinKeys[index] ? str2HotKey(TWideString(partBinWinKeys[index])) : noHotKey;
-}
+TPartBinWinAction::TPartBinWinAction(int actionIndex) : TTextTableAction(actionIndex, partBinWinActionBase, partBinWinTexts) {}
 
 bool TPartBinWinAction::hasState() const { return isSwitch(index); }
 

@@ -4,7 +4,7 @@
 // window list. The list also holds the six view selection actions and the
 // eight navigation actions; a part bin window offers it its keys.
 #include "app/shell/action_list.h"
-#include "bins/bin_table_action.h"
+#include "app/shell/text_table_action.h"
 
 class TPartBinView;
 
@@ -39,13 +39,11 @@ enum TPartBinWinActionIndex : int {
 };
 constexpr int partBinWinActionBase = 51000;
 
-class TPartBinWinAction : public TBinTableAction {
+class TPartBinWinAction : public TTextTableAction {
 public:
     explicit TPartBinWinAction(int actionIndex);
 
     bool execute(int step) override;
-    int getId() const override;
-    int getDefHotKey() const override;
     bool hasState() const override;
     void getStateText(TWideString& out) const override;
     void subscribeStateEvents(TEventListener* listener) override;

@@ -1,7 +1,6 @@
 #include "edit/edit_manager_action.h"
 
 #include "app/shell/env_manager.h"
-#include "app/shell/hot_key.h"
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
 #include "edit/edit_manager.h"
@@ -10,9 +9,6 @@
 #include "ldraw/documents/ld_sub_file.h"
 
 namespace {
-
-enum TManagerCategory : int { mcFile = 0, mcWindows = 1, mcConfig = 2 };
-const char* const managerCategoryNames[] = {"File", "Windows", "Config"};
 
 // The command indexes the code refers to by name.
 enum TManagerCommand : int {
@@ -25,62 +21,60 @@ enum TManagerCommand : int {
 // The preferences start here; they have a state.
 constexpr int firstPreference = mcSnapInfo;
 
-struct TManagerActionText {
-    const char* name;
-    const char* caption;
-    const char* key;
-    const char* hint;
-};
-
-const TManagerActionText managerTexts[editManagerActionCount] = {
-    {"file_new", "New ..", "", "Start a new item in a new file."},
-    {"file_newModel", "New model", "CTRL+N", "Start a new model in a new file."},
-    {"file_open", "Open ..", "CTRL+O", "Load a LDraw file from disk."},
-    {"file_reload", "Reload", "F05", "Reload the current file."},
-    {"file_save", "Save", "CTRL+S", "Save the file containing the current subfile to disk."},
-    {"file_saveAs", "Save as ..", "", "Save the file containing the current mode to disk using a different name."},
-    {"file_saveAll", "Save all", "CTRL+SHIFT+S", "Save all open files (and thus all LDraw content)."},
-    {"file_close", "Close", "CTRL+W", "Close the file currently being edited."},
-    {"file_closeAll", "Close all", "", "Close all files currently being edited."},
-    {"file_closeAllNonChg", "Close unchanged", "", "Close all unchanged files currently being edited."},
-    {"file_clean", "Clean-up ..", "", "Clean up the current (mpd) file, can also be used for OMR preparations."},
-    {"render_horFOV", "Horizontal FOV ..", "", "Change the horizontal field of view used for editor views."},
-    {"edit_autoShadowHeaderGenCfg", "Shadow header options ..", "",
+const TActionText managerTexts[editManagerActionCount] = {
+    {"file_new", "New ..", "", "File", "Start a new item in a new file."},
+    {"file_newModel", "New model", "CTRL+N", "File", "Start a new model in a new file."},
+    {"file_open", "Open ..", "CTRL+O", "File", "Load a LDraw file from disk."},
+    {"file_reload", "Reload", "F05", "File", "Reload the current file."},
+    {"file_save", "Save", "CTRL+S", "File", "Save the file containing the current subfile to disk."},
+    {"file_saveAs", "Save as ..", "", "File",
+     "Save the file containing the current mode to disk using a different name."},
+    {"file_saveAll", "Save all", "CTRL+SHIFT+S", "File", "Save all open files (and thus all LDraw content)."},
+    {"file_close", "Close", "CTRL+W", "File", "Close the file currently being edited."},
+    {"file_closeAll", "Close all", "", "File", "Close all files currently being edited."},
+    {"file_closeAllNonChg", "Close unchanged", "", "File", "Close all unchanged files currently being edited."},
+    {"file_clean", "Clean-up ..", "", "File",
+     "Clean up the current (mpd) file, can also be used for OMR preparations."},
+    {"render_horFOV", "Horizontal FOV ..", "", "Config", "Change the horizontal field of view used for editor views."},
+    {"edit_autoShadowHeaderGenCfg", "Shadow header options ..", "", "Config",
      "Configure auto shadow header generation options."},
-    {"edit_gridCfgDlg", "Grid stepping ..", "", "Manage the grid configuration."},
-    {"srcWin_new", "New source window", "", "Open a new source window."},
-    {"edit_animationDefFPS", "Default fps", "", "Manage the default frame rate for all animations."},
-    {"edit_resetDefStepOri", "Reset default step rotation", "", "Reset the default step to the hard coded default."},
-    {"edit_sampleDefStepOri", "Sample default step rotation", "",
+    {"edit_gridCfgDlg", "Grid stepping ..", "", "Config", "Manage the grid configuration."},
+    {"srcWin_new", "New source window", "", "Windows", "Open a new source window."},
+    {"edit_animationDefFPS", "Default fps", "", "Config", "Manage the default frame rate for all animations."},
+    {"edit_resetDefStepOri", "Reset default step rotation", "", "Config",
+     "Reset the default step to the hard coded default."},
+    {"edit_sampleDefStepOri", "Sample default step rotation", "", "Config",
      "Use the current editing view orientation as the default step rotation."},
-    {"render_flipSnapInfo", "Show active snap info", "F11",
+    {"render_flipSnapInfo", "Show active snap info", "F11", "Config",
      "Enable/disable visible (LQ) snap info in the part bins and editing views, only useful for part "
      "editing/reviewing."},
-    {"edit_flipXORGridLine", "XOR grid lines", "",
+    {"edit_flipXORGridLine", "XOR grid lines", "", "Config",
      "Enable/disable grid line visibility improvement (only available when background is black)."},
-    {"edit_flipHotTracking", "In editors", "",
+    {"edit_flipHotTracking", "In editors", "", "Config",
      "Enable/disable hot tracking in the editors (The OpenGL option will override this)."},
-    {"edit_flipInverseMouse", "Inverse mouse wheel", "", "Invert the scroll wheel (zooming) in editing views."},
-    {"edit_flipMapKeyMove2Screen", "Map 'arrow key moves' to screen", "",
+    {"edit_flipInverseMouse", "Inverse mouse wheel", "", "Config",
+     "Invert the scroll wheel (zooming) in editing views."},
+    {"edit_flipMapKeyMove2Screen", "Map 'arrow key moves' to screen", "", "Config",
      "Enable/disable camera corrections while mutating the selection using the arrow keys."},
-    {"edit_flipMapKeyRotate2Screen", "Map keyboard insert part rotations to screen", "",
+    {"edit_flipMapKeyRotate2Screen", "Map keyboard insert part rotations to screen", "", "Config",
      "Enable/disable camera corrections while rotating new parts using the arrow keys."},
-    {"edit_toggleZoomMode", "Zoom to", "", "Toggle the used scroll wheel zoom method."},
-    {"edit_togglePartInfoPanelFontSize", "Part info font size", "",
+    {"edit_toggleZoomMode", "Zoom to", "", "Config", "Toggle the used scroll wheel zoom method."},
+    {"edit_togglePartInfoPanelFontSize", "Part info font size", "", "Config",
      "Toggle the font size of the little position information panel in editing views."},
-    {"edit_flipCompassShowAbs", "Show abs axis's in compass", "",
+    {"edit_flipCompassShowAbs", "Show abs axis's in compass", "", "Config",
      "Enable/disable rendering of the absolute world space axises when the gird is non abs."},
-    {"edit_toggleNewSesOptionsInitKind", "New session init", "",
+    {"edit_toggleNewSesOptionsInitKind", "New session init", "", "Config",
      "Toggle the default state used for new sessions and their editing windows."},
-    {"edit_flipLeftViewAngleIsDef", "Default perspective view angle", "",
+    {"edit_flipLeftViewAngleIsDef", "Default perspective view angle", "", "Config",
      "Toggle the starting perspective view angle for new editing window sessions."},
-    {"edit_toggle3DPinVisMode", "3D Editpin visibility", "",
+    {"edit_toggle3DPinVisMode", "3D Editpin visibility", "", "Config",
      "Toggle the rendering method of the 3D (perspective) editing pin."},
-    {"edit_flipAllowPartEdit", "Part (shadow) editing", "",
+    {"edit_flipAllowPartEdit", "Part (shadow) editing", "", "Config",
      "Enable/disable part (shadow) editing, enable with caution."},
-    {"edit_flipAutoShadowHeaderGen", "Auto shadow header", "", "Enable/disable auto shadow file header generation."},
-    {"edit_toggleRotationMode", "Rotation", "", "Rotation input method."},
-    {"edit_togglePanningMode", "Panning", "", "Panning input method."},
+    {"edit_flipAutoShadowHeaderGen", "Auto shadow header", "", "Config",
+     "Enable/disable auto shadow file header generation."},
+    {"edit_toggleRotationMode", "Rotation", "", "Config", "Rotation input method."},
+    {"edit_togglePanningMode", "Panning", "", "Config", "Panning input method."},
 };
 
 // Channel 65 setting codes of the flipped and cycled preferences.
@@ -208,39 +202,14 @@ bool TEditManagerAction::execute(int step)
     return index >= firstPreference ? runPreference(*editMan, index, step) : runFileCommand(*editMan, index);
 }
 
-int TEditManagerAction::getId() const { return editManagerActionBase + index; }
-
-void TEditManagerAction::getName(TWideString& out) const
+TEditManagerAction::TEditManagerAction(int actionIndex)
+    : TTextTableAction(actionIndex, editManagerActionBase, managerTexts)
 {
-    out = TWideString(isValidIndex(index) ? managerTexts[index].name : "");
 }
 
-int TEditManagerAction::getDefHotKey() const
-{
-    return isValidIndex(index) ? str2HotKey(TWideString(managerTexts[index].key)) : noHotKey;
-}
-
-void TEditManagerAction::getCaption(TWideString& out) const
-{
-    out = TWideString(isValidIndex(index) ? managerTexts[index].caption : "");
-}
-
-void TEditManagerAction::getHint(TWideString& out) const
-{
-    out = TWideString(isValidIndex(index) ? managerTexts[index].hint : "");
-    if (index == mcClean) appendNotAvailable(out);
-}
-
-void TEditManagerAction::getCategory(TWideString& out) const
-{
-    int category = mcConfig;
-    if (index <= mcClean) {
-        category = mcFile;
-    } else if (index == mcNewSrcWin) {
-        category = mcWindows;
-    }
-    out = TWideString(managerCategoryNames[category]);
-}
+// The clean-up is asked for through its dialog, which the program does not
+// have yet.
+bool TEditManagerAction::isUnavailable() const { return index == mcClean; }
 
 bool TEditManagerAction::hasState() const { return index >= firstPreference && isValidIndex(index); }
 
@@ -274,8 +243,6 @@ bool TEditManagerAction::isEnabled() const
     case mcReload: return m.canReloadCurFile(true);
     case mcSave: return hasOwnOrShadowChanges(TEditManager::fileOf(m.curSession));
     case mcSaveAs: return m.curSession != nullptr;
-    // The clean-up is asked for through its dialog, which the program does
-    // not have yet.
     case mcClean: return false;
     case mcSaveAll: return m.hasUnsavedChanges();
     case mcClose:

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "app/shell/env_manager.h"
-#include "app/shell/hot_key.h"
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
 #include "edit/edit_manager.h"
@@ -289,7 +288,7 @@ bool runSessionStateCommand(TEditManagerSession& s, int index)
 
 bool runSessionCommand(TEditManagerSession& s, int index, int step)
 {
-    const int category = sesCommandTexts[index].category;
+    const int category = sesCommandCategory(index);
     switch (category) {
     case sccSelect: return runSelectCommand(s.selection, index);
     case sccRotation:
@@ -343,32 +342,12 @@ bool TEditSesAction::execute(int step)
     return runSessionCommand(*session, index, step);
 }
 
-int TEditSesAction::getId() const { return sesActionBase + index; }
-
-void TEditSesAction::getName(TWideString& out) const
-{
-    out = TWideString(isValidCommand(index) ? sesCommandTexts[index].name : "");
-}
-
-int TEditSesAction::getDefHotKey() const
-{
-    return isValidCommand(index) ? str2HotKey(TWideString(sesCommandTexts[index].key)) : noHotKey;
-}
-
-void TEditSesAction::getCaption(TWideString& out) const
-{
-    out = TWideString(isValidCommand(index) ? sesCommandTexts[index].caption : "");
-}
+TEditSesAction::TEditSesAction(int actionIndex) : TTextTableAction(actionIndex, sesActionBase, sesCommandTexts) {}
 
 void TEditSesAction::getHint(TWideString& out) const
 {
-    out = TWideString(isValidCommand(index) ? sesCommandTexts[index].hint : "");
+    TTextTableAction::getHint(out);
     if (index == scDefStateLoad && !hasDefaultState()) out += TWideString(" No default state has been set yet.");
-}
-
-void TEditSesAction::getCategory(TWideString& out) const
-{
-    out = TWideString(isValidCommand(index) ? sesCommandCategories[sesCommandTexts[index].category] : "");
 }
 
 bool TEditSesAction::hasState() const

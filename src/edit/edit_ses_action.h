@@ -2,23 +2,19 @@
 // TEditSesAction: one of the 139 commands that act on the current editing
 // session (ids 61000 + index). isEnabled stores the current session, which
 // execute then works on; the command itself holds no editing logic.
-#include "app/shell/action.h"
+#include "app/shell/text_table_action.h"
 
 class TEditManagerSession;
 
 constexpr int sesActionBase = 61000;
 
-class TEditSesAction : public TAction {
+class TEditSesAction : public TTextTableAction {
 public:
-    explicit TEditSesAction(int actionIndex) { index = actionIndex; }
+    explicit TEditSesAction(int actionIndex);
 
     bool execute(int step) override;
-    int getId() const override;
-    void getName(TWideString& out) const override;
-    int getDefHotKey() const override;
-    void getCaption(TWideString& out) const override;
+    // Says when there is no default state to load.
     void getHint(TWideString& out) const override;
-    void getCategory(TWideString& out) const override;
     // The session toggles (120 to 131 and 133) show their value.
     bool hasState() const override;
     // "none" without a current session.

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the 139 session commands: identifier, caption, default key,
 // category and hint, indexed by the command number (TSesCommand).
+#include "app/shell/text_table_action.h"
 
 constexpr int sesCommandCount = 139;
 constexpr int sesCommandCategoryCount = 14;
@@ -35,13 +36,8 @@ enum TSesCommandCategory : int {
     sccSelectionCentre, sccGrouping, sccHiding, sccNesting, sccGrids, sccConfig, sccFile
 };
 
-struct TSesCommandText {
-    const char* name;
-    const char* caption;
-    const char* key;       // the text form of the default hot key
-    int category;          // index into sesCommandCategories
-    const char* hint;
-};
-
-extern const TSesCommandText sesCommandTexts[sesCommandCount];
+extern const TActionText sesCommandTexts[sesCommandCount];
 extern const char* const sesCommandCategories[sesCommandCategoryCount];
+
+// The category of a command, a TSesCommandCategory.
+int sesCommandCategory(int index);

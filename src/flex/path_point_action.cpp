@@ -4,28 +4,25 @@
 
 namespace {
 
-const char* const actionNames[pathPointActionCount] = {"pathPoint_horInc", "pathPoint_horDec", "pathPoint_verInc",
-                                                       "pathPoint_verDec"};
-const char* const actionHints[pathPointActionCount] = {
-    "Horizontal control point size increase.",
-    "Horizontal control point size decrease.",
-    "Vertical control point size increase.",
-    "Vertical control point size decrease.",
+const TActionText pathPointTexts[pathPointActionCount] = {
+    {"pathPoint_horInc", "?", "RIGHT", "Control points", "Horizontal control point size increase."},
+    {"pathPoint_horDec", "?", "LEFT", "Control points", "Horizontal control point size decrease."},
+    {"pathPoint_verInc", "?", "UP", "Control points", "Vertical control point size increase."},
+    {"pathPoint_verDec", "?", "DOWN", "Control points", "Vertical control point size decrease."},
 };
-const char* const actionKeys[pathPointActionCount] = {"RIGHT", "LEFT", "UP", "DOWN"};
 
 }  // namespace
+
+TPathPointAction::TPathPointAction(TPathPointActionList& list, int command)
+    : TTextTableAction(command, pathPointActionBase, pathPointTexts), list(list)
+{
+}
 
 bool TPathPointAction::execute(int)
 {
     return list.target && list.target->stepControlPoint(index);
 }
 
-void TPathPointAction::getName(TWideString& out) const { out = TWideString(actionNames[index]); }
-int TPathPointAction::getDefHotKey() const { return str2HotKey(TWideString(actionKeys[index])); }
-void TPathPointAction::getCaption(TWideString& out) const { out = TWideString("?"); }
-void TPathPointAction::getHint(TWideString& out) const { out = TWideString(actionHints[index]); }
-void TPathPointAction::getCategory(TWideString& out) const { out = TWideString("Control points"); }
 bool TPathPointAction::isEnabled() const { return list.target != nullptr; }
 
 TPathPointActionList::TPathPointActionList() : TActionList(true, true)

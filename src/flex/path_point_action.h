@@ -3,7 +3,7 @@
 // points (ids 68000 + index): the horizontal and the vertical size up and
 // down. They act on the target of their list, the path point handle under the
 // pointer, and are enabled only while there is one.
-#include "app/shell/action.h"
+#include "app/shell/text_table_action.h"
 #include "app/shell/action_list.h"
 
 constexpr int pathPointActionBase = 68000;
@@ -21,17 +21,11 @@ public:
 
 class TPathPointActionList;
 
-class TPathPointAction : public TAction {
+class TPathPointAction : public TTextTableAction {
 public:
-    TPathPointAction(TPathPointActionList& list, int command) : list(list) { index = command; }
+    TPathPointAction(TPathPointActionList& list, int command);
 
     bool execute(int step) override;
-    int getId() const override { return pathPointActionBase + index; }
-    void getName(TWideString& out) const override;
-    int getDefHotKey() const override;
-    void getCaption(TWideString& out) const override;
-    void getHint(TWideString& out) const override;
-    void getCategory(TWideString& out) const override;
     bool isEnabled() const override;
 
 private:

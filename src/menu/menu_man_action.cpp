@@ -7,29 +7,18 @@
 
 namespace {
 
-struct TMenuActionText {
-    const char* name;
-    const char* caption;
-    const char* hint;
-};
-
-const TMenuActionText menuActionTexts[mmaCount] = {
-    {"menuMan_menuBarCfgDlg", "Menu bar config ..", "Manage the contents of the menu bar."},
-    {"menuMan_hotKeyManDlg", "Hotkey config ..", "Manage the hotkey assignments."},
-    {"menuMan_flipHotTracking", "In menus",
+const TActionText menuActionTexts[mmaCount] = {
+    {"menuMan_menuBarCfgDlg", "Menu bar config ..", "", "Config", "Manage the contents of the menu bar."},
+    {"menuMan_hotKeyManDlg", "Hotkey config ..", "", "Config", "Manage the hotkey assignments."},
+    {"menuMan_flipHotTracking", "In menus", "", "Config",
      "Enable/disable hot tracking in the menus (The OpenGL option will override this)."},
-    {"menuMan_toggleFontSize", "Small menu font", "Toggle the font size used for menu windows."},
-    {"menuMan_flipShowMenuBar", "Show menu bar", "Show/hide the menu bar."},
+    {"menuMan_toggleFontSize", "Small menu font", "", "Config", "Toggle the font size used for menu windows."},
+    {"menuMan_flipShowMenuBar", "Show menu bar", "", "Config", "Show/hide the menu bar."},
 };
 
 // The menu bar and hot key dialogs belong to the preference dialogs, which
 // the program does not have yet: their commands are greyed.
 bool opensMissingDialog(int index) { return index == mmaMenuBarCfgDlg || index == mmaHotKeyManDlg; }
-
-const TMenuActionText& menuActionTextOf(int index)
-{
-    return menuActionTexts[index >= 0 && index < mmaCount ? index : 0];
-}
 
 void postMenuOption(int option)
 {
@@ -60,18 +49,10 @@ bool TMenuManAction::execute(int)
     }
 }
 
-int TMenuManAction::getId() const { return menuManActionBase + index; }
-void TMenuManAction::getName(TWideString& out) const { out = TWideString(menuActionTextOf(index).name); }
-int TMenuManAction::getDefHotKey() const { return noHotKey; }
-void TMenuManAction::getCaption(TWideString& out) const { out = TWideString(menuActionTextOf(index).caption); }
-void TMenuManAction::getHint(TWideString& out) const
-{
-    out = TWideString(menuActionTextOf(index).hint);
-    if (opensMissingDialog(index)) appendNotAvailable(out);
-}
+TMenuManAction::TMenuManAction(int index) : TTextTableAction(index, menuManActionBase, menuActionTexts) {}
 
-bool TMenuManAction::isEnabled() const { return !opensMissingDialog(index); }
-void TMenuManAction::getCategory(TWideString& out) const { out = TWideString("Config"); }
+bool TMenuManAction::isUnavailable() const { return opensMissingDialog(index); }
+
 bool TMenuManAction::hasState() const { return index >= mmaFlipHotTracking; }
 
 void TMenuManAction::getStateText(TWideString& out) const

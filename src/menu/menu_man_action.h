@@ -3,7 +3,7 @@
 // + index): the menu bar and hot key dialogs, menu hot tracking, the small
 // menu font and the menu bar switch. The three switches flip their setting
 // and announce it on the hub; the manager applies the change from there.
-#include "app/shell/action.h"
+#include "app/shell/text_table_action.h"
 
 enum TMenuManActionIndex : int {
     mmaMenuBarCfgDlg = 0,
@@ -14,19 +14,15 @@ enum TMenuManActionIndex : int {
     mmaCount = 5
 };
 
-class TMenuManAction : public TAction {
+class TMenuManAction : public TTextTableAction {
 public:
-    explicit TMenuManAction(int index) { this->index = index; }
+    explicit TMenuManAction(int index);
 
     bool execute(int step) override;
-    int getId() const override;
-    void getName(TWideString& out) const override;
-    int getDefHotKey() const override;
-    void getCaption(TWideString& out) const override;
-    void getHint(TWideString& out) const override;
-    void getCategory(TWideString& out) const override;
     bool hasState() const override;
-    bool isEnabled() const override;
     void getStateText(TWideString& out) const override;
     void subscribeStateEvents(TEventListener* listener) override;
+
+protected:
+    bool isUnavailable() const override;
 };

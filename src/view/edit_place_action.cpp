@@ -1,6 +1,5 @@
 #include "view/edit_place_action.h"
 
-#include "app/shell/hot_key.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
 #include "edit/session_event.h"
@@ -9,27 +8,21 @@
 
 namespace {
 
-struct TPlaceText {
-    const char* name;
-    const char* key;
-    const char* hint;
-};
-
-const TPlaceText placeTexts[editPlaceActionCount] = {
-    {"editWin_placeRot1XNeg", "DOWN", "Negative 90 degree rotation around X-axis."},
-    {"editWin_placeRot1XPos", "UP", "Positive 90 degree rotation around X-axis."},
-    {"editWin_placeRot1YNeg", "LEFT", "Negative 90 degree rotation around Y-axis."},
-    {"editWin_placeRot1YPos", "RIGHT", "Positive 90 degree rotation around Y-axis."},
-    {"editWin_placeRot1ZNeg", "PGDN", "Negative 90 degree rotation around Z-axis."},
-    {"editWin_placeRot1ZPos", "PGUP", "Positive 90 degree rotation around Z-axis."},
-    {"editWin_placeRot2XNeg", "CTRL+DOWN", "Negative 45 degree rotation around X-axis."},
-    {"editWin_placeRot2XPos", "CTRL+UP", "Positive 45 degree rotation around X-axis."},
-    {"editWin_placeRot2YNeg", "CTRL+LEFT", "Negative 45 degree rotation around Y-axis."},
-    {"editWin_placeRot2YPos", "CTRL+RIGHT", "Positive 45 degree rotation around Y-axis."},
-    {"editWin_placeRot2ZNeg", "CTRL+PGDN", "Negative 45 degree rotation around Z-axis."},
-    {"editWin_placeRot2ZPos", "CTRL+PGUP", "Positive 45 degree rotation around Z-axis."},
-    {"editWin_placeRotReset", "HOME", "Reset rotation/orientation."},
-    {"editWin_placeLookAt", "C", "Centre view on the mouse grid position."},
+const TActionText placeTexts[editPlaceActionCount] = {
+    {"editWin_placeRot1XNeg", "?", "DOWN", "Rotation", "Negative 90 degree rotation around X-axis."},
+    {"editWin_placeRot1XPos", "?", "UP", "Rotation", "Positive 90 degree rotation around X-axis."},
+    {"editWin_placeRot1YNeg", "?", "LEFT", "Rotation", "Negative 90 degree rotation around Y-axis."},
+    {"editWin_placeRot1YPos", "?", "RIGHT", "Rotation", "Positive 90 degree rotation around Y-axis."},
+    {"editWin_placeRot1ZNeg", "?", "PGDN", "Rotation", "Negative 90 degree rotation around Z-axis."},
+    {"editWin_placeRot1ZPos", "?", "PGUP", "Rotation", "Positive 90 degree rotation around Z-axis."},
+    {"editWin_placeRot2XNeg", "?", "CTRL+DOWN", "Rotation", "Negative 45 degree rotation around X-axis."},
+    {"editWin_placeRot2XPos", "?", "CTRL+UP", "Rotation", "Positive 45 degree rotation around X-axis."},
+    {"editWin_placeRot2YNeg", "?", "CTRL+LEFT", "Rotation", "Negative 45 degree rotation around Y-axis."},
+    {"editWin_placeRot2YPos", "?", "CTRL+RIGHT", "Rotation", "Positive 45 degree rotation around Y-axis."},
+    {"editWin_placeRot2ZNeg", "?", "CTRL+PGDN", "Rotation", "Negative 45 degree rotation around Z-axis."},
+    {"editWin_placeRot2ZPos", "?", "CTRL+PGUP", "Rotation", "Positive 45 degree rotation around Z-axis."},
+    {"editWin_placeRotReset", "?", "HOME", "Rotation", "Reset rotation/orientation."},
+    {"editWin_placeLookAt", "?", "C", "Lookat", "Centre view on the mouse grid position."},
 };
 
 // The six rotations of each size: X, Y, Z, each negative first.
@@ -42,20 +35,7 @@ constexpr double smallTurn = 45.0;
 
 }  // namespace
 
-void TEditPlaceAction::getName(TWideString& out) const { out = TWideString(placeTexts[index].name); }
-int TEditPlaceAction::getDefHotKey() const { return str2HotKey(TWideString(placeTexts[index].key)); }
-void TEditPlaceAction::getCaption(TWideString& out) const { out = TWideString("?"); }
-void TEditPlaceAction::getHint(TWideString& out) const { out = TWideString(placeTexts[index].hint); }
-void TEditPlaceAction::getCategory(TWideString& out) const
-{
-    out = TWideString(index == lookAtCommand ? "Lookat" : "Rotation");
-}
-
-bool TEditPlaceAction::isEnabled() const
-{
-    view = currentEditView();
-    return view != nullptr;
-}
+TEditPlaceAction::TEditPlaceAction(int command) : TEditViewTableAction(command, editPlaceActionBase, placeTexts) {}
 
 bool TEditPlaceAction::execute(int)
 {

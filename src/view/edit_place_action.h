@@ -2,25 +2,14 @@
 // TEditPlaceAction: turns the floating placement of a running placement
 // (ids 64000 + index): 90 and 45 degrees about X, Y and Z, a reset of its
 // rotation, and the camera's look-at moved to the pointer's grid position.
-#include "app/shell/action.h"
-
-class TEditView;
+#include "view/edit_view_table_action.h"
 
 constexpr int editPlaceActionBase = 64000;
 constexpr int editPlaceActionCount = 14;
 
-class TEditPlaceAction : public TAction {
+class TEditPlaceAction : public TEditViewTableAction {
 public:
-    explicit TEditPlaceAction(int command) { index = command; }
+    explicit TEditPlaceAction(int command);
 
     bool execute(int step) override;
-    int getId() const override { return editPlaceActionBase + index; }
-    void getName(TWideString& out) const override;
-    int getDefHotKey() const override;
-    void getCaption(TWideString& out) const override;
-    void getHint(TWideString& out) const override;
-    void getCategory(TWideString& out) const override;
-    bool isEnabled() const override;
-
-    mutable TEditView* view = nullptr;
 };

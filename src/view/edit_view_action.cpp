@@ -1,7 +1,6 @@
 #include "view/edit_view_action.h"
 
 #include "app/shell/env_manager.h"
-#include "app/shell/hot_key.h"
 #include "app/shell/layout_node.h"
 #include "app/shell/session_host.h"
 #include "base/event_hub.h"
@@ -15,15 +14,7 @@
 
 namespace {
 
-struct TCommandText {
-    const char* name;
-    const char* caption;
-    const char* key;
-    const char* category;
-    const char* hint;
-};
-
-const TCommandText viewCommandTexts[editViewActionCount] = {
+const TActionText viewCommandTexts[editViewActionCount] = {
     {"editWin_cancel", "?", "ESC", "State", "Cancel current window interaction."},
     {"editWin_viewSplitHor", "Split horizontally", "", "Split",
      "Split the current view into two views horizontally (one top, one bottom)."},
@@ -173,20 +164,9 @@ bool splitCommand(int command)
 
 }  // namespace
 
-void TEditViewAction::getName(TWideString& out) const { out = TWideString(viewCommandTexts[index].name); }
-void TEditViewAction::getCaption(TWideString& out) const { out = TWideString(viewCommandTexts[index].caption); }
-void TEditViewAction::getHint(TWideString& out) const
-{
-    out = TWideString(viewCommandTexts[index].hint);
-    if (exportMissing(index)) appendNotAvailable(out);
-}
-void TEditViewAction::getCategory(TWideString& out) const { out = TWideString(viewCommandTexts[index].category); }
+TEditViewAction::TEditViewAction(int command) : TTextTableAction(command, editViewActionBase, viewCommandTexts) {}
 
-int TEditViewAction::getDefHotKey() const
-{
-    const char* key = viewCommandTexts[index].key;
-    return *key ? str2HotKey(TWideString(key)) : noHotKey;
-}
+bool TEditViewAction::isUnavailable() const { return exportMissing(index); }
 
 bool TEditViewAction::hasState() const
 {

@@ -5,24 +5,18 @@
 // switches. Each acts on the view the
 // active edit window shows for the current session; the split commands need
 // no view.
-#include "app/shell/action.h"
+#include "app/shell/text_table_action.h"
 
 class TEditView;
 
 constexpr int editViewActionBase = 63000;
 constexpr int editViewActionCount = 61;
 
-class TEditViewAction : public TAction {
+class TEditViewAction : public TTextTableAction {
 public:
-    explicit TEditViewAction(int command) { index = command; }
+    explicit TEditViewAction(int command);
 
     bool execute(int step) override;
-    int getId() const override { return editViewActionBase + index; }
-    void getName(TWideString& out) const override;
-    int getDefHotKey() const override;
-    void getCaption(TWideString& out) const override;
-    void getHint(TWideString& out) const override;
-    void getCategory(TWideString& out) const override;
     bool hasState() const override;
     void getStateText(TWideString& out) const override;
     void subscribeStateEvents(TEventListener* listener) override;
@@ -30,6 +24,10 @@ public:
     bool isEnabled() const override;
 
     mutable TEditView* view = nullptr;
+
+protected:
+    // The exports the program cannot make yet.
+    bool isUnavailable() const override;
 
 private:
     // The option commands: flips or cycles the view's setting.

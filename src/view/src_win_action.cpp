@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/shell/hot_key.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
@@ -13,16 +12,7 @@
 
 namespace {
 
-
-struct TSrcWinCommandText {
-    const char* name;
-    const char* caption;
-    const char* key;
-    const char* category;
-    const char* hint;
-};
-
-const TSrcWinCommandText commandTexts[swcCommandCount] = {
+const TActionText commandTexts[swcCommandCount] = {
     {"srcWin_close", "Close window", "", "Windows", "Close the last used source window."},
     {"srcWin_go2Sel", "Scroll to selection", "", "Config", "Scroll the first selected line into view."},
     {"srcWin_expAll", "Expand all nodes", "SHIFT+*", "Tree nodes", "Recursively expand all nodes."},
@@ -64,16 +54,7 @@ void announceOption(TSrcWin* win, int code)
 
 TSrcWin* activeSrcWin() { return editMan ? editMan->activeSrcWin : nullptr; }
 
-void TSrcWinAction::getName(TWideString& out) const { out = TWideString(commandTexts[index].name); }
-void TSrcWinAction::getCaption(TWideString& out) const { out = TWideString(commandTexts[index].caption); }
-void TSrcWinAction::getHint(TWideString& out) const { out = TWideString(commandTexts[index].hint); }
-void TSrcWinAction::getCategory(TWideString& out) const { out = TWideString(commandTexts[index].category); }
-
-int TSrcWinAction::getDefHotKey() const
-{
-    const char* key = commandTexts[index].key;
-    return *key ? str2HotKey(TWideString(key)) : noHotKey;
-}
+TSrcWinAction::TSrcWinAction(int command) : TTextTableAction(command, srcWinActionBase, commandTexts) {}
 
 bool TSrcWinAction::isEnabled() const
 {

@@ -3,7 +3,7 @@
 // index): closing it, scrolling to the selection, opening and closing tree
 // nodes, and its six settings. Commands that change a setting announce it on
 // the source window option channel.
-#include "app/shell/action.h"
+#include "app/shell/text_table_action.h"
 #include "base/owning_array.h"
 
 class TSrcWin;
@@ -18,17 +18,11 @@ enum TSrcWinCommand : int {
 constexpr int srcWinActionBase = 80000;
 constexpr int srcWinNavActionBase = 81000;
 
-class TSrcWinAction : public TAction {
+class TSrcWinAction : public TTextTableAction {
 public:
-    explicit TSrcWinAction(int command) { index = command; }
+    explicit TSrcWinAction(int command);
 
     bool execute(int step) override;
-    int getId() const override { return srcWinActionBase + index; }
-    void getName(TWideString& out) const override;
-    int getDefHotKey() const override;
-    void getCaption(TWideString& out) const override;
-    void getHint(TWideString& out) const override;
-    void getCategory(TWideString& out) const override;
     bool hasState() const override { return index > swcNodeColAll; }
     void getStateText(TWideString& out) const override;
     // Any command needs an active source window; the test remembers it.

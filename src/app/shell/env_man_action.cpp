@@ -6,7 +6,6 @@
 
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
-#include "app/shell/hot_key.h"
 #include "app/shell/main_frame.h"
 #include "app/theme/gui_theme.h"
 #include "base/env_man_event.h"
@@ -25,66 +24,58 @@ constexpr int32_t envFlagZoomEditArea = 2;
 // The common option of the source windows' hot tracking.
 constexpr int32_t optionSrcWinHotTracking = 3;
 
-struct TEnvManActionText {
-    int index;
-    const char* name;
-    const char* caption;
-    const char* hint;
-    const char* category;
-    const char* defKey;   // the text form of the default hot key
-    int stateChannel;
-};
-
 // Actions without a state announce none.
 constexpr int noStateChannel = -1;
 
-const TEnvManActionText actionTexts[] = {
-    {emaAboutDlg, "misc_aboutDlg", "About ..", "Open the about dialog.", "Misc", "F01", noStateChannel},
-    {emaReloadColors, "envMan_reloadColors", "Reload colours",
-     "Reload the colour section of the currently used main.gui file.", "Config", "", noStateChannel},
-    {emaExit, "envMan_exit", "Exit", "Close the program.", "Misc", "", noStateChannel},
-    {emaFlipUseAbsFileNameInTitleBar, "envMan_flipUseAbsFileNameInTitleBar", "Show abs filename",
-     "Enable/disable using the full filename for the current session in the title bar.", "Config", "",
-     hubChannelEnvManSetting},
-    {emaFlipLockDocking, "envMan_flipLockDocking", "Lock docked windows",
-     "Enable/disable window locking. Controls if windows can be (un)docked or should be kept locked in "
-     "their current state.",
-     "Config", "", hubChannelEnvManSetting},
-    {emaFlipSrcWinHotTracking, "srcWins_flipHotTracking", "In sources",
-     "Enable/disable hot tracking in the source window (The OpenGL option will override this).", "Config", "",
-     hubChannelCommonOption},
-    {emaToggleLogLevel, "cfg_toggleLogLevel", "Log level",
-     "Toggle the amount of information written to the log file.", "Config", "", hubChannelEnvSetting},
-    {emaFlipZoomEditArea, "env_flipZoomEditArea", "Zoom edit area", "Zoom/unzoom editing area.", "Config",
-     "CTRL+SPACE", hubChannelEnvManSetting},
-    {emaFlipHideMainTitleBar, "envMan_flipHideMainTitleBar", "Hide program title bar",
-     "Show/hide program window caption bar.", "Config", "", hubChannelEnvManSetting},
-    {emaFlipSmallHintFont, "envMan_flipSmallHintFont", "Small hint bar font", "Use a smaller hint bar font.", "Config",
-     "", hubChannelEnvManSetting},
-    {emaFlipGlobalHotTracking, "renMan_flipGlobalHotTracking", "Allow hot tracking",
-     "Enable/Disable hot tracking in all windows, disable this when rendering is slow.", "Config", "",
-     hubChannelCommonOption},
-    {emaFlipUseVBO, "renMan_flipUseVBO", "Use VBO",
+// The rows follow the indexes; index 1 has no command, its id stays unused.
+const TActionText actionTexts[] = {
+    {"misc_aboutDlg", "About ..", "F01", "Misc", "Open the about dialog."},
+    {"", "", "", "", ""},
+    {"envMan_reloadColors", "Reload colours", "", "Config",
+     "Reload the colour section of the currently used main.gui file."},
+    {"envMan_exit", "Exit", "", "Misc", "Close the program."},
+    {"envMan_flipUseAbsFileNameInTitleBar", "Show abs filename", "", "Config",
+     "Enable/disable using the full filename for the current session in the title bar."},
+    {"envMan_flipLockDocking", "Lock docked windows", "", "Config",
+     "Enable/disable window locking. Controls if windows can be (un)docked or should be kept locked in their current "
+     "state."},
+    {"srcWins_flipHotTracking", "In sources", "", "Config",
+     "Enable/disable hot tracking in the source window (The OpenGL option will override this)."},
+    {"cfg_toggleLogLevel", "Log level", "", "Config", "Toggle the amount of information written to the log file."},
+    {"env_flipZoomEditArea", "Zoom edit area", "CTRL+SPACE", "Config", "Zoom/unzoom editing area."},
+    {"envMan_flipHideMainTitleBar", "Hide program title bar", "", "Config", "Show/hide program window caption bar."},
+    {"envMan_flipSmallHintFont", "Small hint bar font", "", "Config", "Use a smaller hint bar font."},
+    {"renMan_flipGlobalHotTracking", "Allow hot tracking", "", "Config",
+     "Enable/Disable hot tracking in all windows, disable this when rendering is slow."},
+    {"renMan_flipUseVBO", "Use VBO", "", "Rendering",
      "Enable/disable VBO usage, VBO uses the VGA's on board memory instead of system memory. Enabled is the "
-     "preferred state.",
-     "Rendering", "", hubChannelRenderSetting},
-    {emaToggleFrameRenderMethod, "renMan_toggleFrameRenderMethod", "Frame render method",
-     "Toggle the way frames are drawn/updated. FBO is the preferred state.", "Rendering", "",
-     hubChannelRenderSetting},
-    {emaToggleMSAASampleCnt, "renMan_toggleMSAASampleCnt", "MSAA", "Toggle the MSAA sampling level.", "Rendering",
-     "", hubChannelRenderSetting},
+     "preferred state."},
+    {"renMan_toggleFrameRenderMethod", "Frame render method", "", "Rendering",
+     "Toggle the way frames are drawn/updated. FBO is the preferred state."},
+    {"renMan_toggleMSAASampleCnt", "MSAA", "", "Rendering", "Toggle the MSAA sampling level."},
 };
 
 // The display names of the log levels, as the state of the log level action.
 const char* const logLevelDisplayNames[logLevelCount] = {"1: >=Error", "2: >=Warning", "3: >=Progress",
                                                          "4: >=Info"};
 
-const TEnvManActionText& textOf(int index)
+// The hub channel that announces the state of an action.
+int stateChannelOf(int index)
 {
-    for (const TEnvManActionText& text : actionTexts) {
-        if (text.index == index) return text;
+    switch (index) {
+    case emaFlipUseAbsFileNameInTitleBar:
+    case emaFlipLockDocking:
+    case emaFlipZoomEditArea:
+    case emaFlipHideMainTitleBar:
+    case emaFlipSmallHintFont: return hubChannelEnvManSetting;
+    case emaFlipSrcWinHotTracking:
+    case emaFlipGlobalHotTracking: return hubChannelCommonOption;
+    case emaToggleLogLevel: return hubChannelEnvSetting;
+    case emaFlipUseVBO:
+    case emaToggleFrameRenderMethod:
+    case emaToggleMSAASampleCnt: return hubChannelRenderSetting;
+    default: return noStateChannel;
     }
-    return actionTexts[0];
 }
 
 void postEnvFlag(int32_t value)
@@ -121,10 +112,7 @@ const int envManActionIndexes[] = {emaAboutDlg,
                                    emaToggleMSAASampleCnt};
 const int envManActionCount = static_cast<int>(std::size(envManActionIndexes));
 
-TEnvManAction::TEnvManAction(int index)
-{
-    this->index = index;
-}
+TEnvManAction::TEnvManAction(int index) : TTextTableAction(index, envManActionBase, actionTexts) {}
 
 bool TEnvManAction::execute(int step)
 {
@@ -193,18 +181,6 @@ bool TEnvManAction::execute(int step)
     }
 }
 
-int TEnvManAction::getId() const { return envManActionBase + index; }
-
-void TEnvManAction::getName(TWideString& out) const { out = TWideString(textOf(index).name); }
-
-int TEnvManAction::getDefHotKey() const { return str2HotKey(TWideString(textOf(index).defKey)); }
-
-void TEnvManAction::getCaption(TWideString& out) const { out = TWideString(textOf(index).caption); }
-
-void TEnvManAction::getHint(TWideString& out) const { out = TWideString(textOf(index).hint); }
-
-void TEnvManAction::getCategory(TWideString& out) const { out = TWideString(textOf(index).category); }
-
 bool TEnvManAction::hasState() const { return index >= envManFirstStateAction; }
 
 void TEnvManAction::getStateText(TWideString& out) const
@@ -255,7 +231,7 @@ void TEnvManAction::getStateText(TWideString& out) const
 
 void TEnvManAction::subscribeStateEvents(TEventListener* listener)
 {
-    const int channel = textOf(index).stateChannel;
+    const int channel = stateChannelOf(index);
     if (listener && channel != noStateChannel) hubSubscribe(listener, channel);
 }
 

@@ -4,7 +4,7 @@
 // bar switches, the docking lock, hot tracking, the log level, the edit area
 // zoom and the rendering switches. The texts and default keys of every index are in one
 // table, so that the hot key file, the menus and scripts see the same ones.
-#include "app/shell/action.h"
+#include "app/shell/text_table_action.h"
 
 // The indexes of envMan's own actions.
 enum TEnvManActionIndex : int {
@@ -28,18 +28,12 @@ constexpr int envManActionBase = 10000;
 // The actions from this index on show a state.
 constexpr int envManFirstStateAction = emaFlipUseAbsFileNameInTitleBar;
 
-class TEnvManAction : public TAction {
+class TEnvManAction : public TTextTableAction {
 public:
     // index: a TEnvManActionIndex.
     explicit TEnvManAction(int index);
 
     bool execute(int step) override;
-    int getId() const override;
-    void getName(TWideString& out) const override;
-    int getDefHotKey() const override;
-    void getCaption(TWideString& out) const override;
-    void getHint(TWideString& out) const override;
-    void getCategory(TWideString& out) const override;
     bool hasState() const override;
     void getStateText(TWideString& out) const override;
     void subscribeStateEvents(TEventListener* listener) override;

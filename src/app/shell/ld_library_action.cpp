@@ -12,60 +12,48 @@
 
 namespace {
 
-enum TCategory : int { catConfig = 0, catFiles = 1, catMesh = 2, catColors = 3, catRendering = 4 };
-
-const char* const categoryNames[5] = {"Config", "Files", "Mesh", "Colors", "Rendering"};
-
-struct TLibraryActionText {
-    const char* name;
-    const char* caption;
-    int category;
-    const char* hint;
-};
-
-const TLibraryActionText libraryActionTexts[libraryActionCount] = {
-    {"ldraw_configFilesDlg", "Configuration files ..", catConfig,
+const TActionText libraryActionTexts[libraryActionCount] = {
+    {"ldraw_configFilesDlg", "Configuration files ..", "", "Config",
      "Manage LDraw configuration (colour definition) files."},
-    {"ldraw_templateLocsDlg", "User templates ..", catConfig, "Manage user template locations."},
-    {"ldraw_searchLocsDlg", "Search (library) paths ..", catConfig, "Manage LDraw library/search location(s)."},
-    {"file_clearRecent", "Clear list", catFiles, "Clear the recent file list."},
-    {"edit_copyPasteCfgDlg", "Copy paste defaults ..", catConfig, "Manage the default copy paste behavior."},
-    {"file_cleanShadow", "Cleanup shadow", catFiles, "Clean and validate the shadow file library."},
-    {"ldraw_toggleVertexProcessingMode", "Vertex processing", catMesh,
-     "Toggle vertex processing options, this controls the amount of work done on the raw LDraw file "
-     "information before rendering."},
-    {"ldraw_flipIseShadowFiles", "Shadow files", catMesh,
+    {"ldraw_templateLocsDlg", "User templates ..", "", "Config", "Manage user template locations."},
+    {"ldraw_searchLocsDlg", "Search (library) paths ..", "", "Config", "Manage LDraw library/search location(s)."},
+    {"file_clearRecent", "Clear list", "", "Files", "Clear the recent file list."},
+    {"edit_copyPasteCfgDlg", "Copy paste defaults ..", "", "Config", "Manage the default copy paste behavior."},
+    {"file_cleanShadow", "Cleanup shadow", "", "Files", "Clean and validate the shadow file library."},
+    {"ldraw_toggleVertexProcessingMode", "Vertex processing", "", "Mesh",
+     "Toggle vertex processing options, this controls the amount of work done on the raw LDraw file information "
+     "before rendering."},
+    {"ldraw_flipIseShadowFiles", "Shadow files", "", "Mesh",
      "Enable/disable loading of library shadow files, only applied on newly loaded files."},
-    {"ldraw_flipCalcTrans", "Calculate missing transparent", catColors,
-     "Enable/disable calculating missing transparent colour number values, based on the solid version of "
-     "those numbers (only applied at start up)."},
-    {"ldraw_flipCalcDither", "Calculate missing dithered", catColors,
-     "Enable/disable calculating missing dithered colour number values, based on mixtures of the first 16 "
-     "colours (only applied at start up)."},
-    {"ldraw_toggleTransMethod", "Transparency method", catRendering,
-     "Toggle LDraw transparency method. Alpha blending should give the best result but it could be slow on "
-     "large models."},
-    {"ldraw_toggleEdges", "Draw edges", catRendering, "Enable/disable the drawing of edges."},
-    {"ldraw_toggleConEdges", "Draw conditional edges", catRendering,
+    {"ldraw_flipCalcTrans", "Calculate missing transparent", "", "Colors",
+     "Enable/disable calculating missing transparent colour number values, based on the solid version of those "
+     "numbers (only applied at start up)."},
+    {"ldraw_flipCalcDither", "Calculate missing dithered", "", "Colors",
+     "Enable/disable calculating missing dithered colour number values, based on mixtures of the first 16 colours "
+     "(only applied at start up)."},
+    {"ldraw_toggleTransMethod", "Transparency method", "", "Rendering",
+     "Toggle LDraw transparency method. Alpha blending should give the best result but it could be slow on large "
+     "models."},
+    {"ldraw_toggleEdges", "Draw edges", "", "Rendering", "Enable/disable the drawing of edges."},
+    {"ldraw_toggleConEdges", "Draw conditional edges", "", "Rendering",
      "Enable/disable the drawing of conditional edges. (normal edges need to be enabled too for it to show)."},
-    {"ldraw_toggleConEdgesMethod", "Conditional edges method", catRendering,
+    {"ldraw_toggleConEdgesMethod", "Conditional edges method", "", "Rendering",
      "Toggle LDraw edge line rendering method."},
-    {"ldraw_flipUseStaticEdgeCol", "Static edge colour", catRendering,
+    {"ldraw_flipUseStaticEdgeCol", "Static edge colour", "", "Rendering",
      "Enable/disable the use of a static colour for all edges."},
-    {"ldraw_toggleAAKind", "Anti-alias", catRendering, "Enable/disable anti-aliasing of all LDraw renderings."},
-    {"ldraw_toggleSelIndicationMethod", "Selection indication", catRendering,
+    {"ldraw_toggleAAKind", "Anti-alias", "", "Rendering", "Enable/disable anti-aliasing of all LDraw renderings."},
+    {"ldraw_toggleSelIndicationMethod", "Selection indication", "", "Rendering",
      "Toggle the selected parts indication method.."},
-    {"ldraw_flipLighting", "Lighting", catRendering, "Enable/disable lighting."},
-    {"ldraw_flipBFC", "Use BFC info if available", catMesh,
+    {"ldraw_flipLighting", "Lighting", "", "Rendering", "Enable/disable lighting."},
+    {"ldraw_flipBFC", "Use BFC info if available", "", "Mesh",
      "Enable/disable the use of 'back face culling' information in LDraw files."},
-    {"ldraw_flipUseTextures", "Textures", catMesh,
-     "Enable/disable the use of TEXMAP meta information in LDraw files (only applied when vertex mode is "
-     ">none)."},
-    {"ldraw_flipReportMissing", "Report missing files", catFiles,
+    {"ldraw_flipUseTextures", "Textures", "", "Mesh",
+     "Enable/disable the use of TEXMAP meta information in LDraw files (only applied when vertex mode is >none)."},
+    {"ldraw_flipReportMissing", "Report missing files", "", "Files",
      "Enable/disable reporting of missing LDraw files (if any) after loading is done."},
-    {"ldraw_flipDoTwoSidedTrans", "Two sided transparency", catRendering,
+    {"ldraw_flipDoTwoSidedTrans", "Two sided transparency", "", "Rendering",
      "Enable/disable dual sided rendering of transparent polygons."},
-    {"ldraw_flipCheckHisFiles", "Check recent files", catFiles,
+    {"ldraw_flipCheckHisFiles", "Check recent files", "", "Files",
      "Enable/disable check on existence of recently used files."},
 };
 
@@ -85,8 +73,6 @@ bool opensMissingDialog(int index)
     default: return false;
     }
 }
-
-bool isValidIndex(int index) { return index >= 0 && index < libraryActionCount; }
 
 // The standing answers, every question shown; they are written at shutdown.
 bool editCopyPasteDefaults(TLDLibraryManager& manager)
@@ -218,29 +204,9 @@ bool TLDLibraryAction::execute(int step)
     }
 }
 
-int TLDLibraryAction::getId() const { return libraryActionBase + index; }
-
-void TLDLibraryAction::getName(TWideString& out) const
+TLDLibraryAction::TLDLibraryAction(int actionIndex)
+    : TTextTableAction(actionIndex, libraryActionBase, libraryActionTexts)
 {
-    out = TWideString(isValidIndex(index) ? libraryActionTexts[index].name : "");
-}
-
-int TLDLibraryAction::getDefHotKey() const { return noHotKey; }
-
-void TLDLibraryAction::getCaption(TWideString& out) const
-{
-    out = TWideString(isValidIndex(index) ? libraryActionTexts[index].caption : "");
-}
-
-void TLDLibraryAction::getHint(TWideString& out) const
-{
-    out = TWideString(isValidIndex(index) ? libraryActionTexts[index].hint : "");
-    if (opensMissingDialog(index)) appendNotAvailable(out);
-}
-
-void TLDLibraryAction::getCategory(TWideString& out) const
-{
-    out = TWideString(isValidIndex(index) ? categoryNames[libraryActionTexts[index].category] : "");
 }
 
 bool TLDLibraryAction::hasState() const { return index >= firstOptionAction; }
@@ -250,4 +216,4 @@ void TLDLibraryAction::getStateText(TWideString& out) const
     out = libMan ? optionStateText(*libMan, index) : TWideString();
 }
 
-bool TLDLibraryAction::isEnabled() const { return !opensMissingDialog(index); }
+bool TLDLibraryAction::isUnavailable() const { return opensMissingDialog(index); }

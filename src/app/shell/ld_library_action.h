@@ -3,27 +3,23 @@
 // its file lists and search paths, clearing the recent files, the shadow
 // library clean-up, and one command per rendering or loading option, which
 // changes the option and announces it on channel 27 with its setting number.
-#include "app/shell/action.h"
+#include "app/shell/text_table_action.h"
 
 // The number of library actions; ids are libraryActionBase + index.
 constexpr int libraryActionCount = 23;
 constexpr int libraryActionBase = 20000;
 
-class TLDLibraryAction : public TAction {
+class TLDLibraryAction : public TTextTableAction {
 public:
-    explicit TLDLibraryAction(int actionIndex) { index = actionIndex; }
+    explicit TLDLibraryAction(int actionIndex);
 
     // The command of the index, run on the process-wide library manager.
     bool execute(int step) override;
-    int getId() const override;
-    void getName(TWideString& out) const override;
-    int getDefHotKey() const override;
-    void getCaption(TWideString& out) const override;
-    void getHint(TWideString& out) const override;
-    void getCategory(TWideString& out) const override;
     // The option commands (indexes above 5) show the option's value.
     bool hasState() const override;
     void getStateText(TWideString& out) const override;
+
+protected:
     // The commands whose dialogs the program does not have yet are greyed.
-    bool isEnabled() const override;
+    bool isUnavailable() const override;
 };
