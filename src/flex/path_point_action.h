@@ -3,8 +3,8 @@
 // points (ids 68000 + index): the horizontal and the vertical size up and
 // down. They act on the target of their list, the path point handle under the
 // pointer, and are enabled only while there is one.
-#include "app/shell/text_table_action.h"
 #include "app/shell/action_list.h"
+#include "app/shell/text_table_action.h"
 
 constexpr int pathPointActionBase = 68000;
 constexpr int pathPointActionCount = 4;
