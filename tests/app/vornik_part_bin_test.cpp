@@ -30,6 +30,7 @@
 #include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
+#include "support/text_count.h"
 
 namespace {
 
@@ -212,6 +213,15 @@ protected:
         const bool done = xdotool("key " + name);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return done;
+    }
+    // Ctrl+A over the edit area, once the selection has taken it: a key sent
+    // before the canvas saw the pointer arrive would go to the part bin.
+    bool selectAll()
+    {
+        const std::string taken = "Selection now holds ";
+        const size_t before = countOf(program->log(), taken);
+        return pointer(binWidth + 200, binTop + 200) && key("ctrl+a") &&
+               waitFor([&] { return countOf(program->log(), taken) > before; });
     }
     // Ctrl+S over the edit area, then the saved text once it differs from before.
     std::string saveChanged(const std::string& before)
@@ -584,8 +594,7 @@ TEST_F(VornikPartBinWindow, LocatingTheSelectedPartShowsTheGroupThatHoldsIt)
     // the history: the first cell of the library's second line
     ASSERT_TRUE(pointer(cellX(0), cellY(1), "click 1"));
     EXPECT_EQ(partPixels(program->settledPicture(), cellX(1), cellY(0)), 0);
-    ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
-    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(selectAll()) << program->log();
     // Part bin > Locate selection: the fourth row, after the Tools label
     const TPrefsSubMenu partBin = openMainMenuEntry(*program, partBinMenuRow, "Part bin");
     ASSERT_GT(partBin.menu.width, 0) << program->log();
@@ -622,8 +631,7 @@ TEST_F(VornikPartBinWindow, ADoubleClickOverASelectionGivesTheSelectedPartsThePa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
-        ASSERT_TRUE(key("ctrl+a"));
+        ASSERT_TRUE(selectAll()) << program->log();
         ASSERT_TRUE(pointer(cellX(c.column), cellY(c.row), "click --repeat 2 --delay 80 1"));
         const std::string replaced = saveChanged(original);
         const std::vector<std::string> refs = linesOf(replaced, ".dat");
@@ -649,8 +657,7 @@ TEST_F(VornikPartBinWindow, APartPutInAfterMoveToSubfileComesInTheWorkColour)
         "dialog accept\ndialog discard\n"));
     openFavorites();
     const std::string original = readBytes(model);
-    ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
-    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(selectAll()) << program->log();
     ASSERT_TRUE(key("F7"));
     const std::string moved = saveChanged(original);
     const std::vector<std::string> reference = linesOf(moved, " subModel-1.ldr");

@@ -48,6 +48,10 @@ inline TShownRows waitForRows(const TRunningProgram& program, const std::string&
     return shown;
 }
 
+// How long a click on a row may take to mark its line: a sanitizer build
+// among other test programs can take seconds for it.
+constexpr std::chrono::seconds rowMarkWait{10};
+
 // Clicks the row and answers the text of the line the source window then marks.
 inline std::string clickRow(TRunningProgram& program, const TShownRows& shown, int row)
 {
@@ -62,7 +66,7 @@ inline std::string clickRow(TRunningProgram& program, const TShownRows& shown, i
             marked = markedRowText(program.log(), before, false);
             return !marked.empty();
         },
-        std::chrono::milliseconds(1500));
+        rowMarkWait);
     return marked;
 }
 
