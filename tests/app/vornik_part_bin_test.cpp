@@ -30,7 +30,6 @@
 #include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
-#include "support/text_count.h"
 
 namespace {
 
@@ -214,14 +213,20 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return done;
     }
-    // Ctrl+A over the edit area, once the selection has taken it: a key sent
-    // before the canvas saw the pointer arrive would go to the part bin.
+    // Ctrl+Shift+A and Ctrl+A over the edit area, once the selection holds
+    // the model: a key sent before the canvas saw the pointer arrive would go
+    // to the part bin. Clearing first makes the selection change, and so be
+    // told, when it already held everything.
     bool selectAll()
     {
-        const std::string taken = "Selection now holds ";
-        const size_t before = countOf(program->log(), taken);
-        return pointer(binWidth + 200, binTop + 200) && key("ctrl+a") &&
-               waitFor([&] { return countOf(program->log(), taken) > before; });
+        const size_t before = program->log().size();
+        if (!pointer(binWidth + 200, binTop + 200) || !key("ctrl+shift+a") || !key("ctrl+a")) return false;
+        return waitFor([&] {
+            const std::string told = "Selection now holds ";
+            const std::string log = program->log();
+            const size_t last = log.rfind(told);
+            return last != std::string::npos && last >= before && log.compare(last + told.size(), 2, "0 ") != 0;
+        });
     }
     // Ctrl+S over the edit area, then the saved text once it differs from before.
     std::string saveChanged(const std::string& before)
