@@ -756,15 +756,24 @@ TEST_F(VornikPartBinWindow, AShortQuickDragMovesABrickJustTurnedWithCtrlR)
     ASSERT_FALSE(dialog.empty());
     const std::string id = std::to_string(std::stoul(dialog));
     ASSERT_TRUE(xdotool("windowfocus --sync " + id + " key --delay 200 Tab type --delay 100 90"));
-    int dialogX = 0;
-    int dialogY = 0;
-    int dialogHeight = 0;
-    ASSERT_EQ(std::sscanf(commandOutput("xdotool getwindowgeometry --shell " + id).c_str(),
-                          "WINDOW=%*u X=%d Y=%d WIDTH=%*d HEIGHT=%d", &dialogX, &dialogY, &dialogHeight),
-              3);
-    ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(dialogX + acceptButtonX) + " " +
-                        std::to_string(dialogY + dialogHeight - acceptButtonUp) + " sleep 0.3 click 1"));
-    ASSERT_TRUE(waitFor([&] { return commandOutput("xdotool search --onlyvisible --name 'Manual rotation' 2>/dev/null").empty(); }));
+    // A click that comes before the busy program's dialog takes input is
+    // lost: Accept is clicked again while the dialog stays open.
+    const auto dialogShown = [] {
+        return !commandOutput("xdotool search --onlyvisible --name 'Manual rotation' 2>/dev/null").empty();
+    };
+    constexpr int acceptClicks = 3;
+    for (int click = 0; click < acceptClicks && dialogShown(); click++) {
+        int dialogX = 0;
+        int dialogY = 0;
+        int dialogHeight = 0;
+        ASSERT_EQ(std::sscanf(commandOutput("xdotool getwindowgeometry --shell " + id).c_str(),
+                              "WINDOW=%*u X=%d Y=%d WIDTH=%*d HEIGHT=%d", &dialogX, &dialogY, &dialogHeight),
+                  3);
+        ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(dialogX + acceptButtonX) + " " +
+                            std::to_string(dialogY + dialogHeight - acceptButtonUp) + " sleep 0.3 click 1"));
+        waitFor([&] { return !dialogShown(); }, std::chrono::seconds(20));
+    }
+    ASSERT_FALSE(dialogShown()) << "the rotation dialog took no click on Accept";
     const std::string turned = saveChanged(inserted);
     const std::vector<std::string> turnedLines = linesOf(turned, "3001.dat");
     ASSERT_EQ(turnedLines.size(), 1u) << turned;
