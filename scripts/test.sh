@@ -7,10 +7,20 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
+# The wall time of each stage, listed at the end, so that a run shows where
+# its time went.
+stage_times=()
+stage_began=$SECONDS
+stage_done() {
+  stage_times+=("$(printf '%5d s  %s' $((SECONDS - stage_began)) "$1")")
+  stage_began=$SECONDS
+}
+
 bash scripts/install-deps.sh
 
 # Each folder of src/ includes only the folders its row of the table allows.
 python3 scripts/check_includes.py
+stage_done "dependencies and include check"
 
 # One build serves the tests and the fuzz targets: the libraries carry the
 # fuzzer's coverage instrumentation as well as the sanitizers, and only the
@@ -20,6 +30,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVORNIK_BUILD_TESTS=ON -DVORNIK_SANITIZE=ON -DVORNIK_FUZZ=ON
 cmake --build "$build"
+stage_done "sanitizer build"
 
 if [ -z "${VORNIK_TEST_DATA:-}" ] && [ -d "$root/../shared" ]; then
   VORNIK_TEST_DATA="$(cd "$root/../shared" && pwd)"
@@ -40,22 +51,30 @@ export GDK_BACKEND=x11
 export LIBGL_ALWAYS_SOFTWARE=1
 export NO_AT_BRIDGE=1
 
-# The tests that start threads (CTest label "threads") run again under
-# ThreadSanitizer; a race report fails. Only their programs and the libraries
-# they link are built, with clang as well: it builds them in little more than
-# half the processor time GCC takes. The build runs at the lowest priority
-# beside the tests below, on the processor time that the tests waiting for a
-# program or an X server leave.
+# Two more builds run at the lowest priority beside the tests below, on the
+# processor time that the tests waiting for a program or an X server leave,
+# one after the other, in a process group of their own, so that the script's
+# end, early on a failed test, takes them with it:
+# - The whole-library checks (CTest label "data") check the data, not the
+#   memory: the build above runs them on a sample, and a build without
+#   sanitizers, of just their programs and the model they link, runs them on
+#   every file, in a twentieth of the time.
+# - The tests that start threads (CTest labels "threads" and "data") run again under
+#   ThreadSanitizer; a race report fails. Only their programs and the
+#   libraries they link are built, with clang as well: it builds them in
+#   little more than half the processor time GCC takes.
+data_build="${VORNIK_DATA_BUILD_DIR:-$root/build/data}"
 tsan_build="${VORNIK_TSAN_BUILD_DIR:-$root/build/tsan}"
-tsan_log="$tsan_build-build.log"
-# In a process group of its own, so that the script's end, early on a failed
-# test, takes the whole build with it.
-setsid bash -c 'cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DVORNIK_BUILD_TESTS=ON -DVORNIK_TSAN=ON &&
-  exec nice -n 19 cmake --build "$1" --target vornik_threaded_tests' tsan-build "$tsan_build" >"$tsan_log" 2>&1 &
-tsan_build_pid=$!
-trap 'kill -- -"$tsan_build_pid" 2>/dev/null || true' EXIT
+later_builds_log="$build-later-builds.log"
+setsid bash -c 'configure() {
+    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORNIK_BUILD_TESTS=ON "${@:2}"
+  }
+  configure "$1" && nice -n 19 cmake --build "$1" --target vornik_data_tests &&
+  configure "$2" -DVORNIK_TSAN=ON && exec nice -n 19 cmake --build "$2" --target vornik_threaded_tests' \
+  later-builds "$data_build" "$tsan_build" >"$later_builds_log" 2>&1 &
+later_builds_pid=$!
+trap 'kill -- -"$later_builds_pid" 2>/dev/null || true' EXIT
 
 # The processors as CTest's resource "cpu", with as many slots a processor as
 # a computing test takes (VORNIK_CPU_SLOTS in tests/CMakeLists.txt): the
@@ -93,14 +112,19 @@ if ! run_tests "$@"; then
   fi
 fi
 
-if ! wait "$tsan_build_pid"; then
-  cat "$tsan_log" >&2
-  echo "The ThreadSanitizer build failed." >&2
+stage_done "tests under AddressSanitizer and UBSan"
+if ! wait "$later_builds_pid"; then
+  cat "$later_builds_log" >&2
+  echo "The build without sanitizers or the ThreadSanitizer build failed." >&2
   exit 1
 fi
-cat "$tsan_log"
+cat "$later_builds_log"
+stage_done "the rest of the later builds"
+ctest --test-dir "$data_build" -L data --output-on-failure -j "$(nproc)"
+stage_done "whole-library checks without sanitizers"
 TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/support/tsan.supp" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  ctest --test-dir "$tsan_build" -L threads --output-on-failure -j "$(nproc)"
+  ctest --test-dir "$tsan_build" -L "^(threads|data)$" --output-on-failure -j "$(nproc)"
+stage_done "tests under ThreadSanitizer"
 
 # Fuzzing every loader with the fuzz targets of the clang build above
 # (libFuzzer, AddressSanitizer and UBSan): the line model, the document
@@ -168,4 +192,9 @@ fuzz_failed=0
 for pid in "${fuzz_pids[@]}"; do
   wait "$pid" || fuzz_failed=1
 done
+stage_done "fuzzing"
+if [ "$fuzz_failed" = 0 ]; then
+  echo "Time of each stage:"
+  printf '%s\n' "${stage_times[@]}"
+fi
 exit "$fuzz_failed"

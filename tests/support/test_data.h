@@ -21,6 +21,17 @@
 #define VORNIK_TEST_UNDER_TSAN 0
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VORNIK_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORNIK_TEST_UNDER_ASAN 1
+#endif
+#endif
+#ifndef VORNIK_TEST_UNDER_ASAN
+#define VORNIK_TEST_UNDER_ASAN 0
+#endif
+
 namespace vornik::test {
 
 // ThreadSanitizer makes a pass over the whole parts library many times slower.
@@ -28,7 +39,17 @@ namespace vornik::test {
 // in the whole library, so under it the real-data walks take every Nth item
 // and the stress sizes shrink; the other builds run them in full.
 inline constexpr bool underThreadSanitizer = VORNIK_TEST_UNDER_TSAN;
+inline constexpr bool underAddressSanitizer = VORNIK_TEST_UNDER_ASAN;
 inline constexpr std::size_t realDataSampleStep = underThreadSanitizer ? 25 : 1;
+
+// The checks of every file of the library (each line read, written and read
+// back; each file loaded; each part meshed) are checks of the data: whether
+// the parsers and the mesher give the right answer for every file there is.
+// The test command runs them whole in a build without sanitizers (the "data"
+// programs), where they take a twentieth of the time; under the sanitizers,
+// whose task is memory and undefined behaviour in the code those files reach,
+// they take every Nth file, which goes through the same parsers and mesher.
+inline constexpr std::size_t wholeLibrarySampleStep = underThreadSanitizer ? 25 : underAddressSanitizer ? 20 : 1;
 
 // Keeps every step-th item, the first among them.
 template <class T>

@@ -203,7 +203,7 @@ TEST_F(RealDataTest, EveryLibraryFileLoadsAndEveryPartRendersAsItsTypeSays)
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     std::vector<TZipEntry> entries = vornik::test::readZipEntries(dataDir / "ldraw" / "complete.zip", true);
     ASSERT_GT(entries.size(), 20000u);
-    vornik::test::keepRealDataSample(entries);
+    vornik::test::keepRealDataSample(entries, vornik::test::wholeLibrarySampleStep);
     std::sort(entries.begin(), entries.end(),
               [](const TZipEntry& a, const TZipEntry& b) { return a.bytes.size() > b.bytes.size(); });
 
@@ -236,7 +236,7 @@ TEST_F(RealDataTest, EveryLibraryFileLoadsAndEveryPartRendersAsItsTypeSays)
 
     EXPECT_EQ(total.files, static_cast<long>(entries.size()));
     for (const std::string& name : total.readFailures) ADD_FAILURE() << name << " could not be read";
-    EXPECT_GT(total.typed, 20000 / static_cast<long>(vornik::test::realDataSampleStep));
+    EXPECT_GT(total.typed, 20000 / static_cast<long>(vornik::test::wholeLibrarySampleStep));
     std::sort(total.disagreements.begin(), total.disagreements.end());
     for (size_t i = 0; i < total.disagreements.size() && i < 20; i++) ADD_FAILURE() << total.disagreements[i];
     EXPECT_TRUE(total.disagreements.empty()) << total.disagreements.size() << " parts disagree with their type";

@@ -1,10 +1,10 @@
 // Render preparation on the worker threads with the real library: every part
-// (a sample under ThreadSanitizer) prepares, and a preparation that meets an
+// (a sample under the sanitizers) prepares, and a preparation that meets an
 // unknown treatment leaves its sub-file failed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,12 +51,10 @@ TEST_F(RealRenderPrep, EveryPartPrepares)
     useSearchPaths({"off -> " + zip.string()}, 8);
     std::vector<std::string> names = libraryPartNames(zip);
     ASSERT_GT(names.size(), 1000u);
-    // Meshing all of the library under the sanitizers takes about twenty
-    // minutes of processor time, too much for every test run: one part in
-    // four (one in a hundred under ThreadSanitizer) unless VORNIK_TEST_EVERY_PART
-    // asks for all of them.
-    const bool everyPart = std::getenv("VORNIK_TEST_EVERY_PART") != nullptr;
-    vornik::test::keepRealDataSample(names, everyPart ? 1 : 4 * vornik::test::realDataSampleStep);
+    // Meshing a part costs more than reading it: the sanitizer builds take
+    // half their sample of the other whole-library checks.
+    const std::size_t step = vornik::test::wholeLibrarySampleStep;
+    vornik::test::keepRealDataSample(names, step == 1 ? 1 : 2 * step);
     // In batches, each mesh let go once checked, so memory stays bounded.
     constexpr size_t batchSize = 400;
     int ready = 0;

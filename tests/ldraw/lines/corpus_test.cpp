@@ -506,12 +506,14 @@ struct TCorpusFile {
     std::string bytes;
 };
 
-std::vector<TCorpusFile> corpusFiles(const std::filesystem::path& dataDir)
+// The library's files (a sample of them under the sanitizers) and every model.
+std::vector<TCorpusFile> corpusFiles(const std::filesystem::path& dataDir, size_t& libraryFileCount)
 {
+    std::vector<TZipEntry> entries = vornik::test::readZipEntries(dataDir / "ldraw" / "complete.zip", true);
+    libraryFileCount = entries.size();
+    vornik::test::keepRealDataSample(entries, vornik::test::wholeLibrarySampleStep);
     std::vector<TCorpusFile> files;
-    for (TZipEntry& entry : vornik::test::readZipEntries(dataDir / "ldraw" / "complete.zip", true)) {
-        files.push_back({"complete.zip:" + entry.name, std::move(entry.bytes)});
-    }
+    for (TZipEntry& entry : entries) files.push_back({"complete.zip:" + entry.name, std::move(entry.bytes)});
     std::error_code ec;
     for (const auto& item : std::filesystem::directory_iterator(dataDir / "models", ec)) {
         if (item.path().extension() != ".mpd") continue;
@@ -562,9 +564,9 @@ void printCounts(const char* title, const std::map<std::string, long>& counts)
 TEST(CorpusTest, EveryLibraryAndModelLineReadsWritesAndReadsBackTheSame)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
-    std::vector<TCorpusFile> files = corpusFiles(dataDir);
-    ASSERT_GT(files.size(), 20000u) << "the parts library was not read";
-    vornik::test::keepRealDataSample(files);
+    size_t libraryFileCount = 0;
+    const std::vector<TCorpusFile> files = corpusFiles(dataDir, libraryFileCount);
+    ASSERT_GT(libraryFileCount, 20000u) << "the parts library was not read";
 
     // Parsers report only while a logger is enabled; the log file itself is a
     // by-product (each file section writes its start and end).
@@ -592,7 +594,7 @@ TEST(CorpusTest, EveryLibraryAndModelLineReadsWritesAndReadsBackTheSame)
         }
     }
     EXPECT_EQ(tally.files, static_cast<long>(files.size()));
-    EXPECT_GT(tally.lines, 5000000 / static_cast<long>(vornik::test::realDataSampleStep));
+    EXPECT_GT(tally.lines, 5000000 / static_cast<long>(vornik::test::wholeLibrarySampleStep));
     EXPECT_EQ(faultTotal, 0) << "lines differ after writing and reading back";
 }
 
