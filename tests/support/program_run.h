@@ -15,6 +15,7 @@
 #include <string>
 
 #include "support/byte_files.h"
+#include "support/shader_cache_seed.h"
 
 namespace vornik::test {
 
@@ -69,7 +70,9 @@ inline TProgramRun runProgram(const std::filesystem::path& program, const std::f
     const std::filesystem::path errors = home / "stderr.txt";
     const std::string command = programCommand(program, home, arguments, environment, folder) + " >'" +
                                 output.string() + "' 2>'" + errors.string() + "'";
+    seedShaderCache(home / ".cache");
     const int status = std::system(command.c_str());
+    keepShaderCache(home / ".cache");
     TProgramRun run;
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     run.output = takeText(output);
@@ -84,6 +87,7 @@ public:
     TBackgroundProgram(const std::filesystem::path& program, const std::filesystem::path& home,
                        const std::string& arguments)
     {
+        seedShaderCache(home / ".cache");
         const std::string command =
             programCommand(program, home, arguments, std::string(), std::filesystem::path()) + " >/dev/null 2>&1";
         pid = fork();

@@ -21,6 +21,7 @@
 
 #include "app/images/png_writer.h"
 #include "support/byte_files.h"
+#include "support/shader_cache_seed.h"
 
 // Last: its macros (None, Bool, Status ...) would reach the headers above.
 #include <X11/Xlib.h>
@@ -97,8 +98,9 @@ public:
         // The caches (Mesa's compiled shaders) lie in the home too, as a
         // user's do: Mesa reads the home from the password file, not from
         // HOME.
+        seedShaderCache(cacheFolder());
         std::vector<std::string> settings{"HOME=" + home.string(), "VORNIK_DIALOG_ANSWERS=" + answers.string(),
-                                          "XDG_CACHE_HOME=" + (home / ".cache").string()};
+                                          "XDG_CACHE_HOME=" + cacheFolder().string()};
         for (char** variable = environ; *variable; ++variable) {
             const std::string_view setting(*variable);
             if (!setting.starts_with("HOME=") && !setting.starts_with("VORNIK_DIALOG_ANSWERS=") &&
@@ -128,6 +130,7 @@ public:
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
+        keepShaderCache(cacheFolder());
     }
     TRunningProgram(const TRunningProgram&) = delete;
     TRunningProgram& operator=(const TRunningProgram&) = delete;
@@ -374,6 +377,7 @@ public:
     }
 
     std::filesystem::path logFolder() const { return home / ".vornik" / "logs"; }
+    std::filesystem::path cacheFolder() const { return home / ".cache"; }
 
     // Whether the run's log file holds the text.
     bool logHas(const std::string& text) const { return log().find(text) != std::string::npos; }
