@@ -1,8 +1,11 @@
 #include "support/test_data.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vornik::test {
 
@@ -18,6 +21,88 @@ std::optional<std::filesystem::path> testDataDir()
         return std::nullopt;
     }
     return std::filesystem::absolute(dir, ec);
+}
+
+namespace {
+
+// A word in capitals (digits and '_' among them) or one that starts with '!'.
+bool isKeyword(std::string_view word)
+{
+    if (word.starts_with('!')) return true;
+    const bool letters = std::any_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return letters && std::all_of(word.begin(), word.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+           });
+}
+
+// The words of a line, into a list kept between lines.
+void wordsOf(std::string_view line, std::vector<std::string_view>& words)
+{
+    constexpr std::string_view blanks = " \t\r";
+    words.clear();
+    for (size_t at = line.find_first_not_of(blanks); at != std::string_view::npos;) {
+        const size_t end = std::min(line.find_first_of(blanks, at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = line.find_first_not_of(blanks, end);
+    }
+}
+
+// Adds the kind unless it is there (most lines are of a kind seen before).
+void addKind(TLineKinds& kinds, std::string_view kind)
+{
+    if (!kinds.contains(kind)) kinds.emplace(kind);
+}
+
+// The kind of a reference line's placement: "1 flat" when a row or a column
+// of its matrix is zero, which the reader corrects.
+std::string_view placementKind(const std::vector<std::string_view>& words)
+{
+    constexpr size_t matrixStart = 5;
+    constexpr size_t referenceWords = 15;
+    if (words.size() < referenceWords) return "1 short";
+    auto zero = [&](size_t i) { return words[matrixStart + i].find_first_not_of("+-0.") == std::string_view::npos; };
+    for (size_t k = 0; k < 3; k++) {
+        if (zero(3 * k) && zero(3 * k + 1) && zero(3 * k + 2)) return "1 flat";
+        if (zero(k) && zero(k + 3) && zero(k + 6)) return "1 flat";
+    }
+    return "1";
+}
+
+}  // namespace
+
+TLineKinds lineKinds(std::string_view text)
+{
+    TLineKinds kinds;
+    std::vector<std::string_view> words;
+    std::string meta;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        wordsOf(text.substr(0, end), words);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (words.empty()) continue;
+        if (words[0] != "0" || words.size() == 1) {
+            // A geometry line's kind, and its colour when the reader treats it
+            // apart: the main and edge colours, and direct colours.
+            const std::string_view colour = words.size() > 1 ? words[1] : std::string_view();
+            const bool special = colour == "16" || colour == "24" || colour.starts_with("0x") || colour.starts_with('#');
+            addKind(kinds, words[0] == "1" ? placementKind(words) : words[0]);
+            if (special) addKind(kinds, std::string(words[0]) + " colour " + std::string(colour));
+            continue;
+        }
+        // A comment's first word is free text, a header's ends with ':'.
+        if (words[1].ends_with(':')) {
+            addKind(kinds, "0 " + std::string(words[1]));
+        } else if (isKeyword(words[1])) {
+            meta = "0";
+            for (std::string_view word : words) {
+                if (isKeyword(word)) meta.append(" ").append(word);
+            }
+            addKind(kinds, meta);
+        } else {
+            addKind(kinds, "0");
+        }
+    }
+    return kinds;
 }
 
 bool runningInCI()

@@ -3,9 +3,14 @@
 //
 // The folder comes from VORNIK_TEST_DATA. Without it a test that needs the data
 // is skipped, except under CI=true, where missing data is a failure.
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -61,6 +66,35 @@ void keepRealDataSample(std::vector<T>& items, std::size_t step = realDataSample
         if (kept != i) items[kept] = std::move(items[i]);   // a move onto itself would empty it
     }
     items.resize(kept);
+}
+
+// The kinds of line a file's text holds, as the readers tell them apart: a
+// geometry line's type (a reference's with "flat" when a row or column of
+// its matrix is zero) and its colour when that is the main, the edge or a
+// direct colour; a header line's keyword ("0 Name:"); a meta line's words
+// written in capitals or starting with '!', in their order ("0 !TEXMAP
+// START PLANAR", "0 BFC CW CLIP"); and "0" for a comment.
+using TLineKinds = std::set<std::string, std::less<>>;
+TLineKinds lineKinds(std::string_view text);
+
+// Keeps every step-th item, and besides them each item whose text holds a
+// kind of line (lineKinds) that none kept before it holds: a sample of a
+// library that still reaches the parsers of the rare metas (the colour
+// configuration, the texture maps) which a plain step would miss.
+template <class T, class TextOf>
+void keepLineKindSample(std::vector<T>& items, std::size_t step, TextOf textOf)
+{
+    if (step <= 1) return;
+    TLineKinds kept;
+    std::vector<T> sample;
+    for (std::size_t i = 0; i < items.size(); i++) {
+        TLineKinds kinds = lineKinds(textOf(items[i]));
+        const bool news = std::any_of(kinds.begin(), kinds.end(), [&](const std::string& kind) { return !kept.contains(kind); });
+        if (i % step != 0 && !news) continue;
+        kept.merge(kinds);
+        sample.push_back(std::move(items[i]));
+    }
+    items = std::move(sample);
 }
 
 // The data folder, or nothing when VORNIK_TEST_DATA is unset or not a folder.

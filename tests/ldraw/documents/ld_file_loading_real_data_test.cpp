@@ -203,7 +203,8 @@ TEST_F(RealDataTest, EveryLibraryFileLoadsAndEveryPartRendersAsItsTypeSays)
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     std::vector<TZipEntry> entries = vornik::test::readZipEntries(dataDir / "ldraw" / "complete.zip", true);
     ASSERT_GT(entries.size(), 20000u);
-    vornik::test::keepRealDataSample(entries, vornik::test::wholeLibrarySampleStep);
+    vornik::test::keepLineKindSample(entries, vornik::test::wholeLibrarySampleStep,
+                                     [](const TZipEntry& entry) -> std::string_view { return entry.bytes; });
     std::sort(entries.begin(), entries.end(),
               [](const TZipEntry& a, const TZipEntry& b) { return a.bytes.size() > b.bytes.size(); });
 

@@ -7,28 +7,35 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ldraw/documents/render_data.h"
 #include "ldraw/documents/render_group.h"
 #include "real_render_prep_fixture.h"
+#include "support/test_data.h"
 #include "support/zip_entries.h"
 
 namespace {
 
 using vornik::test::RealRenderPrep;
 
-// The part files directly in the archive's "parts/" folder.
-std::vector<std::string> libraryPartNames(const std::filesystem::path& zipPath)
+// The part files directly in the archive's "parts/" folder, every step-th of
+// them and those holding a kind of line the others lack.
+std::vector<std::string> libraryPartNames(const std::filesystem::path& zipPath, std::size_t step)
 {
-    std::vector<std::string> names;
+    std::vector<vornik::test::TZipEntry> parts;
     const std::string folder = "ldraw/parts/";
-    for (const vornik::test::TZipEntry& entry : vornik::test::readZipEntries(zipPath, false)) {
+    for (vornik::test::TZipEntry& entry : vornik::test::readZipEntries(zipPath, false)) {
         const std::string& name = entry.name;
         if (name.compare(0, folder.size(), folder) != 0 || name.find('/', folder.size()) != std::string::npos) continue;
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".dat") == 0) names.push_back(name.substr(folder.size()));
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".dat") == 0) parts.push_back(std::move(entry));
     }
-    std::sort(names.begin(), names.end());
+    std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    vornik::test::keepLineKindSample(parts, step,
+                                     [](const vornik::test::TZipEntry& part) -> std::string_view { return part.bytes; });
+    std::vector<std::string> names;
+    for (const vornik::test::TZipEntry& part : parts) names.push_back(part.name.substr(folder.size()));
     return names;
 }
 
@@ -49,12 +56,11 @@ TEST_F(RealRenderPrep, EveryPartPrepares)
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     const std::filesystem::path zip = dataDir / "ldraw" / "complete.zip";
     useSearchPaths({"off -> " + zip.string()}, 8);
-    std::vector<std::string> names = libraryPartNames(zip);
-    ASSERT_GT(names.size(), 1000u);
     // Meshing a part costs more than reading it: the sanitizer builds take
     // half their sample of the other whole-library checks.
     const std::size_t step = vornik::test::wholeLibrarySampleStep;
-    vornik::test::keepRealDataSample(names, step == 1 ? 1 : 2 * step);
+    const std::vector<std::string> names = libraryPartNames(zip, step == 1 ? 1 : 2 * step);
+    ASSERT_GT(names.size(), 10000u / (step == 1 ? 1 : 2 * step));
     // In batches, each mesh let go once checked, so memory stays bounded.
     constexpr size_t batchSize = 400;
     int ready = 0;

@@ -511,7 +511,8 @@ std::vector<TCorpusFile> corpusFiles(const std::filesystem::path& dataDir, size_
 {
     std::vector<TZipEntry> entries = vornik::test::readZipEntries(dataDir / "ldraw" / "complete.zip", true);
     libraryFileCount = entries.size();
-    vornik::test::keepRealDataSample(entries, vornik::test::wholeLibrarySampleStep);
+    vornik::test::keepLineKindSample(entries, vornik::test::wholeLibrarySampleStep,
+                                     [](const TZipEntry& entry) -> std::string_view { return entry.bytes; });
     std::vector<TCorpusFile> files;
     for (TZipEntry& entry : entries) files.push_back({"complete.zip:" + entry.name, std::move(entry.bytes)});
     std::error_code ec;
