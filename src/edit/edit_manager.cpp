@@ -431,6 +431,16 @@ void TEditManager::onFileLoaded(TLDFile* file)
     }
 }
 
+void TEditManager::prepareShownModel()
+{
+    // The shown model's parts are prepared as soon as they are loaded, not
+    // once a frame has walked them: the first whole picture waits for no
+    // frame that only finds out what is missing. Parts added later are asked
+    // for by the frames that show them.
+    if (!curSession || !curSession->subFile || curSession->preparationRequested) return;
+    curSession->preparationRequested = curSession->subFile->requestPreparation(false);
+}
+
 // ---- windows ----
 
 void TEditManager::addEditWin(TEditWin* win)

@@ -142,6 +142,9 @@ public:
     // library manager has completed it. The sub-files that want a session of
     // their own get one.
     virtual void onFileLoaded(TLDFile* file);
+    // After a batch of loads: asks for the preparation of the current
+    // session's parts that have loaded, until every one has been asked for.
+    void prepareShownModel();
 
     // ---- windows ----
     void addEditWin(TEditWin* win);

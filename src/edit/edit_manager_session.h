@@ -303,6 +303,8 @@ public:
     int editLevel = 5;                 // TLDSubFileLevel; 5 until known
     bool editLevelStale = true;
     bool waiting = false;
+    // Every part of the loaded tree has been asked for its preparation.
+    bool preparationRequested = false;
     bool firstReadyReportPending = true;
     bool missingCheckPending = false;
     bool headerInfoPending = false;

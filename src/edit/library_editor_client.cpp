@@ -17,6 +17,8 @@ void TLibraryEditorClient::openFile(const TWideString& name, int kind, TLDLibLoc
 
 void TLibraryEditorClient::onFileLoaded(TLDFile* file) { editMan->onFileLoaded(file); }
 
+void TLibraryEditorClient::onLoadBatchDone() { editMan->prepareShownModel(); }
+
 void TLibraryEditorClient::activateSessionFor(TLDSubFile* subFile) { editMan->activateSessionFor(subFile, true); }
 
 void TLibraryEditorClient::openSession(TLDSubFile* subFile, bool noActivate)

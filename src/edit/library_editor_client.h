@@ -14,6 +14,7 @@ public:
     bool hasEditor() const override;
     void openFile(const TWideString& name, int kind, TLDLibLocation* location) override;
     void onFileLoaded(TLDFile* file) override;
+    void onLoadBatchDone() override;
     void activateSessionFor(TLDSubFile* subFile) override;
     void openSession(TLDSubFile* subFile, bool noActivate) override;
     bool allowsPartEdit() const override;

@@ -27,6 +27,8 @@ public:
     virtual void openFile(const TWideString& name, int kind, TLDLibLocation* location) = 0;
     // GUI thread: the file has loaded.
     virtual void onFileLoaded(TLDFile* file) = 0;
+    // GUI thread: every file of a batch of loads has been announced.
+    virtual void onLoadBatchDone() = 0;
     // Makes the sub-file's session current, made when needed.
     virtual void activateSessionFor(TLDSubFile* subFile) = 0;
     // A new session for the sub-file, made current unless noActivate is set.

@@ -566,6 +566,10 @@ public:
     bool isValidLibLocation(const TWideString& path);
 
 private:
+    // One batch of processJobResults; announcedFiles tells whether the editor
+    // was told of loaded files, which may have posted further results.
+    bool processJobBatch(bool& announcedFiles);
+
     // Caller holds resultMutex: appends the result, waking the drain when the
     // list was empty.
     void appendResult(std::unique_ptr<TLDJobResult> result);

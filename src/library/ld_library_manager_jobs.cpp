@@ -167,6 +167,17 @@ bool TLDLibraryManager::backgroundWorkPending()
 
 bool TLDLibraryManager::processJobResults()
 {
+    bool announced = false;
+    bool changed = processJobBatch(announced);
+    // The editor asks for the loaded models' preparation while they are
+    // announced: those requests reach the workers now, not after the next
+    // frame has been drawn.
+    if (announced) changed = processJobBatch(announced) || changed;
+    return changed;
+}
+
+bool TLDLibraryManager::processJobBatch(bool& announcedFiles)
+{
     // The batch is taken out first and handled without the lock: handling
     // completes loads and queues preparations, which may post again.
     TOwningArray<TLDJobResult> batch;
@@ -174,6 +185,7 @@ bool TLDLibraryManager::processJobResults()
         std::lock_guard lock(resultMutex);
         batch.takeAll(jobResults);
     }
+    announcedFiles = false;
     if (batch.isEmpty()) return false;
 
     TBatchEffects effects;
@@ -188,6 +200,8 @@ bool TLDLibraryManager::processJobResults()
     loadedFiles.clear();
     if (TLDEditorClient* editor = TLDEditorClient::current()) {
         for (TLDFile* file : announced) editor->onFileLoaded(file);
+        announcedFiles = announced.count > 0;
+        if (announcedFiles) editor->onLoadBatchDone();
     }
     if (effects.headerBatchDone) saveInventories();
     return effects.changed;

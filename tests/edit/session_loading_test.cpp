@@ -158,6 +158,22 @@ TEST_F(SessionLoadingTest, TheCurrentModelIsWholeOnlyOnceItIsReadAndPrepared)
     EXPECT_TRUE(edits.isCurrentModelWhole());
 }
 
+TEST_F(SessionLoadingTest, TheShownModelsPartsArePreparedOnceLoadedWithoutAFrameAskingForThem)
+{
+    TLDSubFile* main = openModel("steps.ldr", stepsText);
+    ASSERT_NE(main, nullptr);
+    edits.setCurSession(edits.newSession(main, true), false);
+    // The workers read the model and its parts; nothing has been drawn.
+    manager.threadManager->waitUntilIdle();
+    manager.processJobResults();
+    TLDSubFile* brick = refTo(main, "3001.dat")->getRefSubFile();
+    ASSERT_NE(brick, nullptr);
+    EXPECT_GE(brick->state.load(), sfPrepping);
+    finishLoading();
+    EXPECT_EQ(brick->state.load(), sfReady);
+    EXPECT_TRUE(edits.isCurrentModelWhole());
+}
+
 TEST_F(SessionLoadingTest, TheSubFilesOfALoadedDocumentGetTheirOwnSessions)
 {
     TLDSubFile* main = openModel("house.mpd", mpdText);

@@ -339,8 +339,9 @@ public:
     bool references(const TLDSubFile* target, bool recursive);
     // Asks for the render preparation of every sub-file of the tree below that
     // is drawn from a prepared mesh and still needs one; wait blocks until the
-    // workers are idle.
-    void requestPreparation(bool wait);
+    // workers are idle. True when no sub-file of the tree was still loading,
+    // so that every one that needs a preparation has been asked for.
+    bool requestPreparation(bool wait);
     // Clears the render mesh and puts the sub-file back to state 1.
     void discardMesh();
     // A MIRROR_INFO or HINTS line changed.

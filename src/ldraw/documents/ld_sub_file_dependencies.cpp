@@ -175,17 +175,20 @@ bool usesTarget(TLDSubFile* subFile, const TLDSubFile* target, bool recursive, T
     return found;
 }
 
-void requestTreePreparation(TLDSubFile* subFile, TSubFileSet& seen, int level)
+// False when a sub-file of the tree was still loading.
+bool requestTreePreparation(TLDSubFile* subFile, TSubFileSet& seen, int level)
 {
-    if (!seen.insert(subFile).second) return;
+    if (!seen.insert(subFile).second) return true;
+    if (subFile->state <= sfLoading) return false;
     if (hasPreparedMesh(subFile) && !subFile->contentHandler) {
         if (subFile->state == sfLoaded && libMan) libMan->postJobResult(subFile, jrPrepRequest, 0);
-        return;
+        return true;
     }
-    if (subFile->state <= sfLoading) return;
+    bool loaded = true;
     forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
-        if (mayEnter(level + 1, used)) requestTreePreparation(used, seen, level + 1);
+        if (mayEnter(level + 1, used) && !requestTreePreparation(used, seen, level + 1)) loaded = false;
     });
+    return loaded;
 }
 
 void collectGenerated(TLDSubFile* subFile, TGrowArray<TLDLine*>& list, bool recursive, TSubFileSet& seen,
@@ -308,11 +311,12 @@ bool TLDSubFile::references(const TLDSubFile* target, bool recursive)
     return usesTarget(this, target, recursive, seen, 0);
 }
 
-void TLDSubFile::requestPreparation(bool wait)
+bool TLDSubFile::requestPreparation(bool wait)
 {
     TSubFileSet seen;
-    requestTreePreparation(this, seen, 0);
+    const bool loaded = requestTreePreparation(this, seen, 0);
     if (wait && libMan) libMan->threadManager->waitUntilIdle();
+    return loaded;
 }
 
 void TLDSubFile::collectGeneratedRefs(TGrowArray<TLDLine*>& list, bool recursive)
