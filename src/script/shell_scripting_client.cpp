@@ -22,7 +22,7 @@ void TShellScriptingClient::install()
 
 bool TShellScriptingClient::isBusy() const
 {
-    return (aniMan && isPlaying(*aniMan)) || (scriptMan && scriptMan->runningScript);
+    return (aniMan && isPlaying(*aniMan)) || (scriptMan && scriptMan->runningEnv);
 }
 
 bool TShellScriptingClient::setMonitoredKeyState(int hotKeyCode, bool keyIsUp)

@@ -118,6 +118,7 @@ void createManagers()
     editMan = new TEditManager();
     menuMan = new TMenuManager();
     scriptMan = new TScriptManager();
+    scriptMan->subscribeEvents();
     aniMan = new TAniManager();
     macroMan = new TMacroManager();
     renMan->frameDrawn = [] {
