@@ -1,0 +1,211 @@
+// Lua scripts reading and changing models through the vnk library, run the
+// way macros run: a script walking the AT-ST's sub-files counts the
+// references the model holds; a script moving the selected parts is one undo
+// step that takes the file back byte for byte; and an object a script keeps
+// after its line, sub-file or session is gone gives a Lua error, not a crash.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "ops_fixture.h"
+#include "script/script_env.h"
+#include "script/script_manager.h"
+
+namespace {
+
+using vornik::test::readBytes;
+using vornik::test::writeBytes;
+
+class ScriptModelEdits : public vornik::test::OpsFixture {
+protected:
+    // The official library when the test data is there, else the small one.
+    void installLibrary() override
+    {
+        const auto data = vornik::test::testDataDir();
+        if (!data) return OpsFixture::installLibrary();
+        useSearchPaths({"off -> " + (*data / "ldraw" / "complete.zip").string()}, 4);
+    }
+    void SetUp() override
+    {
+        OpsFixture::SetUp();
+        scripts.consoleOutput = [this](const TWideString& text) { console.push_back(text.toUTF8()); };
+        scripts.consoleClear = [this] { console.clear(); };
+        scripts.subscribeEvents();
+    }
+    void TearDown() override
+    {
+        scripts.clearScripts();
+        OpsFixture::TearDown();
+    }
+    // The session through the edit manager, current, as a user's opened model is.
+    TEditManagerSession* currentSession(TLDSubFile* subFile)
+    {
+        TEditManagerSession* session = edits->newSession(subFile, false);
+        if (session && session->waiting) session->setWaiting(false, false);
+        return session;
+    }
+    // A copy of a model of the shared data, loaded, with the current session on it.
+    TEditManagerSession* openCopy(const std::filesystem::path& dataDir, const std::string& name)
+    {
+        std::filesystem::copy_file(dataDir / "models" / name, dir / name);
+        main = openLoaded(dir / name);
+        if (!main) return nullptr;
+        file = main->file;
+        return currentSession(main);
+    }
+    TScriptEnv* load(const std::string& text)
+    {
+        writeBytes(dir / "script.lua", text);
+        TScriptEnv* env = scripts.getOrCreateEnv(TWideString((dir / "script.lua").string(), true));
+        EXPECT_TRUE(env->hasState()) << consoleText();
+        return env;
+    }
+    std::string consoleText() const
+    {
+        std::string text;
+        for (const std::string& line : console) text += line + "\n";
+        return text;
+    }
+
+    TScriptManager scripts;
+    vornik::test::TScopedGlobal<TScriptManager> useScripts{scriptMan, &scripts};
+    std::vector<std::string> console;
+};
+
+// The references of every sub-file a model uses, parts left out, by name.
+void countRefs(TLDSubFile* subFile, std::map<std::string, int>& out)
+{
+    const std::string name = subFile->name.toUTF8();
+    if (out.count(name)) return;
+    int count = 0;
+    std::vector<TLDSubFile*> used;
+    for (int i = 0; i < subFile->getUserContentEnd(false); i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive || !line->isNumbered() || !line->isRef()) continue;
+        count++;
+        TLDSubFile* target = line->getRefSubFile();
+        if (target && !target->isPartLevel && target->state != sfMissing) used.push_back(target);
+    }
+    out[name] = count;
+    for (TLDSubFile* target : used) countRefs(target, out);
+}
+
+TEST_F(ScriptModelEdits, AScriptWalkingTheAtStsSubFilesCountsTheReferencesTheModelHolds)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    ASSERT_NE(openCopy(dataDir, "10174-1-ImperialAT-ST-UCS.mpd"), nullptr);
+    std::map<std::string, int> expected;
+    countRefs(main, expected);
+    ASSERT_GT(expected.size(), 5u);
+
+    load("local seen = {}\n"
+         "local function walk(sf)\n"
+         "  local name = sf:getFileName()\n"
+         "  if seen[name] then return end\n"
+         "  seen[name] = true\n"
+         "  print(name .. '=' .. sf:getRefCount())\n"
+         "  for i = 1, sf:getRefCount() do\n"
+         "    local used = sf:getRef(i):getSubfile()\n"
+         "    if used:isLinked() and not used:isPart() and not used:isMissing() then walk(used) end\n"
+         "  end\n"
+         "end\n"
+         "walk(vnk.session():getMainSubfile())\n");
+    std::map<std::string, int> counted;
+    for (const std::string& line : console) {
+        const auto equals = line.rfind('=');
+        ASSERT_NE(equals, std::string::npos) << line;
+        counted[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
+    }
+    EXPECT_EQ(counted, expected);
+}
+
+TEST_F(ScriptModelEdits, MovingEverySelectedPartIsOneUndoStepAndUndoRestoresTheFile)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const std::string name = "10174-1-ImperialAT-ST-UCS.mpd";
+    TEditManagerSession* session = openCopy(dataDir, name);
+    ASSERT_NE(session, nullptr);
+    const std::string original = readBytes(dir / name);
+    std::vector<TLDLine*> parts;
+    for (TLDLine* line : refs(main)) parts.push_back(line);
+    ASSERT_GE(parts.size(), 3u);
+    session->selection.clearSel(scrCleared);
+    for (TLDLine* line : parts) session->selection.selectItem(pathOf({line}), nullptr, true, scrAdded, false);
+    std::vector<TVec3d> before;
+    for (TLDLine* line : parts) before.emplace_back((*line->getPosOri())[12], (*line->getPosOri())[13],
+                                                    (*line->getPosOri())[14]);
+    const int stepsBefore = undoSteps(session);
+
+    TScriptEnv* env = load("function moveRight()\n"
+                           "  local sel = vnk.selection()\n"
+                           "  for i = 1, sel:getRefCount() do\n"
+                           "    local ref = sel:getRef(i)\n"
+                           "    ref:setPos(ref:getPos() + vnk.vector(20, 0, 0))\n"
+                           "  end\n"
+                           "  print('moved ' .. sel:getRefCount())\n"
+                           "end\n");
+    ASSERT_TRUE(env->callFunction("moveRight", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "moved " + std::to_string(parts.size()));
+    for (std::size_t i = 0; i < parts.size(); i++) {
+        EXPECT_DOUBLE_EQ((*parts[i]->getPosOri())[12], before[i].x + 20) << i;
+        EXPECT_DOUBLE_EQ((*parts[i]->getPosOri())[13], before[i].y) << i;
+    }
+    EXPECT_EQ(undoSteps(session), stepsBefore + 1);
+
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(undoSteps(session), stepsBefore);
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    EXPECT_EQ(readBytes(dir / name), original);
+}
+
+TEST_F(ScriptModelEdits, AnObjectKeptPastItsTargetIsAScriptErrorAndTheProgramGoesOn)
+{
+    struct Case {
+        const char* name;
+        const char* keep;                        // run first, keeps a global
+        std::function<void()> away;   // takes the target away
+        const char* use;                         // run second, uses the global
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a reference the script deleted", "function keep() kept = vnk.subfile():getRef(1) vnk.subfile():deleteRef(1) end",
+         [] {}, "function use() print(kept:isLinked()) print(kept:getName()) end",
+         "Active refline link needed."},
+        {"a reference whose adding was undone",
+         "function keep() kept = vnk.subfile():addNewRef('3002.dat', 4, 0, -24, 0) end",
+         [this] { ASSERT_TRUE(edits->curSession->undoStep()); },
+         "function use() print(kept:isLinked()) kept:setPos(1, 2, 3) end", "Active refline link needed."},
+        {"a sub-file whose file closed", "function keep() kept = vnk.subfile() end",
+         [this] { announceClosing(file); },
+         "function use() print(kept:isLinked()) print(kept:getLineCount()) end", "Active subfile link needed."},
+        {"a session that closed", "function keep() kept = vnk.session() end",
+         [this] { edits->closeSession(edits->curSession); },
+         "function use() print(kept:isLinked()) print(kept:getCurStepNr()) end", "Active session link needed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripts.clearScripts();
+        console.clear();
+        const std::string name = "kept" + std::to_string(&c - cases) + ".ldr";
+        writeBytes(dir / name, vornik::test::crlfText({"0 Kept", "0 Name: " + name,
+                                                       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                                                       "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
+        main = openLoaded(dir / name);
+        ASSERT_NE(main, nullptr);
+        file = main->file;
+        ASSERT_NE(currentSession(main), nullptr);
+        TScriptEnv* env = load(std::string(c.keep) + "\n" + c.use + "\n");
+        ASSERT_TRUE(env->callFunction("keep", nullptr)) << consoleText();
+        c.away();
+        EXPECT_FALSE(env->callFunction("use", nullptr));
+        ASSERT_GE(console.size(), 2u) << consoleText();
+        EXPECT_EQ(console[console.size() - 2], "false");
+        EXPECT_NE(console.back().find(std::string("script.lua:2: ") + c.shown), std::string::npos) << consoleText();
+        if (edits->curSession) edits->closeSession(edits->curSession);
+    }
+}
+
+}  // namespace
