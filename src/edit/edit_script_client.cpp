@@ -147,4 +147,11 @@ TEditManagerSession* TEditScriptClient::closedSession(const TEvent& event)
     return static_cast<const TSessionEvent&>(event).second;
 }
 
+TEditManagerSession* TEditScriptClient::readySession(const TEvent& event)
+{
+    const bool ready = event.channel == hubChannelSessionReady || event.channel == hubChannelCurSessionChanged;
+    if (!ready || event.getGroup() != sessionEventGroup) return nullptr;
+    return static_cast<const TSessionEvent&>(event).session;
+}
+
 int TEditScriptClient::viewCount() { return editMan ? editMan->editWins.count : 0; }

@@ -32,5 +32,6 @@ public:
     void setCurStep(TEditManagerSession* session, int step) override;
     bool stepDropsLine(const TEvent& event, const TLDLine* line) override;
     TEditManagerSession* closedSession(const TEvent& event) override;
+    TEditManagerSession* readySession(const TEvent& event) override;
     int viewCount() override;
 };

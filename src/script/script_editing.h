@@ -70,6 +70,8 @@ public:
     virtual bool stepDropsLine(const TEvent& event, const TLDLine* line) = 0;
     // The session a session-closed event names; null for other events.
     virtual TEditManagerSession* closedSession(const TEvent& event) = 0;
+    // The session that became ready or current; null for other events.
+    virtual TEditManagerSession* readySession(const TEvent& event) = 0;
 
     // The edit windows: their count, and the number of the active one (0
     // when there is none).

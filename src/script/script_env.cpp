@@ -19,6 +19,7 @@
 #include "base/script_event.h"
 #include "base/text_helpers.h"
 #include "base/wide_string_list.h"
+#include "script/macro_manager.h"
 #include "script/script_editing.h"
 #include "script/script_manager.h"
 #include "script/vnk_library.h"
@@ -187,6 +188,8 @@ bool TScriptEnv::init()
 void TScriptEnv::closeState()
 {
     if (!state) return;
+    // What the script registered goes first, while nothing can call it.
+    if (macroMan) macroMan->removeMacros(this);
     lua_close(state);
     state = nullptr;
     postScriptEvent(hubChannelScriptStateClosed, this);

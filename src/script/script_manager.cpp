@@ -1,13 +1,27 @@
 #include "script/script_manager.h"
 
+#include <cstdint>
+#include <fstream>
+
 #include "app/dialogs/script/script_console_dlg.h"
+#include "app/shell/action_list.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
+#include "base/dir_list.h"
 #include "base/event_hub.h"
 #include "base/hub_channel.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/logger.h"
+#include "base/log_section.h"
+#include "base/path_utils.h"
 #include "base/script_event.h"
+#include "base/text_helpers.h"
+#include "base/wide_string_list.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "script/script_editing.h"
 #include "script/script_env.h"
+#include "script/script_man_action.h"
 #include "script/shell_scripting_client.h"
 
 TScriptManager* scriptMan = nullptr;
@@ -20,6 +34,28 @@ constexpr int minMaxExecTime = 5;
 // The notifications that may take a link's target away.
 const int linkChannels[] = {hubChannelFilesClosing, hubChannelSubFileDeleted, hubChannelSessionClosed,
                             hubChannelSelectionChanged};
+// The notifications the manager itself follows.
+const int ownChannels[] = {hubChannelStartupDone, hubChannelSessionReady, hubChannelCurSessionChanged};
+
+const char* const scriptAnswersGroup = "scriptAnswers";
+const char* const answerYesText = "yes";
+
+// A hash of the file's bytes (FNV-1a, 64 bits) as hex text; empty when the
+// file cannot be read.
+std::string contentHash(const TWideString& path)
+{
+    std::ifstream in(path.toUTF8(), std::ios::binary);
+    if (!in) return std::string();
+    constexpr std::uint64_t offsetBasis = 14695981039346656037ull;
+    constexpr std::uint64_t prime = 1099511628211ull;
+    std::uint64_t hash = offsetBasis;
+    char byte = 0;
+    while (in.get(byte)) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= prime;
+    }
+    return strFormat("%016llx", static_cast<unsigned long long>(hash));
+}
 
 void postEnvEvent(int channel, TScriptEnv* env)
 {
@@ -39,11 +75,19 @@ TScriptManager::TScriptManager()
     consoleClear = [] {
         if (scriptConsole) scriptConsole->clearOutput();
     };
+    actions = std::make_unique<TActionList>(true, true);
+    for (int index = 0; index < smaCount; index++) actions->add(new TScriptManAction(index));
+    if (envMan) {
+        envMan->setHotKeyHandler(TEnvManager::hkpScript, [](TInputEvent& event) {
+            if (scriptMan) scriptMan->actions->dispatchHotKey(event);
+        });
+    }
 }
 
 TScriptManager::~TScriptManager()
 {
     clearScripts();
+    if (envMan) envMan->setHotKeyHandler(TEnvManager::hkpScript, nullptr);
     if (scriptMan == this) scriptMan = nullptr;
 }
 
@@ -51,6 +95,7 @@ void TScriptManager::subscribeEvents()
 {
     if (!eventHub) return;
     for (int channel : linkChannels) eventHub->subscribe(this, channel);
+    for (int channel : ownChannels) eventHub->subscribe(this, channel);
     for (int channel = hubChannelChangeSubFileTouched; channel <= hubChannelChangeScriptBatch; channel++) {
         eventHub->subscribe(this, channel);
     }
@@ -67,7 +112,15 @@ void TScriptManager::configIO(TIniFile& file, bool load)
 {
     TIniKeyList& keys = file.getKeyGroup(TWideString("scripting"))->keys;
     keys.intIO(load, TWideString("maxExecTime"), maxExecTime, maxExecTime);
-    if (!load) return;
+    TIniKeyList& answers = file.getKeyGroup(TWideString(scriptAnswersGroup))->keys;
+    if (!load) {
+        for (const auto& [path, answer] : scriptAnswers) {
+            answers.setValue(TWideString(path, true), TWideString(answer, true));
+        }
+        return;
+    }
+    scriptAnswers.clear();
+    for (int i = 0; i < answers.count(); i++) scriptAnswers[answers.keys[i].toUTF8()] = answers.values[i].toUTF8();
     if (maxExecTime < 0) maxExecTime = 0;
     if (maxExecTime > 0 && maxExecTime < minMaxExecTime) maxExecTime = minMaxExecTime;
 }
@@ -126,7 +179,80 @@ void TScriptManager::reportScriptError(const TWideString& text)
     printLine(text);
 }
 
+std::vector<TScriptEnv*> TScriptManager::getScripts(bool global) const
+{
+    std::vector<TScriptEnv*> out;
+    for (const std::unique_ptr<TScriptEnv>& env : environments) {
+        if (env->isGlobal() == global) out.push_back(env.get());
+    }
+    return out;
+}
+
+void TScriptManager::loadGlobalScripts()
+{
+    TLogSection log(logLevelProgress, TLogSection::endDone, "Loading global scripts");
+    const TWideString folder = appEnv ? appEnv->userFolders[ufScripts] : TWideString();
+    if (logAdmits(logLevelInfo)) logMsg(&log, logLevelInfo, "Using base folder \"%s\".", folder.toUTF8().c_str());
+    if (folder.isEmpty()) return;
+    TWideStringList sets;
+    collectSubDirs(sets, folder, false, false, true);
+    int loaded = 0;
+    for (int i = 0; i < sets.count(); i++) {
+        const TWideString global = sets[i] + TWideString("global/");
+        if (logAdmits(logLevelProgress)) {
+            logMsg(&log, logLevelProgress, "Loading scripts from \"%s\".", global.toUTF8().c_str());
+        }
+        TDirList files(global, true, false);
+        for (bool more = files.start() && files.hasEntry; more; more = files.next()) {
+            if (!hasLuaExt(files.name)) continue;
+            getOrCreateEnv(files.fullPath);
+            loaded++;
+        }
+    }
+    if (logAdmits(logLevelInfo)) logMsg(&log, logLevelInfo, "Loaded %i scripts.", loaded);
+}
+
+void TScriptManager::startModelScript(TEditManagerSession* session)
+{
+    TScriptEditing* editing = TScriptEditing::current();
+    if (!editing || !session || findEnvOf(session)) return;
+    TLDSubFile* subFile = editing->sessionSubFile(session);
+    if (!subFile || subFile->state < sfLoaded) return;
+    const TWideString script = subFile->getScriptFile();
+    if (script.isEmpty()) return;
+    const std::string path = script.toUTF8();
+    const std::string hash = contentHash(script);
+    const auto answered = scriptAnswers.find(path);
+    bool agreed = false;
+    if (answered != scriptAnswers.end() && answered->second.rfind(hash + " ", 0) == 0) {
+        agreed = answered->second == hash + " " + answerYesText;
+    } else {
+        const TWideString question(
+            strFormat("The model \"%s\" comes with the script \"%s\".\nA script can change the model and read "
+                      "and write files. Run it?",
+                      subFile->getListLabel(false, false).toUTF8().c_str(), path.c_str()),
+            true);
+        agreed = envMan && envMan->runConfirm(TWideString("Run model script"), question) == TEnvManager::answerYes;
+        // A file that cannot be read gets no answer kept: its content is unknown.
+        if (!hash.empty()) scriptAnswers[path] = hash + " " + (agreed ? answerYesText : "no");
+    }
+    if (agreed) newEnv(script, session);
+}
+
 void TScriptManager::onEvent(TEvent* event)
 {
     links.dispatch(*event);
+    TScriptEditing* editing = TScriptEditing::current();
+    if (!editing) return;
+    if (event->channel == hubChannelStartupDone) {
+        loadGlobalScripts();
+    } else if (TEditManagerSession* ready = editing->readySession(*event)) {
+        if (active) startModelScript(ready);
+    } else if (TEditManagerSession* closed = editing->closedSession(*event)) {
+        for (std::size_t i = 0; i < environments.size(); i++) {
+            if (environments[i]->owner != closed) continue;
+            removeEnv(static_cast<int>(i));
+            break;
+        }
+    }
 }

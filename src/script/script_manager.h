@@ -5,13 +5,16 @@
 // the run in progress and the limit on a run's time, and writes what scripts
 // print, and their errors, to the scripting console.
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/event_listener.h"
 #include "base/wide_string.h"
 #include "script/script_link_registry.h"
 
+class TActionList;
 class TEditManagerSession;
 class TIniFile;
 class TScriptEnv;
@@ -39,6 +42,14 @@ public:
     void removeEnv(int index);
     // The environment the session owns; null when none.
     TScriptEnv* findEnvOf(const TEditManagerSession* session) const;
+    // The global scripts: every ".lua" file of the "global" folder of each
+    // set (sub-folder) of the scripts folder.
+    void loadGlobalScripts();
+    // The script the session's model names, run once the user agreed for
+    // that file as it is now; nothing when declined.
+    void startModelScript(TEditManagerSession* session);
+    // The loaded global (or model) scripts, in loading order.
+    std::vector<TScriptEnv*> getScripts(bool global) const;
 
     // The text as one line of the console (and, for errors, the log).
     void printLine(const TWideString& text);
@@ -67,6 +78,12 @@ public:
     // console, unless a caller without one (a test) puts its own.
     std::function<void(const TWideString&)> consoleOutput;
     std::function<void()> consoleClear;
+
+    // The answers about models' scripts: by script path, the content's hash
+    // and whether the user agreed ("<hash> yes" or "<hash> no").
+    std::map<std::string, std::string> scriptAnswers;
+    // The scripting commands, registered with envMan.
+    std::unique_ptr<TActionList> actions;
 
     static constexpr int defaultMaxExecTime = 250;
 };

@@ -7,6 +7,7 @@
 #include "base/program_version.h"
 #include "script/script_class.h"
 #include "script/script_line.h"
+#include "script/script_macro.h"
 #include "script/script_matrix.h"
 #include "script/script_selection.h"
 #include "script/script_session.h"
@@ -124,5 +125,7 @@ int luaopenVNK(lua_State* state)
     registerScriptClass(state, "selection", TScriptSelection::classFunctions, TScriptSelection::metaName,
                         TScriptSelection::methods);
     registerScriptClass(state, "view", TScriptView::classFunctions, TScriptView::metaName, TScriptView::methods);
+    registerScriptClass(state, "macro", TScriptMacro::classFunctions, TScriptMacro::metaName,
+                        TScriptMacro::methods);
     return 1;
 }

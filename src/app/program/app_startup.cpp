@@ -118,7 +118,6 @@ void createManagers()
     editMan = new TEditManager();
     menuMan = new TMenuManager();
     scriptMan = new TScriptManager();
-    scriptMan->subscribeEvents();
     aniMan = new TAniManager();
     macroMan = new TMacroManager();
     renMan->frameDrawn = [] {
@@ -211,6 +210,7 @@ TStartupResult appStartup(const TWideString& appFolder, TWideStringList& files)
     menuMan->updateMenuBar();
     editMan->init();
     scriptMan->active = true;
+    scriptMan->subscribeEvents();
     menuMan->buildFirstLevel();
     libMan->loadInventories(true);
     return srReady;

@@ -1,0 +1,28 @@
+#include "menu/script_menu_item.h"
+
+#include "app/shell/env_manager.h"
+#include "script/macro.h"
+#include "script/script_env.h"
+
+bool TScriptMenuItem::closesMenu() const { return true; }
+
+TWideString TScriptMenuItem::getCaption() const
+{
+    if (kind == mkScriptReload) return TWideString("Reload script");
+    if (kind == mkScriptOpen) return TWideString("Open script");
+    return macro ? macro->name : TWideString();
+}
+
+TWideString TScriptMenuItem::getHint() const
+{
+    if (kind == mkScriptReload) return TWideString("Reload the script, starting it anew.");
+    if (kind == mkScriptOpen) return TWideString("Open the script using the system's default .lua handler.");
+    return macro ? macro->hint : TWideString();
+}
+
+bool TScriptMenuItem::choose(TMenuWin*)
+{
+    if (kind == mkScriptReload) return script->restart();
+    if (kind == mkScriptOpen) return envMan && envMan->openWithDefaultApp(script->fileName);
+    return macro && macro->run();
+}
