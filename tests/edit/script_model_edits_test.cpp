@@ -208,4 +208,48 @@ TEST_F(ScriptModelEdits, AnObjectKeptPastItsTargetIsAScriptErrorAndTheProgramGoe
     }
 }
 
+TEST_F(ScriptModelEdits, AModelsScriptRunsOnlyOnceTheUserAgreedForItAsItIsNow)
+{
+    scripts.active = true;
+    writeBytes(dir / "wall.lua", "print('the wall script ran')\n");
+    struct Step {
+        const char* name;
+        const char* scriptText;   // null: the script stays as it is
+        int answer;               // the user's answer when asked
+        bool asked;
+        bool ran;
+    };
+    const Step steps[] = {
+        {"declined", nullptr, TEnvManager::answerNo, true, false},
+        {"declined before, not asked again", nullptr, TEnvManager::answerYes, false, false},
+        {"the script changed: asked again", "print('the wall script ran')\nprint('changed')\n", TEnvManager::answerYes,
+         true, true},
+        {"agreed before, not asked again", nullptr, TEnvManager::answerNo, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.scriptText) writeBytes(dir / "wall.lua", step.scriptText);
+        console.clear();
+        env.questions.clear();
+        env.answers = {step.answer};
+        // Each time another model naming the same script, opened as the user opens one.
+        const std::string name = "wall" + std::to_string(&step - steps) + ".ldr";
+        writeBytes(dir / name, vornik::test::crlfText({"0 Wall", "0 Name: " + name, "0 !VORNIK SCRIPT [source=wall.lua]",
+                                                       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
+        main = openLoaded(dir / name);
+        ASSERT_NE(main, nullptr);
+        // The editor opened the model's session when the file came in.
+        TEditManagerSession* session = main->session;
+        ASSERT_NE(session, nullptr);
+        EXPECT_EQ(env.questions.size(), step.asked ? 1u : 0u);
+        if (step.asked && !env.questions.empty()) {
+            EXPECT_NE(env.questions[0].find((dir / "wall.lua").string()), std::string::npos) << env.questions[0];
+        }
+        EXPECT_EQ(scripts.findEnvOf(session) != nullptr, step.ran);
+        EXPECT_EQ(!console.empty() && console[0] == "the wall script ran", step.ran) << consoleText();
+        edits->closeSession(session);
+        EXPECT_EQ(scripts.findEnvOf(session), nullptr);
+    }
+}
+
 }  // namespace
