@@ -10,7 +10,9 @@
 #include <set>
 #include <sstream>
 
+#include "app/shell/app_environment.h"
 #include "ops_fixture.h"
+#include "script/macro_manager.h"
 #include "script/script_env.h"
 #include "script/script_manager.h"
 
@@ -70,8 +72,36 @@ protected:
         return text;
     }
 
+    // The shipped example opened as the user opens it from the Example menu,
+    // its script agreed to.
+    TEditManagerSession* openExample(const std::string& name)
+    {
+        for (const char* extension : {".ldr", ".lua"}) {
+            const std::filesystem::path shipped = std::filesystem::path(VORNIK_EXAMPLES_SEED_DIR) / (name + extension);
+            if (std::filesystem::exists(shipped)) std::filesystem::copy_file(shipped, dir / (name + extension));
+        }
+        scripts.active = true;
+        env.answers = {TEnvManager::answerYes};
+        main = openLoaded(dir / (name + ".ldr"));
+        if (!main) return nullptr;
+        file = main->file;
+        edits->setCurSession(main->session, false);
+        return main->session;
+    }
+    // The macro of that name, run as its menu row runs it.
+    bool runMacro(const char* name)
+    {
+        for (const std::unique_ptr<TMacro>& macro : macros.macros) {
+            if (macro->name.toUTF8() == name) return macro->run();
+        }
+        ADD_FAILURE() << "no macro " << name;
+        return false;
+    }
+
     TScriptManager scripts;
     vornik::test::TScopedGlobal<TScriptManager> useScripts{scriptMan, &scripts};
+    TMacroManager macros;
+    vornik::test::TScopedGlobal<TMacroManager> useMacros{macroMan, &macros};
     std::vector<std::string> console;
 };
 
@@ -250,6 +280,69 @@ TEST_F(ScriptModelEdits, AModelsScriptRunsOnlyOnceTheUserAgreedForItAsItIsNow)
         edits->closeSession(session);
         EXPECT_EQ(scripts.findEnvOf(session), nullptr);
     }
+}
+
+TEST_F(ScriptModelEdits, TheShippedExamplesScriptsChangeTheirModelsInOneUndoStepEach)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    struct Case {
+        const char* example;
+        const char* macro;
+        int refsAfter;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"brick_wall", "Build wall", 11, "Brick wall: 10 bricks laid in 4 courses."},
+        {"staircase", "Add step", 2, "Staircase: 2 steps."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        console.clear();
+        TEditManagerSession* session = openExample(c.example);
+        ASSERT_NE(session, nullptr);
+        ASSERT_NE(scripts.findEnvOf(session), nullptr) << consoleText();
+        const std::size_t refsBefore = refs(main).size();
+        const int stepsBefore = undoSteps(session);
+        ASSERT_TRUE(runMacro(c.macro)) << consoleText();
+        EXPECT_EQ(console.back(), c.shown);
+        EXPECT_EQ(refs(main).size(), static_cast<std::size_t>(c.refsAfter));
+        for (TLDLine* line : refs(main)) EXPECT_NE(line->getRefSubFile()->state, sfMissing) << textOf(line);
+        EXPECT_EQ(undoSteps(session), stepsBefore + 1);
+        ASSERT_TRUE(session->undoStep());
+        EXPECT_EQ(refs(main).size(), refsBefore);
+        edits->closeSession(session);
+    }
+}
+
+TEST_F(ScriptModelEdits, TheShippedGlobalMacrosAlignTheSelectionAndCountThePartsByColour)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    TAppEnvironment environment{TWideString("/nowhere/")};
+    environment.userFolders[ufScripts] = TWideString(std::string(VORNIK_SCRIPTS_SEED_DIR) + "/", true);
+    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    scripts.loadGlobalScripts();
+    ASSERT_EQ(scripts.getScripts(true).size(), 2u) << consoleText();
+    for (TScriptEnv* script : scripts.getScripts(true)) EXPECT_TRUE(script->hasState()) << consoleText();
+
+    TEditManagerSession* session = openExample("tower");
+    ASSERT_NE(session, nullptr);
+    console.clear();
+    ASSERT_TRUE(runMacro("Count parts by colour")) << consoleText();
+    EXPECT_EQ(console, (std::vector<std::string>{"Part count of tower.ldr: 5 parts in 5 colours.", "  colour 1: 1",
+                                                 "  colour 2: 1", "  colour 4: 1", "  colour 14: 1", "  colour 15: 1"}));
+
+    std::vector<TLDLine*> parts = refs(main);
+    ASSERT_EQ(parts.size(), 5u);
+    TMatrix nudged = *parts[0]->getPosOri();
+    nudged[12] = 3;
+    nudged[13] = -27;
+    parts[0]->setPosOri(nudged);
+    select(session, {parts[0], parts[1]});
+    console.clear();
+    ASSERT_TRUE(runMacro("Align selection to grid")) << consoleText();
+    EXPECT_EQ(console.back(), "Align to grid: 1 of 2 selected parts moved.");
+    EXPECT_DOUBLE_EQ((*parts[0]->getPosOri())[12], 0);
+    EXPECT_DOUBLE_EQ((*parts[0]->getPosOri())[13], -24);
 }
 
 }  // namespace
