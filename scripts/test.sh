@@ -111,7 +111,7 @@ TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/support/tsan.supp" xvfb-r
 # sanitizer report or a loader fault found by a target fails the script.
 # libFuzzer's own output goes to a log per target that is shown only on
 # failure.
-fuzz_targets=(line document settings zip inventory image)
+fuzz_targets=(line document settings zip inventory image script)
 fuzz_work="$build/fuzz-run"
 rm -rf "$fuzz_work"
 mkdir -p "$fuzz_work/library-seeds"

@@ -1,6 +1,8 @@
 #include "script/script_context.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <lauxlib.h>
 #include <lua.h>
@@ -25,6 +27,15 @@ constexpr int orientationNumbers = 9;
 void setTriples(TMatrix& out, const TVec3d& abc, const TVec3d& def, const TVec3d& ghi)
 {
     out.setOriABC(abc.x, abc.y, abc.z, def.x, def.y, def.z, ghi.x, ghi.y, ghi.z);
+}
+
+// The number truncated toward zero; false for one outside the int range (or not a number).
+bool truncateToInt(double value, int& out)
+{
+    const double truncated = std::trunc(value);
+    if (!(truncated >= std::numeric_limits<int>::min() && truncated <= std::numeric_limits<int>::max())) return false;
+    out = static_cast<int>(truncated);
+    return true;
 }
 
 }  // namespace
@@ -98,11 +109,20 @@ void TScriptContext::getWideStringArg(TWideString& out, int position, bool check
     out = bytes ? TWideString(std::string(bytes, length), false) : TWideString();
 }
 
+int TScriptContext::getIntArg(int position, bool check)
+{
+    int out = 0;
+    if (!truncateToInt(getNumberArg(position, check), out)) raise(msgInvalidParamValue);
+    return out;
+}
+
 int TScriptContext::getColourArg(int position, bool check)
 {
     const double value = getNumberArg(position, check);
     if (check && value < 0) raise(msgInvalidColour);
-    return static_cast<int>(value);
+    int code = 0;
+    if (!truncateToInt(value, code)) raise(msgInvalidColour);
+    return code;
 }
 
 bool TScriptContext::tryStringArg(int position, TWideString& out) const
@@ -124,9 +144,7 @@ bool TScriptContext::tryNumberArg(int position, double& out) const
 bool TScriptContext::tryIntArg(int position, int& out) const
 {
     double value = 0;
-    if (!tryNumberArg(position, value)) return false;
-    out = static_cast<int>(value);
-    return true;
+    return tryNumberArg(position, value) && truncateToInt(value, out);
 }
 
 bool TScriptContext::getVectorArg(int first, int last, TVec3d& out, bool raiseErrors)

@@ -44,6 +44,8 @@ public:
     bool getBoolArg(int position, bool check);
     // Each byte of the string one character; neither string nor number: empty.
     void getWideStringArg(TWideString& out, int position, bool check);
+    // A number truncated toward zero; outside the int range: "Invalid parameter value.".
+    int getIntArg(int position, bool check);
     // An LDraw colour code; negative: "Invalid LDraw colour number.".
     int getColourArg(int position, bool check);
     bool tryStringArg(int position, TWideString& out) const;

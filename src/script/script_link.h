@@ -9,4 +9,7 @@ class TScriptLink : public TScriptObject {
 public:
     // A hub notification handed on by the script manager's registry.
     virtual void handleNotification(const TEvent& event) = 0;
+
+    int registryIndex = -1;   // where the registry's list holds it; -1 outside
+
 };

@@ -1,7 +1,5 @@
 #include "script/script_link_registry.h"
 
-#include <algorithm>
-
 #include "script/script_link.h"
 #include "script/script_manager.h"
 
@@ -19,11 +17,24 @@ TScriptLinkRegistry::TScriptLinkRegistry()
     lists[slkLine].reserve(expectedLineLinks);
 }
 
-void TScriptLinkRegistry::enter(TScriptLinkKind kind, TScriptLink* link) { lists[kind].push_back(link); }
+void TScriptLinkRegistry::enter(TScriptLinkKind kind, TScriptLink* link)
+{
+    link->registryIndex = static_cast<int>(lists[kind].size());
+    lists[kind].push_back(link);
+}
 
+// The last entry takes the place of the one that leaves: a script walking a
+// model makes and drops links by the thousand, and the order of the list
+// means nothing to the notifications.
 void TScriptLinkRegistry::leave(TScriptLinkKind kind, TScriptLink* link)
 {
-    std::erase(lists[kind], link);
+    std::vector<TScriptLink*>& list = lists[kind];
+    const int at = link->registryIndex;
+    if (at < 0 || at >= static_cast<int>(list.size()) || list[at] != link) return;
+    list[at] = list.back();
+    list[at]->registryIndex = at;
+    list.pop_back();
+    link->registryIndex = -1;
 }
 
 void TScriptLinkRegistry::dispatch(const TEvent& event)

@@ -14,8 +14,7 @@ class TScriptLinkRegistry {
 public:
     TScriptLinkRegistry();
 
-    // The object enters (constructed, cloned) or leaves (destroyed) its list;
-    // leaving removes every occurrence and keeps the order of the others.
+    // The object enters (constructed, cloned) or leaves (destroyed) its list.
     void enter(TScriptLinkKind kind, TScriptLink* link);
     void leave(TScriptLinkKind kind, TScriptLink* link);
     // Hands the notification to every object that may be concerned.

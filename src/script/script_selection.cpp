@@ -71,7 +71,7 @@ int selectionGetItem(lua_State* state)
     TScriptContext ctx(state);
     TScriptSelection* self = selfSelection(ctx, 2, argsExact, true);
     const auto& list = refs ? self->refItems() : self->items();
-    const int number = static_cast<int>(ctx.getNumberArg(2, true));
+    const int number = ctx.getIntArg(2, true);
     if (number < 1 || number > static_cast<int>(list.size())) ctx.raise(msgIndexOutOfBound);
     auto* line = new TScriptLine(list[number - 1], refs, true);
     ctx.dropArgs();

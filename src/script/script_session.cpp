@@ -88,7 +88,7 @@ int sessionSetCurStepNr(lua_State* state)
 {
     TScriptContext ctx(state);
     TEditManagerSession* session = selfSession(ctx, 2, argsExact, true)->target;
-    const int step = static_cast<int>(ctx.getNumberArg(2, true));
+    const int step = ctx.getIntArg(2, true);
     ctx.dropArgs();
     TScriptEditing::current()->setCurStep(session, step);
     return 0;

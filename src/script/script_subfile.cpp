@@ -75,7 +75,7 @@ int pushLine(TScriptContext& ctx, TLDLine* line, bool refClass)
 // A 1-based number into the list; "Index out of bound." outside it.
 TLDLine* lineAt(TScriptContext& ctx, const std::vector<TLDLine*>& list, int position)
 {
-    const int number = static_cast<int>(ctx.getNumberArg(position, true));
+    const int number = ctx.getIntArg(position, true);
     if (number < 1 || number > static_cast<int>(list.size())) ctx.raise(msgIndexOutOfBound);
     return list[number - 1];
 }
@@ -179,7 +179,7 @@ int subfileGetRef(lua_State* state)
     TScriptSubfile* self = selfSubfile(ctx, 2, 3, true);
     TWideString name;
     if (!ctx.tryStringArg(2, name)) return pushLine(ctx, lineAt(ctx, self->refs(), 2), true);
-    int occurrence = ctx.argCount() == 3 ? static_cast<int>(ctx.getNumberArg(3, true)) : 1;
+    int occurrence = ctx.argCount() == 3 ? ctx.getIntArg(3, true) : 1;
     for (TLDLine* line : self->refs()) {
         if (refNamed(line, name) && --occurrence == 0) return pushLine(ctx, line, true);
     }

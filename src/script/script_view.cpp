@@ -26,7 +26,7 @@ int viewNew(lua_State* state)
         if (const TScriptObject* other = ctx.tryObjectArg(TScriptView::metaName, 2)) {
             number = static_cast<const TScriptView*>(other)->number;
         } else {
-            number = static_cast<int>(ctx.getNumberArg(2, true));
+            number = ctx.getIntArg(2, true);
         }
     }
     ctx.dropArgs();
@@ -55,7 +55,7 @@ int viewLink(lua_State* state)
 {
     TScriptContext ctx(state);
     TScriptView* self = selfView(ctx, 1, 2);
-    self->number = ctx.argCount() == 2 ? static_cast<int>(ctx.getNumberArg(2, true)) : 0;
+    self->number = ctx.argCount() == 2 ? ctx.getIntArg(2, true) : 0;
     ctx.dropArgs();
     lua_pushboolean(state, self->getLinked() != nullptr);
     return 1;

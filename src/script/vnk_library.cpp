@@ -101,9 +101,19 @@ void registerScriptClass(lua_State* state, const char* className, const luaL_Reg
 
 int luaScriptGc(lua_State* state)
 {
-    TScriptObject*& object = scriptSlot(state, 1);
-    delete object;
-    object = nullptr;
+    // A script can call any class's __gc itself, with any value: only a
+    // userdata of the library's own classes (as the registry knows their
+    // metatables) holds an object.
+    const char* const metaNames[] = {TScriptVector::metaName, TScriptMatrix::metaName,   TScriptSubfile::metaName,
+                                     TScriptLine::lineMetaName, TScriptLine::refMetaName, TScriptSession::metaName,
+                                     TScriptSelection::metaName, TScriptView::metaName,   TScriptMacro::metaName};
+    for (const char* metaName : metaNames) {
+        if (!luaL_testudata(state, 1, metaName)) continue;
+        TScriptObject*& object = scriptSlot(state, 1);
+        delete object;
+        object = nullptr;
+        return 0;
+    }
     return 0;
 }
 

@@ -157,6 +157,34 @@ TEST_F(ScriptEnvTest, AnObjectCollectedByTheScriptItselfIsAnErrorNotACrash)
     EXPECT_NE(consoleText().find("gc.lua:4: Invalid parameter value."), std::string::npos) << consoleText();
 }
 
+TEST_F(ScriptEnvTest, CallsWithValuesNoObjectHoldsAreLuaErrors)
+{
+    struct Case {
+        const char* call;
+        const char* shown;   // null: the call is refused quietly
+    };
+    const Case cases[] = {
+        {"getmetatable(vnk.vector()).__gc('x')", nullptr},
+        {"getmetatable(vnk.vector()).__gc(io.stdout) io.stdout:write('')", nullptr},
+        {"vnk.view(1e308)", "Invalid parameter value."},
+        {"vnk.view(0 / 0)", "Invalid parameter value."},
+        {"vnk.subfile():getLine(-1e300)", "Active subfile link needed."},
+    };
+    for (const Case& c : cases) {
+        console.clear();
+        manager.clearScripts();
+        TScriptEnv* env = load("bad.lua", std::string(c.call) + "\nprint('went on')\n");
+        if (!c.shown) {
+            EXPECT_TRUE(env->hasState()) << c.call << "\n" << consoleText();
+            EXPECT_EQ(console, (std::vector<std::string>{"went on"})) << c.call;
+            continue;
+        }
+        EXPECT_FALSE(env->hasState()) << c.call;
+        EXPECT_NE(consoleText().find(std::string("bad.lua:1: ") + c.shown), std::string::npos) << c.call << "\n"
+                                                                                               << consoleText();
+    }
+}
+
 TEST_F(ScriptEnvTest, TheLimitIsReadWithinItsBoundsAndTheSwitchIsNotStored)
 {
     struct Case {
