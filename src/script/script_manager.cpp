@@ -9,6 +9,7 @@
 #include "app/shell/env_manager.h"
 #include "base/dir_list.h"
 #include "base/event_hub.h"
+#include "base/file_utils.h"
 #include "base/hub_channel.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
@@ -210,6 +211,44 @@ void TScriptManager::loadGlobalScripts()
         }
     }
     if (logAdmits(logLevelInfo)) logMsg(&log, logLevelInfo, "Loaded %i scripts.", loaded);
+}
+
+void TScriptManager::listTemplates(TWideStringList& out) const
+{
+    const TWideString folder = appEnv ? appEnv->userFolders[ufScripts] : TWideString();
+    if (folder.isEmpty()) return;
+    TWideStringList sets;
+    collectSubDirs(sets, folder, false, true, true);
+    for (int i = 0; i < sets.count(); i++) {
+        const TWideString templates = sets[i] + TWideString("templates/");
+        TDirList files(folder + templates, true, false);
+        for (bool more = files.start() && files.hasEntry; more; more = files.next()) {
+            if (hasLuaExt(files.name)) out.add(templates + files.name);
+        }
+    }
+}
+
+bool TScriptManager::createFromTemplate(const TWideString& templateName, const TWideString& target, bool ask)
+{
+    const TWideString folder = appEnv ? appEnv->userFolders[ufScripts] : TWideString();
+    const TWideString source = folder + templateName;
+    const TWideString failed(strFormat("Could not copy file \"%s\" to \"%s\"", source.toUTF8().c_str(),
+                                       target.toUTF8().c_str()),
+                             true);
+    TWideStringList lines;
+    if (!fileExists(source.toUTF8()) || !lines.loadFromFile(source)) {
+        if (envMan) envMan->runMessage(failed, TWideString("Message"), false);
+        return false;
+    }
+    if (ask && fileExists(target.toUTF8()) && envMan) {
+        const TWideString question(strFormat("File \"%s\" exists, overwrite?", target.toUTF8().c_str()), true);
+        if (envMan->runConfirm(TWideString("Confirm"), question) != TEnvManager::answerYes) return false;
+    }
+    if (!lines.saveToFile(target, "\n")) {
+        if (envMan) envMan->runMessage(failed, TWideString("Message"), false);
+        return false;
+    }
+    return true;
 }
 
 void TScriptManager::startModelScript(TEditManagerSession* session)

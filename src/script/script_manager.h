@@ -19,6 +19,7 @@ class TEditManagerSession;
 class TIniFile;
 class TScriptEnv;
 class TTimer;
+class TWideStringList;
 
 class TScriptManager : public TEventListener {
 public:
@@ -48,6 +49,11 @@ public:
     // The script the session's model names, run once the user agreed for
     // that file as it is now; nothing when declined.
     void startModelScript(TEditManagerSession* session);
+    // The templates of every set, as "<set>/templates/<file>" below the scripts folder.
+    void listTemplates(TWideStringList& out) const;
+    // Copies the template (a name below the scripts folder) to the file, line
+    // by line; asks first (with ask) when the file exists. Shows what failed.
+    bool createFromTemplate(const TWideString& templateName, const TWideString& target, bool ask);
     // The loaded global (or model) scripts, in loading order.
     std::vector<TScriptEnv*> getScripts(bool global) const;
 
