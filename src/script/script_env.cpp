@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
 #include "base/dir_list.h"
 #include "base/event_hub.h"
 #include "base/file_utils.h"
@@ -182,6 +183,8 @@ bool TScriptEnv::init()
     }
     int64_t modified = 0;
     if (getFileTime(modified, fileName.toUTF8())) loadTime = modified;
+    // Saving the script in an editor reloads it.
+    if (envMan) envMan->watchPath(extractFileDir(fileName, true), true, false);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "app/shell/env_manager.h"
 #include "base/dir_list.h"
 #include "base/event_hub.h"
+#include "base/file_change_notice.h"
 #include "base/file_utils.h"
 #include "base/hub_channel.h"
 #include "base/ini_file.h"
@@ -23,6 +24,7 @@
 #include "script/script_editing.h"
 #include "script/script_env.h"
 #include "script/script_man_action.h"
+#include "script/script_reload_handler.h"
 #include "script/shell_scripting_client.h"
 
 TScriptManager* scriptMan = nullptr;
@@ -36,7 +38,8 @@ constexpr int minMaxExecTime = 5;
 const int linkChannels[] = {hubChannelFilesClosing, hubChannelSubFileDeleted, hubChannelSessionClosed,
                             hubChannelSelectionChanged};
 // The notifications the manager itself follows.
-const int ownChannels[] = {hubChannelStartupDone, hubChannelSessionReady, hubChannelCurSessionChanged};
+const int ownChannels[] = {hubChannelStartupDone, hubChannelSessionReady, hubChannelCurSessionChanged,
+                           hubChannelFileChangeOffered};
 
 const char* const scriptAnswersGroup = "scriptAnswers";
 const char* const answerYesText = "yes";
@@ -203,6 +206,8 @@ void TScriptManager::loadGlobalScripts()
         if (logAdmits(logLevelProgress)) {
             logMsg(&log, logLevelProgress, "Loading scripts from \"%s\".", global.toUTF8().c_str());
         }
+        // New scripts saved there are loaded when the monitor reports them.
+        if (envMan) envMan->watchPath(global, true, false);
         TDirList files(global, true, false);
         for (bool more = files.start() && files.hasEntry; more; more = files.next()) {
             if (!hasLuaExt(files.name)) continue;
@@ -278,9 +283,32 @@ void TScriptManager::startModelScript(TEditManagerSession* session)
     if (agreed) newEnv(script, session);
 }
 
+void TScriptManager::offerReload(TFileChangeNotice& notice)
+{
+    for (const std::unique_ptr<TScriptEnv>& env : environments) {
+        if (!(env->fileName == notice.path)) continue;
+        // A save that leaves the time as it was is no change of the script.
+        int64_t modified = 0;
+        if (!getFileTime(modified, notice.path.toUTF8()) || modified <= env->loadTime) return;
+        notice.addHandler(std::make_unique<TScriptReloadHandler>(notice.changeValue, notice.path, env.get()), false);
+        return;
+    }
+    const TWideString folder = appEnv ? appEnv->userFolders[ufScripts] : TWideString();
+    const bool newGlobal = !folder.isEmpty() && notice.path.startsWith(folder) && hasLuaExt(notice.path) &&
+                           extractFileDir(notice.path, false).endsWith(TWideString("/global")) &&
+                           isRegularFile(notice.path);
+    if (newGlobal) {
+        notice.addHandler(std::make_unique<TScriptReloadHandler>(notice.changeValue, notice.path, nullptr), false);
+    }
+}
+
 void TScriptManager::onEvent(TEvent* event)
 {
     links.dispatch(*event);
+    if (event->channel == hubChannelFileChangeOffered && event->getGroup() == fileChangeEventGroup) {
+        offerReload(*static_cast<TFileChangeNotice*>(event));
+        return;
+    }
     TScriptEditing* editing = TScriptEditing::current();
     if (!editing) return;
     if (event->channel == hubChannelStartupDone) {

@@ -15,6 +15,7 @@
 #include "script/script_link_registry.h"
 
 class TActionList;
+class TFileChangeNotice;
 class TEditManagerSession;
 class TIniFile;
 class TScriptEnv;
@@ -62,6 +63,9 @@ public:
     void clearConsole();
     void reportScriptError(const TWideString& text);
 
+    // A script file changed outside: a loaded script is restarted, a new
+    // file of a set's "global" folder loaded, once the monitor processes it.
+    void offerReload(TFileChangeNotice& notice);
     void onEvent(TEvent* event) override;
 
     // Set by start-up once the manager may run scripts; shutdown clears it

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/shell/app_environment.h"
+#include "base/event_hub.h"
+#include "base/file_change_notice.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "script/script_env.h"
@@ -183,6 +187,47 @@ TEST_F(ScriptEnvTest, CallsWithValuesNoObjectHoldsAreLuaErrors)
         EXPECT_NE(consoleText().find(std::string("bad.lua:1: ") + c.shown), std::string::npos) << c.call << "\n"
                                                                                                << consoleText();
     }
+}
+
+// What the file monitor does with a changed file: it offers the notice on
+// the hub, then runs the handlers the owners attached.
+void offerChange(const std::filesystem::path& path)
+{
+    TFileChangeNotice notice(TWideString(path.string(), true), changeNone);
+    eventHub->post(&notice);
+    for (TFileChangeHandler* handler : notice.handlers) handler->process();
+}
+
+TEST_F(ScriptEnvTest, AScriptSavedLaterStartsAnewAndANewGlobalScriptIsLoaded)
+{
+    TEventHub hub;
+    TScopedGlobal<TEventHub> useHub{eventHub, &hub};
+    TAppEnvironment environment{TWideString("/nowhere/")};
+    environment.userFolders[ufScripts] = TWideString(dir.path().string() + "/", true);
+    TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    manager.subscribeEvents();
+    std::filesystem::create_directories(dir / "set" / "global");
+    std::filesystem::create_directories(dir / "set" / "templates");
+
+    load("set/global/tool.lua", "print('first')\n");
+    ASSERT_EQ(console, (std::vector<std::string>{"first"}));
+    // Saved with the time it had: no change.
+    offerChange(dir / "set" / "global" / "tool.lua");
+    EXPECT_EQ(console.size(), 1u);
+    writeBytes(dir / "set" / "global" / "tool.lua", "print('second')\n");
+    std::filesystem::last_write_time(dir / "set" / "global" / "tool.lua",
+                                     std::filesystem::last_write_time(dir / "set" / "global" / "tool.lua") +
+                                         std::chrono::seconds(5));
+    offerChange(dir / "set" / "global" / "tool.lua");
+    EXPECT_EQ(console.back(), "second");
+
+    writeBytes(dir / "set" / "global" / "new.lua", "print('new global')\n");
+    offerChange(dir / "set" / "global" / "new.lua");
+    EXPECT_EQ(console.back(), "new global");
+    writeBytes(dir / "set" / "templates" / "template.lua", "print('a template')\n");
+    offerChange(dir / "set" / "templates" / "template.lua");
+    EXPECT_EQ(console.back(), "new global");
+    EXPECT_EQ(manager.getScripts(true).size(), 2u);
 }
 
 TEST_F(ScriptEnvTest, TheLimitIsReadWithinItsBoundsAndTheSwitchIsNotStored)
