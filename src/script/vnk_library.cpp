@@ -6,6 +6,7 @@
 #include "app/shell/env_manager.h"
 #include "base/program_version.h"
 #include "script/script_class.h"
+#include "script/script_dialog.h"
 #include "script/script_line.h"
 #include "script/script_macro.h"
 #include "script/script_matrix.h"
@@ -106,7 +107,8 @@ int luaScriptGc(lua_State* state)
     // metatables) holds an object.
     const char* const metaNames[] = {TScriptVector::metaName, TScriptMatrix::metaName,   TScriptSubfile::metaName,
                                      TScriptLine::lineMetaName, TScriptLine::refMetaName, TScriptSession::metaName,
-                                     TScriptSelection::metaName, TScriptView::metaName,   TScriptMacro::metaName};
+                                     TScriptSelection::metaName, TScriptView::metaName,   TScriptMacro::metaName,
+                                     TScriptDialog::metaName};
     for (const char* metaName : metaNames) {
         if (!luaL_testudata(state, 1, metaName)) continue;
         TScriptObject*& object = scriptSlot(state, 1);
@@ -137,5 +139,7 @@ int luaopenVNK(lua_State* state)
     registerScriptClass(state, "view", TScriptView::classFunctions, TScriptView::metaName, TScriptView::methods);
     registerScriptClass(state, "macro", TScriptMacro::classFunctions, TScriptMacro::metaName,
                         TScriptMacro::methods);
+    registerScriptClass(state, "dialog", TScriptDialog::classFunctions, TScriptDialog::metaName,
+                        TScriptDialog::methods);
     return 1;
 }
