@@ -87,9 +87,11 @@ int dialogNew(lua_State* state)
 {
     TScriptContext ctx(state);
     if (ctx.argCount() > 2) ctx.raise(msgInvalidParamCount);
+    // The argument is checked before anything is made: a wrong one raises.
+    const auto* other =
+        ctx.argCount() == 2 ? static_cast<const TScriptDialog*>(ctx.getObjectArg(TScriptDialog::metaName, 2)) : nullptr;
     auto* made = new TScriptDialog();
-    if (ctx.argCount() == 2) {
-        const auto* other = static_cast<const TScriptDialog*>(ctx.getObjectArg(TScriptDialog::metaName, 2));
+    if (other) {
         made->caption = other->caption;
         made->message = other->message;
     }

@@ -173,6 +173,7 @@ TEST_F(ScriptEnvTest, CallsWithValuesNoObjectHoldsAreLuaErrors)
         {"vnk.view(1e308)", "Invalid parameter value."},
         {"vnk.view(0 / 0)", "Invalid parameter value."},
         {"vnk.subfile():getLine(-1e300)", "Active subfile link needed."},
+        {"vnk.dialog(5)", "bad argument #2"},
     };
     for (const Case& c : cases) {
         console.clear();
