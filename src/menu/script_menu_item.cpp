@@ -2,6 +2,7 @@
 
 #include "app/shell/env_manager.h"
 #include "script/macro.h"
+#include "script/macro_manager.h"
 #include "script/script_env.h"
 
 bool TScriptMenuItem::closesMenu() const { return true; }
@@ -24,5 +25,10 @@ bool TScriptMenuItem::choose(TMenuWin*)
 {
     if (kind == mkScriptReload) return script->restart();
     if (kind == mkScriptOpen) return envMan && envMan->openWithDefaultApp(script->fileName);
-    return macro && macro->run();
+    // The macro may have gone with its script's state since the row was made.
+    if (!macro || !macroMan) return false;
+    for (TMacro* held : macroMan->macrosOf(script)) {
+        if (held == macro) return macro->run();
+    }
+    return false;
 }
