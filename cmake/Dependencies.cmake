@@ -6,7 +6,9 @@ find_package(GLEW REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
+# Lua built as C++ (liblua5.4-dev ships both builds): a script error unwinds
+# the program's frames it crosses, so their destructors run.
+pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4-c++)
 # Writing the generated snap info shadow archive.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 

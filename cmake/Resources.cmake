@@ -67,3 +67,10 @@ vornik_seed_archive(colorBin "the colour bin groups")
 # template the user changed stays as it is when a newer installation brings
 # its own.
 vornik_seed_archive(templates "the flexible part templates")
+# The scripts: a set "vornik" of global macros (lining the selection up on
+# the grid, counting parts by colour), a module they share and the templates
+# the header dialog offers for a new model script.
+vornik_seed_archive(scripts "the scripts")
+# The example models, made of official parts; the scripted ones have their
+# model script beside them.
+vornik_seed_archive(examples "the example models")

@@ -135,7 +135,7 @@ stage_done "tests under ThreadSanitizer"
 # sanitizer report or a loader fault found by a target fails the script.
 # libFuzzer's own output goes to a log per target that is shown only on
 # failure.
-fuzz_targets=(line document settings zip inventory image)
+fuzz_targets=(line document settings zip inventory image script)
 fuzz_work="$build/fuzz-run"
 rm -rf "$fuzz_work"
 mkdir -p "$fuzz_work/library-seeds"

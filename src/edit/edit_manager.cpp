@@ -1,5 +1,7 @@
 #include "edit/edit_manager.h"
 
+#include "edit/edit_script_client.h"
+
 #include <algorithm>
 
 #include "app/shell/action_list.h"
@@ -15,6 +17,7 @@
 #include "edit/edit_manager_action.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_menu_kind.h"
+#include "edit/edit_script_client.h"
 #include "edit/edit_setting_event.h"
 #include "edit/editor_views.h"
 #include "edit/library_editor_client.h"
@@ -101,6 +104,8 @@ TEditManager::TEditManager()
     hotTrackingSwitches[htfEdit] = [] { return editMan && editMan->useHotTracking; };
     // The library reaches the editor through the editor's implementation.
     TLibraryEditorClient::install();
+    // Scripts reach the sessions through the editor's implementation.
+    TEditScriptClient::install();
     if (envMan) envMan->sessionHost = this;
     // The views' command lists and window makers come from the views above.
     if (TEditorViews* views = TEditorViews::current()) views->equipEditor(*this);

@@ -662,6 +662,10 @@ public:
                           const TMatrix& placement);
     int scriptAddLines(TLDSubFile* target, int lineNumber, const TWideString& text, TLDLine*& lastLine);
     bool scriptDeleteLine(TLDLine* line);
+    // The session's sub-file for an empty name or its own name (case
+    // insensitive), else the first sub-file of that name it uses at any
+    // depth; null when none.
+    TLDSubFile* findSubfileByName(const TWideString& name);
     bool scriptMoveLine(TLDLine* line, int position);
     // The placements scripts and animations made in animation mode (while
     // playback is paused) become one undoable step; the session leaves

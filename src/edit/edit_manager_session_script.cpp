@@ -225,6 +225,18 @@ bool TEditManagerSession::scriptMoveLine(TLDLine* line, int position)
     return true;
 }
 
+TLDSubFile* TEditManagerSession::findSubfileByName(const TWideString& name)
+{
+    if (!subFile) return nullptr;
+    if (name.isEmpty() || name.compare(subFile->name, true) == 0) return subFile;
+    TGrowArray<TLDSubFile*> used;
+    subFile->collectUsedParts(used, true, 0, false, 0, true);
+    for (TLDSubFile* candidate : used) {
+        if (name.compare(candidate->name, true) == 0) return candidate;
+    }
+    return nullptr;
+}
+
 bool TEditManagerSession::applyAniPosOri()
 {
     if (interactionMode != imAni || !aniMan || aniMan->mode != apmPaused || getEditLevel() >= slNone) return false;

@@ -1,8 +1,9 @@
 #pragma once
 // TExamplesMenu: "Example": the LDraw models of the user's examples folder,
 // in natural order, built once (examples added later appear after a restart).
-// While the folder holds none, its row is greyed and says so: the program
-// ships no examples yet.
+// A model with a script of the same name beside it is marked as scripted.
+// While the folder holds none (the user removed the shipped ones), its row
+// is greyed and says so.
 #include "menu/sub_menu_item.h"
 
 class TExamplesMenu : public TSubMenuItem {

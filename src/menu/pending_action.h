@@ -1,14 +1,14 @@
 #pragma once
 // TPendingAction: stands for a command that a menu names before the
-// subsystem that owns it has registered it. It carries the command's name,
-// caption and hint, so that the menu tree resolves and hot keys and scripts
+// subsystem that owns it has registered it. It carries the command's name
+// as its caption, so that the menu tree resolves and hot keys and scripts
 // see the name, but it is never enabled: the menu shows its caption greyed,
 // its hint says that it is not available, and nothing runs.
 #include "app/shell/action.h"
 
 class TPendingAction : public TAction {
 public:
-    // The caption and hint are those of the command the name stands for.
+    // The caption is the name; there is no hint but the not-available sentence.
     explicit TPendingAction(const TWideString& name);
 
     bool execute(int step) override;

@@ -1,7 +1,7 @@
 #pragma once
-// TScriptListMenu: "Scripts": the scripting console, then the loaded scripts.
-// The script manager lists no global or model scripts yet, so only the
-// console entry is shown; it is made once and kept across rebuilds.
+// TScriptListMenu: "Scripts": the scripting console, then a menu for every
+// loaded script: the global ones under "Global", the models' under "Local",
+// each group sorted by name.
 #include "menu/dynamic_menu.h"
 
 class TScriptListMenu : public TDynamicMenu {

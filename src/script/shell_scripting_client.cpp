@@ -1,5 +1,6 @@
 #include "script/shell_scripting_client.h"
 
+#include "base/wide_string_list.h"
 #include "script/ani_manager.h"
 #include "script/script_env.h"
 #include "script/script_manager.h"
@@ -22,7 +23,7 @@ void TShellScriptingClient::install()
 
 bool TShellScriptingClient::isBusy() const
 {
-    return (aniMan && isPlaying(*aniMan)) || (scriptMan && scriptMan->runningScript);
+    return (aniMan && isPlaying(*aniMan)) || (scriptMan && scriptMan->runningEnv);
 }
 
 bool TShellScriptingClient::setMonitoredKeyState(int hotKeyCode, bool keyIsUp)
@@ -40,3 +41,14 @@ void TShellScriptingClient::setEnforceMaxExecTime(bool enforce)
 }
 
 double TShellScriptingClient::lastRunTime(const TScriptEnv& env) const { return env.lastRunTime; }
+
+void TShellScriptingClient::listTemplates(TWideStringList& out) const
+{
+    out.clear();
+    if (scriptMan) scriptMan->listTemplates(out);
+}
+
+bool TShellScriptingClient::createFromTemplate(const TWideString& templateName, const TWideString& target, bool ask)
+{
+    return scriptMan && scriptMan->createFromTemplate(templateName, target, ask);
+}

@@ -15,4 +15,6 @@ public:
     bool enforcesMaxExecTime() const override;
     void setEnforceMaxExecTime(bool enforce) override;
     double lastRunTime(const TScriptEnv& env) const override;
+    void listTemplates(TWideStringList& out) const override;
+    bool createFromTemplate(const TWideString& templateName, const TWideString& target, bool ask) override;
 };

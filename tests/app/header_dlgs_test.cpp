@@ -28,6 +28,7 @@
 #include "app/dialogs/library/file_header_dlg.h"
 #include "app/dialogs/library/header_dlg_record.h"
 #include "app/dialogs/library/header_history_page.h"
+#include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
 #include "base/date_time.h"
@@ -36,6 +37,8 @@
 #include "ldraw/lines/history_list.h"
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
+#include "script/script_manager.h"
+#include "support/byte_files.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
 
@@ -584,3 +587,60 @@ TEST_F(HeaderDialogs, TheDataHeaderSavesTheEmbeddedContent)
 }
 
 }  // namespace
+
+// The Scripting page's two buttons: ".." takes the script the user locates,
+// "Templates" makes the model's script beside it from the template the user
+// picks (asking before it overwrites one), and Accept names it in the header.
+class HeaderScriptRow : public HeaderDialogs {
+protected:
+    void SetUp() override
+    {
+        HeaderDialogs::SetUp();
+        scripts = std::make_unique<TScriptManager>();
+        useScripts = std::make_unique<vornik::test::TScopedGlobal<TScriptManager>>(scriptMan, scripts.get());
+        std::filesystem::create_directories(dir / "scripts" / "mine" / "templates");
+        vornik::test::writeBytes(dir / "scripts" / "mine" / "templates" / "hello.lua", "print('hello')\n");
+        environment.userFolders[ufScripts] = widePath((dir / "scripts").string() + "/");
+    }
+    void TearDown() override
+    {
+        useScripts.reset();
+        scripts.reset();
+        HeaderDialogs::TearDown();
+    }
+    std::string scriptLine(const TLDFile& file)
+    {
+        for (const std::string& line : savedLines(file)) {
+            if (line.rfind("0 !VORNIK SCRIPT", 0) == 0) return line;
+        }
+        return "<none>";
+    }
+
+    TAppEnvironment environment{TWideString("/nowhere/")};
+    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    std::unique_ptr<TScriptManager> scripts;
+    std::unique_ptr<vornik::test::TScopedGlobal<TScriptManager>> useScripts;
+};
+
+TEST_F(HeaderScriptRow, TheLocatedScriptIsNamedInTheHeader)
+{
+    TLDFile* file = loadText("bricks.ldr", headerModel);
+    use(file->subFiles[0]);
+    const std::string located = (dir / "tools" / "spin.lua").string();
+    ASSERT_TRUE(runHeader("dialog accept pages=Scripting locateScript=1\nopen ok " + located + "\n")) << logText();
+    EXPECT_EQ(scriptLine(*file), "0 !VORNIK SCRIPT [source=tools/spin.lua]");
+}
+
+TEST_F(HeaderScriptRow, ATemplateBecomesTheModelsScriptBesideIt)
+{
+    TLDFile* file = loadText("bricks.ldr", headerModel);
+    use(file->subFiles[0]);
+    ASSERT_TRUE(runHeader("dialog accept pages=Scripting scriptTemplates=1\nchoice select 0\n")) << logText();
+    EXPECT_EQ(vornik::test::readBytes(dir / "bricks.lua"), "print('hello')\n");
+    EXPECT_EQ(scriptLine(*file), "0 !VORNIK SCRIPT [source=bricks.lua]");
+
+    // Again, the user declining to overwrite the script made before: it stays.
+    vornik::test::writeBytes(dir / "bricks.lua", "print('mine')\n");
+    ASSERT_TRUE(runHeader("dialog accept pages=Scripting scriptTemplates=1\nchoice select 0\nconfirm no\n")) << logText();
+    EXPECT_EQ(vornik::test::readBytes(dir / "bricks.lua"), "print('mine')\n");
+}

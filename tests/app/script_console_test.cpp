@@ -39,7 +39,7 @@ protected:
     // A finished run of a script that took the time.
     void postRun(int channel, double milliseconds)
     {
-        TScriptEnv env(TWideString("/scripts/a.lua"));
+        TScriptEnv env(TWideString("/scripts/a.lua"), nullptr);
         env.lastRunTime = milliseconds;
         TScriptEvent event(channel, nullptr, &env, false);
         hub.post(&event);

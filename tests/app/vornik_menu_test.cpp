@@ -5,7 +5,7 @@
 // click and back on a right click with its menu left open, the up button
 // steps back, a press elsewhere closes unpinned menus and leaves pinned ones
 // open; the start menu is shown while no model is open, its examples entry
-// opening nothing while there are no examples; the interaction mode rows
+// opening the shipped examples; the interaction mode rows
 // mark the session's mode; a command that cannot do its work says why.
 #include <gtest/gtest.h>
 
@@ -319,9 +319,9 @@ TEST(VornikMenu, TheStartMenuKeepsItsLettersAfterThePreferencesMenuOpened)
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
-// The program comes without example models: the start menu's third entry,
-// "Open an example model", is greyed, and a click on it opens no menu.
-TEST(VornikMenu, TheStartMenusExampleEntryOpensNothingWhileThereAreNoExamples)
+// The program comes with example models: the start menu's third entry,
+// "Open an example model", opens the Example menu, which lists them.
+TEST(VornikMenu, TheStartMenusExampleEntryOpensTheShippedExamples)
 {
     TempDir home;
     TRunningProgram program(home.path());
@@ -334,8 +334,7 @@ TEST(VornikMenu, TheStartMenusExampleEntryOpensNothingWhileThereAreNoExamples)
     const int entryHeight = (startItemsBottom - startItemsTop) / entries;
     ASSERT_TRUE(clickAt(program, (startItemsLeft + startItemsRight) / 2,
                         startItemsTop + (entries - 1) * entryHeight + entryHeight / 2));
-    ASSERT_TRUE(pressOutsideMenus(program, 1)) << program.log();
-    EXPECT_FALSE(program.logHas("Menu \"Example\" opened")) << program.log();
+    EXPECT_TRUE(waitFor([&] { return program.logHas("Menu \"Example\" opened"); })) << program.log();
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 

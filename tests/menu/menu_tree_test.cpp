@@ -24,6 +24,9 @@
 #include "menu/menu_vocabulary.h"
 #include "menu/separator_menu_item.h"
 #include "menu/sub_menu_item.h"
+#include "script/macro_manager.h"
+#include "script/script_env.h"
+#include "script/script_manager.h"
 #include "support/test_data.h"
 
 namespace {
@@ -208,6 +211,36 @@ TEST_F(MenuTreeTest, ExamplesAreListedInNaturalOrderWithTheirScripts)
 }  // namespace
 
 namespace {
+
+// The Scripts menu: the console, then each loaded script's menu under
+// "Global", with its reload and open rows and its macros by name; a macro
+// row left from before a reload runs nothing.
+TEST_F(MenuTreeTest, TheScriptsMenuListsEveryScriptWithItsMacros)
+{
+    TempDir dir;
+    TScriptManager scripts;
+    vornik::test::TScopedGlobal<TScriptManager> useScripts(scriptMan, &scripts);
+    TMacroManager macros;
+    vornik::test::TScopedGlobal<TMacroManager> useMacros(macroMan, &macros);
+    std::vector<std::string> printed;
+    scripts.consoleOutput = [&printed](const TWideString& text) { printed.push_back(text.toUTF8()); };
+    std::ofstream(dir / "tool.lua") << "vnk.macro('Zebra'):setEvent('run', 'z')\nvnk.macro('Apple'):setEvent('run', 'a')\n"
+                                       "function a() print('apple ran') end\nfunction z() end\n";
+    TScriptEnv* tool = scripts.getOrCreateEnv(TWideString((dir / "tool.lua").string(), true));
+    ASSERT_TRUE(tool->hasState());
+    TMenuItem* scriptsMenu = menu(miScripts);
+    scriptsMenu->dirty = true;
+    EXPECT_EQ(dumpRows(scriptsMenu), (Rows{"A scriptMan_showConsole", "- Global", "M tool"}));
+    TMenuItem* toolMenu = scriptsMenu->child(2);
+    EXPECT_EQ(dumpRows(toolMenu), (Rows{"Reload script", "Open script", "- Macros", "Apple", "Zebra"}));
+    TMenuItem* apple = toolMenu->child(3);
+    EXPECT_TRUE(apple->choose(nullptr));
+    EXPECT_EQ(printed, (std::vector<std::string>{"apple ran"}));
+
+    ASSERT_TRUE(tool->restart());
+    EXPECT_FALSE(apple->choose(nullptr));
+    EXPECT_EQ(printed.size(), 1u);
+}
 
 TEST_F(MenuTreeTest, LDConfigRowsOpenTheirFileWhileItIsStillInUse)
 {

@@ -210,6 +210,7 @@ TStartupResult appStartup(const TWideString& appFolder, TWideStringList& files)
     menuMan->updateMenuBar();
     editMan->init();
     scriptMan->active = true;
+    scriptMan->subscribeEvents();
     menuMan->buildFirstLevel();
     libMan->loadInventories(true);
     return srReady;

@@ -24,8 +24,12 @@
 #include "app/dialogs/library/header_dlg_record.h"
 #include "app/dialogs/library/header_history_page.h"
 #include "app/shell/env_manager.h"
+#include "app/shell/shell_scripting.h"
 #include "app/shell/window_icon.h"
+#include "base/file_utils.h"
 #include "base/grow_array.h"
+#include "base/path_utils.h"
+#include "base/wide_string_list.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -345,11 +349,56 @@ wxWindow* TFileHeaderDlg::buildLastPage(wxWindow* parent)
         return page;
     }
     wxBoxSizer* row = nullptr;
-    scriptCtrl = addGrowingRow(page, grid, "Script file",
-                               makeText(page, "scriptFile", "The main script of this model (empty for none)"), &row);
+    scriptCtrl = addGrowingRow(page, grid, "Source file",
+                               makeText(page, "scriptFile", "Main lua script source file for this model"), &row);
+    auto* locate = makeNamedButton(page, wxID_ANY, "..", "locateScript", "Locate file");
+    addToRow(row, locate, false);
+    locate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onLocateScript(); });
+    auto* templates = makeNamedButton(page, wxID_ANY, "Templates", "scriptTemplates",
+                                      "Create a new script file based upon a template.");
+    addToRow(row, templates, false);
+    templates->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onScriptTemplates(); });
     page->SetSizer(grid);
     pages->AddPage(page, wxGetTranslation("Scripting"));
     return page;
+}
+
+void TFileHeaderDlg::onLocateScript()
+{
+    if (!envMan) return;
+    TWideString path = trimmedText(scriptCtrl->GetValue());
+    const TLDFile* file = record.subFile->file;
+    const TWideString folder = path.isEmpty() ? (file ? file->folder : TWideString()) : extractFileDir(path, true);
+    if (envMan->runFileOpenDlg(TWideString("Select main script file to use for this session"), folder,
+                               TWideString("Script files|*.lua|All files|*.*"), path)) {
+        scriptCtrl->ChangeValue(str2wx(path));
+    }
+}
+
+void TFileHeaderDlg::onScriptTemplates()
+{
+    TShellScripting* scripting = TShellScripting::current();
+    if (!envMan || !scripting) return;
+    const TLDFile* file = record.subFile->file;
+    const TWideString modelPath = file && !file->fileName.isEmpty() ? file->folder + file->fileName : TWideString();
+    if (modelPath.isEmpty() || !fileExists(modelPath.toUTF8())) {
+        envMan->runMessage(TWideString("You need to save the file first."), TWideString("Templates"), false);
+        return;
+    }
+    TWideStringList templates;
+    scripting->listTemplates(templates);
+    const int chosen = envMan->runChoice(TWideString("Templates"),
+                                         TWideString("Create a new script file for this model from a template:"),
+                                         templates);
+    if (chosen < 0 || chosen >= templates.count()) return;
+    // The model's name with the script's extension, beside the model.
+    TWideString base;
+    TWideString extension;
+    splitExtension(modelPath, base, extension);
+    const TWideString target = base + TWideString(".lua");
+    if (!scripting->createFromTemplate(templates[chosen], target, true)) return;
+    scriptCtrl->ChangeValue(str2wx(target));
+    scriptTemplateApplied = true;
 }
 
 wxSizer* TFileHeaderDlg::buildButtonRow()
@@ -605,7 +654,7 @@ void TFileHeaderDlg::onAccept()
         author, user, theme, trimmedText(categoryCtrl->GetValue()),
         scriptCtrl ? trimmedText(scriptCtrl->GetValue()) : TWideString(), license, trimmedText(commandCtrl->GetValue()),
         fileType, keywords, help, history, getChoiceClientData(bfcCtrl, 0), syncNameCtrl->GetValue(), isLDrawCtrl->GetValue(),
-        forceOfficialCtrl->GetValue(), false);
+        forceOfficialCtrl->GetValue(), scriptTemplateApplied);
     if (!record.apply || !record.apply(props)) return;
     if (record.contentPage && !record.contentPage->dataIO(false)) return;
     storeAcceptedDefaults(author, user, isLDrawCtrl->GetValue(), license);

@@ -58,6 +58,11 @@ private:
     void onUseUserAsDefault();
     void onUseLicenseAsDefault();
     void onLoadDefaults();
+    // The script row's "..": an open-file dialog for the script.
+    void onLocateScript();
+    // The script row's "Templates": a new script beside the model, copied
+    // from the template the user picks.
+    void onScriptTemplates();
     void onAccept();
     // The "Accept" steps after the header was applied: the settings.
     void storeAcceptedDefaults(const TWideString& author, const TWideString& user, bool userIsLDraw,
@@ -104,6 +109,7 @@ private:
     wxChoice* showKindCtrl = nullptr;
     wxSizer* buttonRow = nullptr;
 
+    bool scriptTemplateApplied = false;   // a script was made from a template: it is set even when named as before
     bool placeholderName = false;  // "[New file]" stands for a file without a name
     int loadedType = 0;            // an obsolete type word survives the edit
     int loadedUpdateKind = 0;

@@ -11,6 +11,7 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_scripting.h"
 #include "base/event_hub.h"
+#include "base/logger.h"
 #include "base/script_event.h"
 #include "base/text_helpers.h"
 
@@ -107,6 +108,8 @@ TScriptConsoleDlg* TScriptConsoleDlg::show()
 
 void TScriptConsoleDlg::addOutput(const TWideString& text)
 {
+    // The log keeps what scripts told the user, for a look after the console closed.
+    if (logAdmits(logLevelInfo)) logMsg(nullptr, logLevelInfo, "Scripting console: %s", text.toUTF8().c_str());
     output->Freeze();
     output->AppendText(toToolkit(text));
     output->AppendText(wxGetTranslation("\n"));

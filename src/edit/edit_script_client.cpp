@@ -1,0 +1,157 @@
+#include "edit/edit_script_client.h"
+
+#include "base/hub_channel.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/group_item.h"
+#include "edit/mutation_list.h"
+#include "edit/mutation_list_event.h"
+#include "edit/session_event.h"
+#include "ldraw/lines/line_path.h"
+
+namespace {
+
+TLinePath linePathOf(const std::vector<TLDLine*>& lines)
+{
+    TLinePath path;
+    for (TLDLine* line : lines) path.add(line);
+    return path;
+}
+
+// Steps that change lines where they stand, done or undone: a link stays.
+bool changesInPlace(int channel)
+{
+    return channel == hubChannelChangePlacement || channel == hubChannelChangeColour ||
+           channel == hubChannelChangeRefName || channel == hubChannelChangeLineProps ||
+           channel == hubChannelChangeGeoLineProps;
+}
+
+}  // namespace
+
+void TEditScriptClient::install()
+{
+    static TEditScriptClient client;
+    TScriptEditing::install(&client);
+}
+
+TEditManagerSession* TEditScriptClient::currentSession() { return editMan ? editMan->curSession : nullptr; }
+
+bool TEditScriptClient::sessionExists(const TEditManagerSession* session)
+{
+    if (!editMan || !session) return false;
+    for (const TEditManagerSession* open : editMan->sessions) {
+        if (open == session) return true;
+    }
+    return false;
+}
+
+TEditManagerSession* TEditScriptClient::sessionEditing(const TLDSubFile* subFile)
+{
+    if (!editMan || !subFile) return nullptr;
+    for (TEditManagerSession* open : editMan->sessions) {
+        if (open->subFile == subFile) return open;
+    }
+    return nullptr;
+}
+
+TLDSubFile* TEditScriptClient::sessionSubFile(TEditManagerSession* session) { return session->subFile; }
+
+TLDSubFile* TEditScriptClient::findSubfileByName(TEditManagerSession* session, const TWideString& name)
+{
+    return session->findSubfileByName(name);
+}
+
+bool TEditScriptClient::canEdit(TEditManagerSession* session) { return !session->waiting && session->inEditingMode(); }
+
+void TEditScriptClient::beginScriptRun(TEditManagerSession* session) { session->beginScriptRun(); }
+
+void TEditScriptClient::endScriptRun(TEditManagerSession* session) { session->endScriptRun(); }
+
+bool TEditScriptClient::setRefPosOri(TEditManagerSession* session, TLDLine* line, const TMatrix& placement)
+{
+    return session->scriptSetRefPosOri(line, placement);
+}
+
+bool TEditScriptClient::setLineColour(TEditManagerSession* session, TLDLine* line, TLDrawColor* colour)
+{
+    return session->scriptSetLineColour(line, colour);
+}
+
+TLDLine* TEditScriptClient::addRef(TEditManagerSession* session, TLDSubFile* target, int lineNumber,
+                                   const TWideString& name, TLDrawColor* colour, const TMatrix& placement)
+{
+    return session->scriptAddRef(target, lineNumber, name, colour, placement);
+}
+
+int TEditScriptClient::addLines(TEditManagerSession* session, TLDSubFile* target, int lineNumber,
+                                const TWideString& text, TLDLine*& lastLine)
+{
+    return session->scriptAddLines(target, lineNumber, text, lastLine);
+}
+
+bool TEditScriptClient::deleteLine(TEditManagerSession* session, TLDLine* line)
+{
+    return canEdit(session) && session->scriptDeleteLine(line);
+}
+
+void TEditScriptClient::selectedPaths(TEditManagerSession* session, std::vector<std::vector<TLDLine*>>& out)
+{
+    out.clear();
+    TOwningArray<TGroupItem> items;
+    session->selection.flattenItems(items);
+    for (const TGroupItem* item : items) {
+        if (item->path.count == 0) continue;
+        std::vector<TLDLine*>& path = out.emplace_back();
+        for (TLDLine* line : item->path) path.push_back(line);
+    }
+}
+
+bool TEditScriptClient::selectPath(TEditManagerSession* session, const std::vector<TLDLine*>& path, bool select)
+{
+    const TLinePath linePath = linePathOf(path);
+    return select ? session->selection.selectItem(linePath, nullptr, true, scrAdded, false)
+                  : session->selection.deselectItem(linePath, scrRemoved);
+}
+
+void TEditScriptClient::selectAll(TEditManagerSession* session, bool select)
+{
+    if (select) {
+        session->selection.selectAll(false, false);
+    } else {
+        session->selection.clearSel(scrCleared);
+    }
+}
+
+void TEditScriptClient::invertSelection(TEditManagerSession* session) { session->selection.invertSel(false); }
+
+int TEditScriptClient::curStep(TEditManagerSession* session) { return session->getCurStepNr(); }
+
+void TEditScriptClient::setCurStep(TEditManagerSession* session, int step) { session->setCurStepNr(step, true); }
+
+bool TEditScriptClient::stepDropsLine(const TEvent& event, const TLDLine* line)
+{
+    if (event.getGroup() != mutationListEventGroup || changesInPlace(event.channel)) return false;
+    const auto& step = static_cast<const TMutationListEvent&>(event);
+    // Inserting keeps every line there is; undoing an insert takes lines away.
+    const bool inserts = event.channel == hubChannelChangeLinesInserted || event.channel == hubChannelChangeLinesAdded;
+    if (inserts && step.applied) return false;
+    if (!step.step) return false;
+    TGrowArray<TLDLine*> lines;
+    lines.add(const_cast<TLDLine*>(line));
+    return step.step->touchesAnyLine(lines);
+}
+
+TEditManagerSession* TEditScriptClient::closedSession(const TEvent& event)
+{
+    if (event.channel != hubChannelSessionClosed || event.getGroup() != sessionEventGroup) return nullptr;
+    return static_cast<const TSessionEvent&>(event).second;
+}
+
+TEditManagerSession* TEditScriptClient::readySession(const TEvent& event)
+{
+    const bool ready = event.channel == hubChannelSessionReady || event.channel == hubChannelCurSessionChanged;
+    if (!ready || event.getGroup() != sessionEventGroup) return nullptr;
+    return static_cast<const TSessionEvent&>(event).session;
+}
+
+int TEditScriptClient::viewCount() { return editMan ? editMan->editWins.count : 0; }

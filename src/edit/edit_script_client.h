@@ -1,0 +1,37 @@
+#pragma once
+// TEditScriptClient: the editing layer's answers to what scripts ask of the
+// sessions, read from the process-wide edit manager; each answers as without
+// a session while the manager does not exist.
+#include "script/script_editing.h"
+
+class TEditScriptClient : public TScriptEditing {
+public:
+    // Installs the one implementation; the edit manager calls it when built.
+    static void install();
+
+    TEditManagerSession* currentSession() override;
+    bool sessionExists(const TEditManagerSession* session) override;
+    TEditManagerSession* sessionEditing(const TLDSubFile* subFile) override;
+    TLDSubFile* sessionSubFile(TEditManagerSession* session) override;
+    TLDSubFile* findSubfileByName(TEditManagerSession* session, const TWideString& name) override;
+    bool canEdit(TEditManagerSession* session) override;
+    void beginScriptRun(TEditManagerSession* session) override;
+    void endScriptRun(TEditManagerSession* session) override;
+    bool setRefPosOri(TEditManagerSession* session, TLDLine* line, const TMatrix& placement) override;
+    bool setLineColour(TEditManagerSession* session, TLDLine* line, TLDrawColor* colour) override;
+    TLDLine* addRef(TEditManagerSession* session, TLDSubFile* target, int lineNumber, const TWideString& name,
+                    TLDrawColor* colour, const TMatrix& placement) override;
+    int addLines(TEditManagerSession* session, TLDSubFile* target, int lineNumber, const TWideString& text,
+                 TLDLine*& lastLine) override;
+    bool deleteLine(TEditManagerSession* session, TLDLine* line) override;
+    void selectedPaths(TEditManagerSession* session, std::vector<std::vector<TLDLine*>>& out) override;
+    bool selectPath(TEditManagerSession* session, const std::vector<TLDLine*>& path, bool select) override;
+    void selectAll(TEditManagerSession* session, bool select) override;
+    void invertSelection(TEditManagerSession* session) override;
+    int curStep(TEditManagerSession* session) override;
+    void setCurStep(TEditManagerSession* session, int step) override;
+    bool stepDropsLine(const TEvent& event, const TLDLine* line) override;
+    TEditManagerSession* closedSession(const TEvent& event) override;
+    TEditManagerSession* readySession(const TEvent& event) override;
+    int viewCount() override;
+};

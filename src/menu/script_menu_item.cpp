@@ -1,0 +1,34 @@
+#include "menu/script_menu_item.h"
+
+#include "app/shell/env_manager.h"
+#include "script/macro.h"
+#include "script/macro_manager.h"
+#include "script/script_env.h"
+
+bool TScriptMenuItem::closesMenu() const { return true; }
+
+TWideString TScriptMenuItem::getCaption() const
+{
+    if (kind == mkScriptReload) return TWideString("Reload script");
+    if (kind == mkScriptOpen) return TWideString("Open script");
+    return macro ? macro->name : TWideString();
+}
+
+TWideString TScriptMenuItem::getHint() const
+{
+    if (kind == mkScriptReload) return TWideString("Reload the script, starting it anew.");
+    if (kind == mkScriptOpen) return TWideString("Open the script using the system's default .lua handler.");
+    return macro ? macro->hint : TWideString();
+}
+
+bool TScriptMenuItem::choose(TMenuWin*)
+{
+    if (kind == mkScriptReload) return script->restart();
+    if (kind == mkScriptOpen) return envMan && envMan->openWithDefaultApp(script->fileName);
+    // The macro may have gone with its script's state since the row was made.
+    if (!macro || !macroMan) return false;
+    for (TMacro* held : macroMan->macrosOf(script)) {
+        if (held == macro) return macro->run();
+    }
+    return false;
+}

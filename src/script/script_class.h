@@ -1,0 +1,56 @@
+#pragma once
+// The library functions every vnk class shares, bound to the class's own
+// metatable name: collection, clone, isLinked and hasSameLink.
+#include <lua.h>
+
+#include "script/script_context.h"
+#include "script/script_object.h"
+
+// The object a userdata holds; null once a script called __gc itself.
+inline TScriptObject*& scriptSlot(lua_State* state, int position)
+{
+    return *static_cast<TScriptObject**>(lua_touserdata(state, position));
+}
+
+int luaScriptGc(lua_State* state);
+
+template <class T>
+int luaScriptClone(lua_State* state)
+{
+    TScriptContext ctx(state);
+    int argc = 0;
+    const TScriptObject* self = ctx.getSelf(T::metaName, 1, argc, argsExact);
+    ctx.dropArgs();
+    ctx.pushObject(self->clone());
+    return 1;
+}
+
+template <class T>
+int luaScriptIsLinked(lua_State* state)
+{
+    TScriptContext ctx(state);
+    int argc = 0;
+    const TScriptObject* self = ctx.getSelf(T::metaName, 1, argc, argsExact);
+    const bool linked = self->getLinked() != nullptr;
+    ctx.dropArgs();
+    lua_pushboolean(state, linked);
+    return 1;
+}
+
+template <class T>
+int luaScriptHasSameLink(lua_State* state)
+{
+    TScriptContext ctx(state);
+    int argc = 0;
+    const TScriptObject* self = ctx.getSelf(T::metaName, 2, argc, argsExact);
+    const TScriptObject* other = ctx.getObjectArg(T::metaName, 2);
+    const bool same = self->getLinked() == other->getLinked();
+    ctx.dropArgs();
+    lua_pushboolean(state, same);
+    return 1;
+}
+
+// The entries of the shared functions in a class's method table.
+#define VNK_SHARED_METHODS(T)                                                      \
+    {"__gc", luaScriptGc}, {"clone", luaScriptClone<T>}, {"isLinked", luaScriptIsLinked<T>}, \
+    {"hasSameLink", luaScriptHasSameLink<T>}

@@ -1,0 +1,82 @@
+#pragma once
+// TScriptEditing: what scripts ask of the editing sessions, which live in a
+// layer above scripting. The editing layer implements it and installs its
+// implementation when its edit manager is built; scripting reaches it only
+// through current(), which answers null while nothing is installed (scripts
+// then read models but have no session to change them through).
+#include <vector>
+
+#include "base/installed_slot.h"
+#include "base/wide_string.h"
+
+class TEditManagerSession;
+class TEvent;
+class TLDLine;
+class TLDSubFile;
+class TLDrawColor;
+class TMatrix;
+
+class TScriptEditing {
+public:
+    virtual ~TScriptEditing() = default;
+
+    static TScriptEditing* current() { return installed.get(); }
+    static void install(TScriptEditing* editing) { installed.install(editing); }
+
+    // The edit manager's current session; null without one.
+    virtual TEditManagerSession* currentSession() = 0;
+    // Whether the session is still one of the edit manager's (compared by
+    // address, never read): a kept session object checks it at each use.
+    virtual bool sessionExists(const TEditManagerSession* session) = 0;
+    // The session editing the sub-file as its own; null when none does.
+    virtual TEditManagerSession* sessionEditing(const TLDSubFile* subFile) = 0;
+    virtual TLDSubFile* sessionSubFile(TEditManagerSession* session) = 0;
+    // The session's sub-file for an empty name or its own name, else the
+    // first sub-file it uses (recursively) of that name; null when none.
+    virtual TLDSubFile* findSubfileByName(TEditManagerSession* session, const TWideString& name) = 0;
+    // Whether the session can change its model now (an editing mode, not
+    // waiting for a load).
+    virtual bool canEdit(TEditManagerSession* session) = 0;
+
+    // The bracket around one script run: everything the run changes becomes
+    // one undo step at its end.
+    virtual void beginScriptRun(TEditManagerSession* session) = 0;
+    virtual void endScriptRun(TEditManagerSession* session) = 0;
+
+    virtual bool setRefPosOri(TEditManagerSession* session, TLDLine* line, const TMatrix& placement) = 0;
+    virtual bool setLineColour(TEditManagerSession* session, TLDLine* line, TLDrawColor* colour) = 0;
+    virtual TLDLine* addRef(TEditManagerSession* session, TLDSubFile* target, int lineNumber,
+                            const TWideString& name, TLDrawColor* colour, const TMatrix& placement) = 0;
+    virtual int addLines(TEditManagerSession* session, TLDSubFile* target, int lineNumber, const TWideString& text,
+                         TLDLine*& lastLine) = 0;
+    virtual bool deleteLine(TEditManagerSession* session, TLDLine* line) = 0;
+
+    // The selected items' paths (each from the session's sub-file down to the
+    // selected line), in selection order.
+    virtual void selectedPaths(TEditManagerSession* session, std::vector<std::vector<TLDLine*>>& out) = 0;
+    // Adds (select) or removes the item of the path; whether the selection changed.
+    virtual bool selectPath(TEditManagerSession* session, const std::vector<TLDLine*>& path, bool select) = 0;
+    // Selects everything (select) or clears the selection.
+    virtual void selectAll(TEditManagerSession* session, bool select) = 0;
+    virtual void invertSelection(TEditManagerSession* session) = 0;
+
+    // The number of the session's current building step, and setting it.
+    virtual int curStep(TEditManagerSession* session) = 0;
+    virtual void setCurStep(TEditManagerSession* session, int step) = 0;
+
+    // Whether the event is an undo step that may have taken the line out of
+    // its model (removed, replaced, or a step that touched it undone), so a
+    // script's link to it must go.
+    virtual bool stepDropsLine(const TEvent& event, const TLDLine* line) = 0;
+    // The session a session-closed event names; null for other events.
+    virtual TEditManagerSession* closedSession(const TEvent& event) = 0;
+    // The session that became ready or current; null for other events.
+    virtual TEditManagerSession* readySession(const TEvent& event) = 0;
+
+    // The edit windows: their count, and the number of the active one (0
+    // when there is none).
+    virtual int viewCount() = 0;
+
+private:
+    static inline TInstalledSlot<TScriptEditing*> installed;
+};

@@ -1,0 +1,144 @@
+// The vnk class "macro": how a script registers the commands it offers.
+#include "script/script_macro.h"
+
+#include <lauxlib.h>
+
+#include "script/macro_manager.h"
+#include "script/script_class.h"
+#include "script/script_env.h"
+
+namespace {
+
+TScriptMacro* selfMacro(TScriptContext& ctx, int min, int max, bool needLink)
+{
+    int argc = 0;
+    auto* self = static_cast<TScriptMacro*>(ctx.getSelf(TScriptMacro::metaName, min, argc, max));
+    if (needLink) ctx.ensureLinked(*self);
+    return self;
+}
+
+// The calling script's macro of the name at the position, registered when
+// asked and missing; null otherwise.
+TMacro* namedMacro(TScriptContext& ctx, int position, bool registerMissing)
+{
+    TWideString name;
+    ctx.getWideStringArg(name, position, true);
+    TScriptEnv* env = TScriptEnv::getEnv(ctx.state);
+    if (!macroMan || !env) return nullptr;
+    if (registerMissing) return macroMan->addMacro(name, env);
+    const int index = macroMan->findMacro(name, env);
+    return index >= 0 ? macroMan->macros[index].get() : nullptr;
+}
+
+int macroNew(lua_State* state)
+{
+    TScriptContext ctx(state);
+    if (ctx.argCount() > 2) ctx.raise(msgInvalidParamCount);
+    TMacro* target = nullptr;
+    if (ctx.argCount() == 2) {
+        if (const TScriptObject* other = ctx.tryObjectArg(TScriptMacro::metaName, 2)) {
+            target = static_cast<const TScriptMacro*>(other)->target;
+        } else {
+            target = namedMacro(ctx, 2, true);
+        }
+    }
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptMacro(target));
+    return 1;
+}
+
+int macroGetCurrent(lua_State* state)
+{
+    TScriptContext ctx(state);
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptMacro(macroMan ? macroMan->running : nullptr));
+    return 1;
+}
+
+int macroRegister(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptMacro* self = selfMacro(ctx, 2, argsExact, false);
+    self->target = namedMacro(ctx, 2, true);
+    ctx.dropArgs();
+    return 0;
+}
+
+int macroLink(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptMacro* self = selfMacro(ctx, 2, argsExact, false);
+    self->target = namedMacro(ctx, 2, false);
+    ctx.dropArgs();
+    lua_pushboolean(state, self->target != nullptr);
+    return 1;
+}
+
+enum TMacroText : int { mtId = 0, mtName = 1, mtHint = 2 };
+
+template <int which>
+int macroGetText(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const TScriptMacro* self = selfMacro(ctx, 1, argsAny, false);
+    TWideString text;
+    if (self->getLinked()) {
+        text = which == mtId ? self->target->getIdText() : which == mtName ? self->target->name : self->target->hint;
+    }
+    ctx.dropArgs();
+    ctx.pushWide(text);
+    return 1;
+}
+
+int macroSetHint(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptMacro* self = selfMacro(ctx, 2, argsExact, true);
+    ctx.getWideStringArg(self->target->hint, 2, true);
+    ctx.dropArgs();
+    return 0;
+}
+
+int macroSetEvent(lua_State* state)
+{
+    TScriptContext ctx(state);
+    constexpr int lastTextArg = 4;   // the object, the event, the function and the table
+    TScriptMacro* self = selfMacro(ctx, 2, lastTextArg, true);
+    TWideString event;
+    TWideString function;
+    TWideString table;
+    ctx.getWideStringArg(event, 2, true);
+    function = event;
+    if (ctx.argCount() >= 3) ctx.getWideStringArg(function, 3, true);
+    if (ctx.argCount() >= lastTextArg) ctx.getWideStringArg(table, lastTextArg, true);
+    std::string message;
+    const bool set = self->target->setEvent(event.toStdString(), function.toStdString(), table.toStdString(), message);
+    if (!set) ctx.raise(message.c_str());
+    ctx.dropArgs();
+    return 0;
+}
+
+}  // namespace
+
+const void* TScriptMacro::getLinked() const
+{
+    if (!target || !macroMan) return nullptr;
+    for (const std::unique_ptr<TMacro>& macro : macroMan->macros) {
+        if (macro.get() == target) return target;
+    }
+    return nullptr;
+}
+
+const luaL_Reg TScriptMacro::classFunctions[] = {
+    {"__call", macroNew}, {"getCurrent", macroGetCurrent}, {nullptr, nullptr}};
+
+const luaL_Reg TScriptMacro::methods[] = {VNK_SHARED_METHODS(TScriptMacro),
+                                          {"register", macroRegister},
+                                          {"link", macroLink},
+                                          {"getId", macroGetText<mtId>},
+                                          {"getName", macroGetText<mtName>},
+                                          {"__tostring", macroGetText<mtName>},
+                                          {"getHint", macroGetText<mtHint>},
+                                          {"setHint", macroSetHint},
+                                          {"setEvent", macroSetEvent},
+                                          {nullptr, nullptr}};

@@ -1,0 +1,349 @@
+// The vnk class "subfile": reading a sub-file's lines and references by
+// number, and changing them through the script's session.
+#include "script/script_subfile.h"
+
+#include <lauxlib.h>
+
+#include "base/hub_channel.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "library/ld_event.h"
+#include "script/script_class.h"
+#include "script/script_editing.h"
+#include "script/script_env.h"
+#include "script/script_line.h"
+#include "script/script_link_registry.h"
+#include "script/script_matrix.h"
+
+namespace {
+
+// The registry's file events that concern a sub-file (the rest are undo steps).
+bool closesSubFile(const TEvent& event, const TLDSubFile* subFile)
+{
+    if (event.getGroup() != ldEventGroup) return false;
+    const auto& ldEvent = static_cast<const TLDEvent&>(event);
+    if (event.channel == hubChannelSubFileDeleted) return ldEvent.subFile == subFile;
+    if (event.channel != hubChannelFilesClosing || !ldEvent.fileList) return false;
+    return ldEvent.fileList->indexOf(subFile->file) >= 0;
+}
+
+TScriptSubfile* selfSubfile(TScriptContext& ctx, int min, int max, bool needLink)
+{
+    int argc = 0;
+    auto* self = static_cast<TScriptSubfile*>(ctx.getSelf(TScriptSubfile::metaName, min, argc, max));
+    if (needLink) ctx.ensureLinked(*self);
+    return self;
+}
+
+// The session a change goes through; raises without one.
+TEditManagerSession* changeSession(TScriptContext& ctx)
+{
+    TScriptEnv* env = TScriptEnv::getEnv(ctx.state);
+    TEditManagerSession* session = nullptr;
+    if (!env || !TScriptEditing::current() || !env->getSession(session, false)) ctx.raise(msgSessionNeeded);
+    return session;
+}
+
+// The sub-file an argument names: a subfile object, or a name looked up
+// through the session; null for none.
+TLDSubFile* subFileArg(TScriptContext& ctx, int position)
+{
+    if (ctx.argCount() < position) {
+        TScriptEnv* env = TScriptEnv::getEnv(ctx.state);
+        TEditManagerSession* session = nullptr;
+        TScriptEditing* editing = TScriptEditing::current();
+        return env && editing && env->getSession(session, false) ? editing->sessionSubFile(session) : nullptr;
+    }
+    if (const TScriptObject* other = ctx.tryObjectArg(TScriptSubfile::metaName, position)) {
+        return static_cast<const TScriptSubfile*>(other)->target;
+    }
+    TWideString name;
+    ctx.getWideStringArg(name, position, true);
+    TScriptEnv* env = TScriptEnv::getEnv(ctx.state);
+    TEditManagerSession* session = nullptr;
+    TScriptEditing* editing = TScriptEditing::current();
+    return env && editing && env->getSession(session, false) ? editing->findSubfileByName(session, name) : nullptr;
+}
+
+int pushLine(TScriptContext& ctx, TLDLine* line, bool refClass)
+{
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptLine(line ? std::vector<TLDLine*>{line} : std::vector<TLDLine*>{}, refClass, false));
+    return 1;
+}
+
+// A 1-based number into the list; "Index out of bound." outside it.
+TLDLine* lineAt(TScriptContext& ctx, const std::vector<TLDLine*>& list, int position)
+{
+    const int number = ctx.getIntArg(position, true);
+    if (number < 1 || number > static_cast<int>(list.size())) ctx.raise(msgIndexOutOfBound);
+    return list[number - 1];
+}
+
+int subfileNew(lua_State* state)
+{
+    TScriptContext ctx(state);
+    if (ctx.argCount() > 2) ctx.raise(msgInvalidParamCount);
+    TLDSubFile* target = subFileArg(ctx, 2);
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptSubfile(target));
+    return 1;
+}
+
+int subfileLink(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptSubfile* self = selfSubfile(ctx, 1, 2, false);
+    self->link(subFileArg(ctx, 2));
+    ctx.dropArgs();
+    return 0;
+}
+
+int subfileGetFileName(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const TScriptSubfile* self = selfSubfile(ctx, 1, argsAny, false);
+    const TWideString name = self->target ? self->target->name : TWideString();
+    ctx.dropArgs();
+    ctx.pushWide(name);
+    return 1;
+}
+
+int subfileGetDescription(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const TWideString description = selfSubfile(ctx, 1, argsExact, true)->target->getDescription();
+    ctx.dropArgs();
+    ctx.pushWide(description);
+    return 1;
+}
+
+int subfileIsPart(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const bool part = selfSubfile(ctx, 1, argsExact, true)->target->isPartLevel;
+    ctx.dropArgs();
+    lua_pushboolean(state, part);
+    return 1;
+}
+
+int subfileIsMissing(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const bool missing = selfSubfile(ctx, 1, argsExact, true)->target->state == sfMissing;
+    ctx.dropArgs();
+    lua_pushboolean(state, missing);
+    return 1;
+}
+
+int subfileGetLineCount(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const auto count = static_cast<lua_Integer>(selfSubfile(ctx, 1, argsExact, true)->lines().size());
+    ctx.dropArgs();
+    lua_pushinteger(state, count);
+    return 1;
+}
+
+bool refNamed(const TLDLine* line, const TWideString& name)
+{
+    return line->getRefName().compare(name, true) == 0;
+}
+
+int subfileGetRefCount(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptSubfile* self = selfSubfile(ctx, 1, 2, true);
+    lua_Integer count = static_cast<lua_Integer>(self->refs().size());
+    if (ctx.argCount() == 2) {
+        TWideString name;
+        ctx.getWideStringArg(name, 2, true);
+        count = 0;
+        for (const TLDLine* line : self->refs()) count += refNamed(line, name) ? 1 : 0;
+    }
+    ctx.dropArgs();
+    lua_pushinteger(state, count);
+    return 1;
+}
+
+int subfileGetLine(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptSubfile* self = selfSubfile(ctx, 2, argsExact, true);
+    return pushLine(ctx, lineAt(ctx, self->lines(), 2), false);
+}
+
+int subfileGetRef(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptSubfile* self = selfSubfile(ctx, 2, 3, true);
+    TWideString name;
+    if (!ctx.tryStringArg(2, name)) return pushLine(ctx, lineAt(ctx, self->refs(), 2), true);
+    int occurrence = ctx.argCount() == 3 ? ctx.getIntArg(3, true) : 1;
+    for (TLDLine* line : self->refs()) {
+        if (refNamed(line, name) && --occurrence == 0) return pushLine(ctx, line, true);
+    }
+    return pushLine(ctx, nullptr, true);
+}
+
+// The 1-based number before which new lines go, when the first argument is one.
+int insertNumberArg(TScriptContext& ctx, int& next)
+{
+    int number = 0;
+    if (ctx.argCount() >= next && ctx.tryIntArg(next, number)) {
+        next++;
+        return number - 1;
+    }
+    return -1;
+}
+
+int subfileAddNewLine(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptSubfile* self = selfSubfile(ctx, 2, 3, true);
+    int next = 2;
+    const int before = ctx.argCount() == 3 ? insertNumberArg(ctx, next) : -1;
+    TWideString text;
+    if (const TScriptObject* other = ctx.tryObjectArg(TScriptLine::lineMetaName, next)) {
+        if (!other->getLinked()) ctx.raise("Not linked");
+        static_cast<const TScriptLine*>(other)->line()->getLineText(text, true, false);
+    } else if (const TScriptObject* ref = ctx.tryObjectArg(TScriptLine::refMetaName, next)) {
+        if (!ref->getLinked()) ctx.raise("Not linked");
+        static_cast<const TScriptLine*>(ref)->line()->getLineText(text, true, false);
+    } else {
+        ctx.getWideStringArg(text, next, true);
+    }
+    TEditManagerSession* session = changeSession(ctx);
+    TLDLine* last = nullptr;
+    TScriptEditing::current()->addLines(session, self->target, before, text, last);
+    return pushLine(ctx, last, false);
+}
+
+int subfileAddNewRef(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptSubfile* self = selfSubfile(ctx, 2, placementArgsLast + 2, true);
+    int next = 2;
+    int before = -1;
+    if (lua_type(state, 2) == LUA_TNUMBER) before = insertNumberArg(ctx, next);
+    TWideString name;
+    int colourCode = -1;
+    if (const TScriptObject* ref = ctx.tryObjectArg(TScriptLine::refMetaName, next)) {
+        const TLDLine* line = static_cast<const TScriptLine*>(ref)->line();
+        if (!line) ctx.raise("Active refline link needed.");
+        name = line->getRefName();
+    } else {
+        ctx.getWideStringArg(name, next, true);
+    }
+    next++;
+    if (ctx.argCount() >= next) colourCode = ctx.getColourArg(next++, true);
+    TMatrix placement;
+    if (ctx.argCount() >= next) ctx.getPlacementArg(next, ctx.argCount(), placement);
+    TEditManagerSession* session = changeSession(ctx);
+    const int inheritedColour = 16;
+    TLDLine* line = TScriptEditing::current()->addRef(
+        session, self->target, before, name, TScriptContext::resolveColour(colourCode < 0 ? inheritedColour : colourCode),
+        placement);
+    return pushLine(ctx, line, true);
+}
+
+// The line an argument names: a number into the list, or a line object of
+// this sub-file; null for an object that is neither.
+template <bool refsOnly>
+int subfileDelete(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptSubfile* self = selfSubfile(ctx, 2, argsExact, true);
+    TLDLine* line = nullptr;
+    if (lua_type(state, 2) == LUA_TNUMBER) {
+        line = lineAt(ctx, refsOnly ? self->refs() : self->lines(), 2);
+    } else {
+        const TScriptObject* object = ctx.tryObjectArg(TScriptLine::refMetaName, 2);
+        if (!object && !refsOnly) object = ctx.tryObjectArg(TScriptLine::lineMetaName, 2);
+        if (!object) {
+            ctx.dropArgs();
+            lua_pushboolean(state, false);
+            return 1;
+        }
+        line = static_cast<const TScriptLine*>(object)->line();
+        if (!line || line->subFile != self->target) ctx.raise(msgInvalidParamValue);
+    }
+    TEditManagerSession* session = changeSession(ctx);
+    const bool deleted = TScriptEditing::current()->deleteLine(session, line);
+    ctx.dropArgs();
+    lua_pushboolean(state, deleted);
+    return 1;
+}
+
+}  // namespace
+
+TScriptSubfile::TScriptSubfile(TLDSubFile* target) : target(target)
+{
+    if (TScriptLinkRegistry* registry = scriptLinks()) registry->enter(slkSubfile, this);
+}
+
+TScriptSubfile::~TScriptSubfile()
+{
+    if (TScriptLinkRegistry* registry = scriptLinks()) registry->leave(slkSubfile, this);
+}
+
+void TScriptSubfile::link(TLDSubFile* newTarget)
+{
+    target = newTarget;
+    dropLists();
+}
+
+void TScriptSubfile::dropLists()
+{
+    lineList.clear();
+    refList.clear();
+    listsBuilt = false;
+}
+
+void TScriptSubfile::handleNotification(const TEvent& event)
+{
+    if (!target) return;
+    if (closesSubFile(event, target)) target = nullptr;
+    dropLists();
+}
+
+const std::vector<TLDLine*>& TScriptSubfile::lines()
+{
+    if (!listsBuilt && target) {
+        const int end = target->getUserContentEnd(false);
+        for (int i = 0; i < end; i++) {
+            TLDLine* line = target->getLine(i);
+            if (line->state != lsActive || !line->isNumbered()) continue;
+            lineList.push_back(line);
+            if (line->isRef()) refList.push_back(line);
+        }
+        listsBuilt = true;
+    }
+    return lineList;
+}
+
+const std::vector<TLDLine*>& TScriptSubfile::refs()
+{
+    lines();
+    return refList;
+}
+
+const luaL_Reg TScriptSubfile::classFunctions[] = {{"__call", subfileNew}, {nullptr, nullptr}};
+
+const luaL_Reg TScriptSubfile::methods[] = {
+    VNK_SHARED_METHODS(TScriptSubfile),
+    {"link", subfileLink},
+    {"getFileName", subfileGetFileName},
+    {"__tostring", subfileGetFileName},
+    {"getDescription", subfileGetDescription},
+    {"isPart", subfileIsPart},
+    {"isMissing", subfileIsMissing},
+    {"getLineCount", subfileGetLineCount},
+    {"getRefCount", subfileGetRefCount},
+    {"getLine", subfileGetLine},
+    {"getRef", subfileGetRef},
+    {"addNewLine", subfileAddNewLine},
+    {"addNewRef", subfileAddNewRef},
+    {"deleteLine", subfileDelete<false>},
+    {"deleteRef", subfileDelete<true>},
+    {nullptr, nullptr}};

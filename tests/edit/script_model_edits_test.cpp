@@ -1,0 +1,348 @@
+// Lua scripts reading and changing models through the vnk library, run the
+// way macros run: a script walking the AT-ST's sub-files counts the
+// references the model holds; a script moving the selected parts is one undo
+// step that takes the file back byte for byte; and an object a script keeps
+// after its line, sub-file or session is gone gives a Lua error, not a crash.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/shell/app_environment.h"
+#include "ops_fixture.h"
+#include "script/macro_manager.h"
+#include "script/script_env.h"
+#include "script/script_manager.h"
+
+namespace {
+
+using vornik::test::readBytes;
+using vornik::test::writeBytes;
+
+class ScriptModelEdits : public vornik::test::OpsFixture {
+protected:
+    // The official library when the test data is there, else the small one.
+    void installLibrary() override
+    {
+        const auto data = vornik::test::testDataDir();
+        if (!data) return OpsFixture::installLibrary();
+        useSearchPaths({"off -> " + (*data / "ldraw" / "complete.zip").string()}, 4);
+    }
+    void SetUp() override
+    {
+        OpsFixture::SetUp();
+        scripts.consoleOutput = [this](const TWideString& text) { console.push_back(text.toUTF8()); };
+        scripts.consoleClear = [this] { console.clear(); };
+        scripts.subscribeEvents();
+    }
+    void TearDown() override
+    {
+        scripts.clearScripts();
+        OpsFixture::TearDown();
+    }
+    // The session through the edit manager, current, as a user's opened model is.
+    TEditManagerSession* currentSession(TLDSubFile* subFile)
+    {
+        TEditManagerSession* session = edits->newSession(subFile, false);
+        if (session && session->waiting) session->setWaiting(false, false);
+        return session;
+    }
+    // A copy of a model of the shared data, loaded, with the current session on it.
+    TEditManagerSession* openCopy(const std::filesystem::path& dataDir, const std::string& name)
+    {
+        std::filesystem::copy_file(dataDir / "models" / name, dir / name);
+        main = openLoaded(dir / name);
+        if (!main) return nullptr;
+        file = main->file;
+        return currentSession(main);
+    }
+    TScriptEnv* load(const std::string& text)
+    {
+        writeBytes(dir / "script.lua", text);
+        TScriptEnv* env = scripts.getOrCreateEnv(TWideString((dir / "script.lua").string(), true));
+        EXPECT_TRUE(env->hasState()) << consoleText();
+        return env;
+    }
+    std::string consoleText() const
+    {
+        std::string text;
+        for (const std::string& line : console) text += line + "\n";
+        return text;
+    }
+
+    // The shipped example opened as the user opens it from the Example menu,
+    // its script agreed to.
+    TEditManagerSession* openExample(const std::string& name)
+    {
+        for (const char* extension : {".ldr", ".lua"}) {
+            const std::filesystem::path shipped = std::filesystem::path(VORNIK_EXAMPLES_SEED_DIR) / (name + extension);
+            if (std::filesystem::exists(shipped)) std::filesystem::copy_file(shipped, dir / (name + extension));
+        }
+        scripts.active = true;
+        env.answers = {TEnvManager::answerYes};
+        main = openLoaded(dir / (name + ".ldr"));
+        if (!main) return nullptr;
+        file = main->file;
+        edits->setCurSession(main->session, false);
+        return main->session;
+    }
+    // The macro of that name, run as its menu row runs it.
+    bool runMacro(const char* name)
+    {
+        for (const std::unique_ptr<TMacro>& macro : macros.macros) {
+            if (macro->name.toUTF8() == name) return macro->run();
+        }
+        ADD_FAILURE() << "no macro " << name;
+        return false;
+    }
+
+    TScriptManager scripts;
+    vornik::test::TScopedGlobal<TScriptManager> useScripts{scriptMan, &scripts};
+    TMacroManager macros;
+    vornik::test::TScopedGlobal<TMacroManager> useMacros{macroMan, &macros};
+    std::vector<std::string> console;
+};
+
+// The references of every sub-file a model uses, parts left out, by name.
+void countRefs(TLDSubFile* subFile, std::map<std::string, int>& out)
+{
+    const std::string name = subFile->name.toUTF8();
+    if (out.count(name)) return;
+    int count = 0;
+    std::vector<TLDSubFile*> used;
+    for (int i = 0; i < subFile->getUserContentEnd(false); i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive || !line->isNumbered() || !line->isRef()) continue;
+        count++;
+        TLDSubFile* target = line->getRefSubFile();
+        if (target && !target->isPartLevel && target->state != sfMissing) used.push_back(target);
+    }
+    out[name] = count;
+    for (TLDSubFile* target : used) countRefs(target, out);
+}
+
+TEST_F(ScriptModelEdits, AScriptWalkingTheAtStsSubFilesCountsTheReferencesTheModelHolds)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    ASSERT_NE(openCopy(dataDir, "10174-1-ImperialAT-ST-UCS.mpd"), nullptr);
+    std::map<std::string, int> expected;
+    countRefs(main, expected);
+    ASSERT_GT(expected.size(), 5u);
+
+    load("local seen = {}\n"
+         "local function walk(sf)\n"
+         "  local name = sf:getFileName()\n"
+         "  if seen[name] then return end\n"
+         "  seen[name] = true\n"
+         "  print(name .. '=' .. sf:getRefCount())\n"
+         "  for i = 1, sf:getRefCount() do\n"
+         "    local used = sf:getRef(i):getSubfile()\n"
+         "    if used:isLinked() and not used:isPart() and not used:isMissing() then walk(used) end\n"
+         "  end\n"
+         "end\n"
+         "walk(vnk.session():getMainSubfile())\n");
+    std::map<std::string, int> counted;
+    for (const std::string& line : console) {
+        const auto equals = line.rfind('=');
+        ASSERT_NE(equals, std::string::npos) << line;
+        counted[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
+    }
+    EXPECT_EQ(counted, expected);
+}
+
+TEST_F(ScriptModelEdits, MovingEverySelectedPartIsOneUndoStepAndUndoRestoresTheFile)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const std::string name = "10174-1-ImperialAT-ST-UCS.mpd";
+    TEditManagerSession* session = openCopy(dataDir, name);
+    ASSERT_NE(session, nullptr);
+    const std::string original = readBytes(dir / name);
+    std::vector<TLDLine*> parts;
+    for (TLDLine* line : refs(main)) parts.push_back(line);
+    ASSERT_GE(parts.size(), 3u);
+    session->selection.clearSel(scrCleared);
+    for (TLDLine* line : parts) session->selection.selectItem(pathOf({line}), nullptr, true, scrAdded, false);
+    std::vector<TVec3d> before;
+    for (TLDLine* line : parts) before.emplace_back((*line->getPosOri())[12], (*line->getPosOri())[13],
+                                                    (*line->getPosOri())[14]);
+    const int stepsBefore = undoSteps(session);
+
+    TScriptEnv* env = load("function moveRight()\n"
+                           "  local sel = vnk.selection()\n"
+                           "  for i = 1, sel:getRefCount() do\n"
+                           "    local ref = sel:getRef(i)\n"
+                           "    ref:setPos(ref:getPos() + vnk.vector(20, 0, 0))\n"
+                           "  end\n"
+                           "  print('moved ' .. sel:getRefCount())\n"
+                           "end\n");
+    ASSERT_TRUE(env->callFunction("moveRight", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "moved " + std::to_string(parts.size()));
+    for (std::size_t i = 0; i < parts.size(); i++) {
+        EXPECT_DOUBLE_EQ((*parts[i]->getPosOri())[12], before[i].x + 20) << i;
+        EXPECT_DOUBLE_EQ((*parts[i]->getPosOri())[13], before[i].y) << i;
+    }
+    EXPECT_EQ(undoSteps(session), stepsBefore + 1);
+
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(undoSteps(session), stepsBefore);
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    EXPECT_EQ(readBytes(dir / name), original);
+}
+
+TEST_F(ScriptModelEdits, AnObjectKeptPastItsTargetIsAScriptErrorAndTheProgramGoesOn)
+{
+    struct Case {
+        const char* name;
+        const char* keep;                        // run first, keeps a global
+        std::function<void()> away;   // takes the target away
+        const char* use;                         // run second, uses the global
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a reference the script deleted", "function keep() kept = vnk.subfile():getRef(1) vnk.subfile():deleteRef(1) end",
+         [] {}, "function use() print(kept:isLinked()) print(kept:getName()) end",
+         "Active refline link needed."},
+        {"a reference whose adding was undone",
+         "function keep() kept = vnk.subfile():addNewRef('3002.dat', 4, 0, -24, 0) end",
+         [this] { ASSERT_TRUE(edits->curSession->undoStep()); },
+         "function use() print(kept:isLinked()) kept:setPos(1, 2, 3) end", "Active refline link needed."},
+        {"a sub-file whose file closed", "function keep() kept = vnk.subfile() end",
+         [this] { announceClosing(file); },
+         "function use() print(kept:isLinked()) print(kept:getLineCount()) end", "Active subfile link needed."},
+        {"a session that closed", "function keep() kept = vnk.session() end",
+         [this] { edits->closeSession(edits->curSession); },
+         "function use() print(kept:isLinked()) print(kept:getCurStepNr()) end", "Active session link needed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripts.clearScripts();
+        console.clear();
+        const std::string name = "kept" + std::to_string(&c - cases) + ".ldr";
+        writeBytes(dir / name, vornik::test::crlfText({"0 Kept", "0 Name: " + name,
+                                                       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                                                       "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
+        main = openLoaded(dir / name);
+        ASSERT_NE(main, nullptr);
+        file = main->file;
+        ASSERT_NE(currentSession(main), nullptr);
+        TScriptEnv* env = load(std::string(c.keep) + "\n" + c.use + "\n");
+        ASSERT_TRUE(env->callFunction("keep", nullptr)) << consoleText();
+        c.away();
+        EXPECT_FALSE(env->callFunction("use", nullptr));
+        ASSERT_GE(console.size(), 2u) << consoleText();
+        EXPECT_EQ(console[console.size() - 2], "false");
+        EXPECT_NE(console.back().find(std::string("script.lua:2: ") + c.shown), std::string::npos) << consoleText();
+        if (edits->curSession) edits->closeSession(edits->curSession);
+    }
+}
+
+TEST_F(ScriptModelEdits, AModelsScriptRunsOnlyOnceTheUserAgreedForItAsItIsNow)
+{
+    scripts.active = true;
+    writeBytes(dir / "wall.lua", "print('the wall script ran')\n");
+    struct Step {
+        const char* name;
+        const char* scriptText;   // null: the script stays as it is
+        int answer;               // the user's answer when asked
+        bool asked;
+        bool ran;
+    };
+    const Step steps[] = {
+        {"declined", nullptr, TEnvManager::answerNo, true, false},
+        {"declined before, not asked again", nullptr, TEnvManager::answerYes, false, false},
+        {"the script changed: asked again", "print('the wall script ran')\nprint('changed')\n", TEnvManager::answerYes,
+         true, true},
+        {"agreed before, not asked again", nullptr, TEnvManager::answerNo, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.scriptText) writeBytes(dir / "wall.lua", step.scriptText);
+        console.clear();
+        env.questions.clear();
+        env.answers = {step.answer};
+        // Each time another model naming the same script, opened as the user opens one.
+        const std::string name = "wall" + std::to_string(&step - steps) + ".ldr";
+        writeBytes(dir / name, vornik::test::crlfText({"0 Wall", "0 Name: " + name, "0 !VORNIK SCRIPT [source=wall.lua]",
+                                                       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
+        main = openLoaded(dir / name);
+        ASSERT_NE(main, nullptr);
+        // The editor opened the model's session when the file came in.
+        TEditManagerSession* session = main->session;
+        ASSERT_NE(session, nullptr);
+        EXPECT_EQ(env.questions.size(), step.asked ? 1u : 0u);
+        if (step.asked && !env.questions.empty()) {
+            EXPECT_NE(env.questions[0].find((dir / "wall.lua").string()), std::string::npos) << env.questions[0];
+        }
+        EXPECT_EQ(scripts.findEnvOf(session) != nullptr, step.ran);
+        EXPECT_EQ(!console.empty() && console[0] == "the wall script ran", step.ran) << consoleText();
+        edits->closeSession(session);
+        EXPECT_EQ(scripts.findEnvOf(session), nullptr);
+    }
+}
+
+TEST_F(ScriptModelEdits, TheShippedExamplesScriptsChangeTheirModelsInOneUndoStepEach)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    struct Case {
+        const char* example;
+        const char* macro;
+        int refsAfter;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"brick_wall", "Build wall", 11, "Brick wall: 10 bricks laid in 4 courses."},
+        {"staircase", "Add step", 2, "Staircase: 2 steps."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        console.clear();
+        TEditManagerSession* session = openExample(c.example);
+        ASSERT_NE(session, nullptr);
+        ASSERT_NE(scripts.findEnvOf(session), nullptr) << consoleText();
+        const std::size_t refsBefore = refs(main).size();
+        const int stepsBefore = undoSteps(session);
+        ASSERT_TRUE(runMacro(c.macro)) << consoleText();
+        EXPECT_EQ(console.back(), c.shown);
+        EXPECT_EQ(refs(main).size(), static_cast<std::size_t>(c.refsAfter));
+        for (TLDLine* line : refs(main)) EXPECT_NE(line->getRefSubFile()->state, sfMissing) << textOf(line);
+        EXPECT_EQ(undoSteps(session), stepsBefore + 1);
+        ASSERT_TRUE(session->undoStep());
+        EXPECT_EQ(refs(main).size(), refsBefore);
+        edits->closeSession(session);
+    }
+}
+
+TEST_F(ScriptModelEdits, TheShippedGlobalMacrosAlignTheSelectionAndCountThePartsByColour)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    TAppEnvironment environment{TWideString("/nowhere/")};
+    environment.userFolders[ufScripts] = TWideString(std::string(VORNIK_SCRIPTS_SEED_DIR) + "/", true);
+    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    scripts.loadGlobalScripts();
+    ASSERT_EQ(scripts.getScripts(true).size(), 2u) << consoleText();
+    for (TScriptEnv* script : scripts.getScripts(true)) EXPECT_TRUE(script->hasState()) << consoleText();
+
+    TEditManagerSession* session = openExample("tower");
+    ASSERT_NE(session, nullptr);
+    console.clear();
+    ASSERT_TRUE(runMacro("Count parts by colour")) << consoleText();
+    EXPECT_EQ(console, (std::vector<std::string>{"Part count of tower.ldr: 5 parts in 5 colours.", "  colour 1: 1",
+                                                 "  colour 2: 1", "  colour 4: 1", "  colour 14: 1", "  colour 15: 1"}));
+
+    std::vector<TLDLine*> parts = refs(main);
+    ASSERT_EQ(parts.size(), 5u);
+    TMatrix nudged = *parts[0]->getPosOri();
+    nudged[12] = 3;
+    nudged[13] = -27;
+    parts[0]->setPosOri(nudged);
+    select(session, {parts[0], parts[1]});
+    console.clear();
+    ASSERT_TRUE(runMacro("Align selection to grid")) << consoleText();
+    EXPECT_EQ(console.back(), "Align to grid: 1 of 2 selected parts moved.");
+    EXPECT_DOUBLE_EQ((*parts[0]->getPosOri())[12], 0);
+    EXPECT_DOUBLE_EQ((*parts[0]->getPosOri())[13], -24);
+}
+
+}  // namespace
