@@ -129,7 +129,8 @@ stage_done "tests under ThreadSanitizer"
 # Fuzzing every loader with the fuzz targets of the clang build above
 # (libFuzzer, AddressSanitizer and UBSan): the line model, the document
 # loader, the settings reader, the zip directory reader, the inventory cache
-# reader and the PNG header check and decoder, each for a bounded time over
+# reader and the PNG header check and decoder, and the script library's
+# calls with bad arguments, each for a bounded time over
 # its committed seeds (tests/fuzz/seeds/<name>/) and, for the line model, seed
 # lines cut from a few library files when the LDraw data is there. A crash, a
 # sanitizer report or a loader fault found by a target fails the script.
