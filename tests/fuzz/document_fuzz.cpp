@@ -11,7 +11,6 @@
 // text that does not settle: the first save may repair the file, but loading
 // what it wrote and saving again must give the same lines.
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,11 +39,7 @@ const char* const loaderName = "document loader";
 
 // A part with a sub-part and a primitive, a part that uses it, and a model
 // file beside the one under test.
-struct TLibraryFile {
-    const char* path;
-    const char* text;
-};
-const TLibraryFile libraryFiles[] = {
+const fuzzing::TLibraryFile libraryFiles[] = {
     {"ldraw/parts/3001.dat",
      "0 Brick  2 x  4\r\n0 Name: 3001.dat\r\n0 !LDRAW_ORG Part UPDATE 2004-03\r\n0 BFC CERTIFY CCW\r\n"
      "1 16 0 0 0 1 0 0 0 1 0 0 0 1 s\\3001s01.dat\r\n1 16 10 4 0 1 0 0 0 1 0 0 0 1 4-4edge.dat\r\n"
@@ -61,15 +56,7 @@ const TLibraryFile libraryFiles[] = {
     {"models/sub.ldr", "0 Sub model\r\n1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3002.dat\r\n0 STEP\r\n"},
 };
 
-const std::filesystem::path& libraryRoot()
-{
-    static const std::filesystem::path root = [] {
-        const std::filesystem::path dir = fuzzing::scratchDir();
-        for (const TLibraryFile& file : libraryFiles) fuzzing::writeBytes(dir / file.path, file.text, std::strlen(file.text));
-        return dir;
-    }();
-    return root;
-}
+const std::filesystem::path& libraryRoot() { return fuzzing::writtenLibrary(libraryFiles); }
 
 // A library manager of its own for one load: files stay open until it ends,
 // so each load starts from the same state. No worker is started, so loads

@@ -4,6 +4,7 @@
 // fault report that stops the run.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -78,6 +79,24 @@ using vornik::test::widePath;
         std::fprintf(stderr, "  expected: %s\n  got:      %s\n", expected.c_str(), got.c_str());
     }
     std::abort();
+}
+
+// A file of a small library a target reads from the scratch folder.
+struct TLibraryFile {
+    const char* path;
+    const char* text;
+};
+
+// The scratch folder holding the files, written on first use.
+template <size_t N>
+const std::filesystem::path& writtenLibrary(const TLibraryFile (&files)[N])
+{
+    static const std::filesystem::path root = [&] {
+        const std::filesystem::path dir = scratchDir();
+        for (const TLibraryFile& file : files) writeBytes(dir / file.path, file.text, std::strlen(file.text));
+        return dir;
+    }();
+    return root;
 }
 
 }  // namespace fuzzing

@@ -10,7 +10,6 @@
 // target stops on the sanitizers' findings, and when the script's state did
 // not survive (an error that escaped the calls).
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -34,11 +33,7 @@ namespace {
 constexpr size_t maxInputSize = 4096;
 const char* const loaderName = "script library";
 
-struct TLibraryFile {
-    const char* path;
-    const char* text;
-};
-const TLibraryFile libraryFiles[] = {
+const fuzzing::TLibraryFile libraryFiles[] = {
     {"ldraw/parts/3001.dat",
      "0 Brick  2 x  4\r\n0 Name: 3001.dat\r\n0 !LDRAW_ORG Part UPDATE 2004-03\r\n"
      "4 16 -40 0 -20 40 0 -20 40 24 -20 -40 24 -20\r\n"},
@@ -113,15 +108,7 @@ function again() run() end
 run()
 )lua";
 
-const std::filesystem::path& libraryRoot()
-{
-    static const std::filesystem::path root = [] {
-        const std::filesystem::path dir = fuzzing::scratchDir();
-        for (const TLibraryFile& file : libraryFiles) fuzzing::writeBytes(dir / file.path, file.text, std::strlen(file.text));
-        return dir;
-    }();
-    return root;
-}
+const std::filesystem::path& libraryRoot() { return fuzzing::writtenLibrary(libraryFiles); }
 
 // The program's managers for one run, with the model open in the current session.
 class TScopedProgram {
