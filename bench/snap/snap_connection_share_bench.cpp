@@ -1,7 +1,24 @@
-// How many of the snap connections of real models the snap matcher offers:
-// for every part of the model that is joined to another (a snap item of it
-// fitting one of the other's where both stand), the part is dragged onto the
-// joint as a user places it from the part bin: the part's sub-file is the
+// How many of the snap connections of real models the snap matcher offers.
+//
+// The headline measures as a builder aims. Each submodel is built in a view
+// of its own, in its own frame: every reference of it (a part, or a
+// submodel placed in it) that is joined to another of that submodel (a snap
+// item of one fitting one of the other's where both stand) comes from the
+// part bin as the work part, in its default orientation turned by the whole
+// quarter turns nearest to its place, while the others stand; the camera is
+// the one a new edit view on the submodel starts with, the submodel fitted;
+// for each joint the pointer lands at 8 points drawn (seeded) from the disc
+// of 10 units (half a stud's pitch) round the reference's place on the face
+// of the joint (square to its axis), as the pixel over it. A joint is found
+// at a point when the part snaps to where it stands in the model; a part is
+// placed at a point when one of its joints is. Every stud of the model
+// counts: one covered by a part that has no place for it is a stud joint
+// never found, and that part a joined part never placed. The parts turned
+// off the quarter turns of their submodel (hinged, angled) are counted and
+// reported: no snap puts them there at once.
+//
+// The ceiling beside it knows the answer: the part is dragged onto the
+// joint in its exact orientation: the part's sub-file is the
 // work part, every other part of the model is a candidate, the camera looks
 // at the joint at 45 degrees to its axis from the part's side (four turns
 // about the axis, both sides when the part sits across the joint), and the
@@ -54,6 +71,7 @@
 #include "snap/snap_matcher.h"
 #include "snap/snap_meta_registration.h"
 #include "support/bench_data.h"
+#include "support/aimed_drag.h"
 #include "support/bench_library.h"
 #include "support/fixed_view_snap_host.h"
 #include "support/placed_parts.h"
@@ -86,6 +104,13 @@ constexpr std::array<double, 2> roamRings = {10, 20};
 constexpr int roamSteps = 6;
 constexpr double beyondTolerance = 1;
 constexpr size_t topNames = 12;
+
+// The headline's aim: the pointer's points per joint, each drawn within this
+// radius of the part's place (half a stud's pitch), and the seed of the
+// first reference's draws.
+constexpr int aimedPoints = 8;
+constexpr double aimRadius = 10;
+constexpr unsigned aimSeed = 20261227;
 
 enum TMissCause : int {
     mcCompetition = 0,   // alone with the neighbour it is found: another part's item won
@@ -200,6 +225,29 @@ struct TMeasurement {
     }
 };
 
+// The headline's figures: per joint kind the (joint, pointer point) trials
+// that snapped the part into place, and per joined part the points at which
+// one of its joints did; mirrored placements, which no snap reproduces.
+struct TAimedMeasurement {
+    std::array<TShare, jkCount> joints;
+    TShare parts;
+    int uncoveredStuds = 0;   // covered, with no place under the cover
+    int mirrored = 0;
+    // Of them, the trials of parts that stand turned off the quarter turns
+    // of their submodel, and those parts.
+    std::array<int, jkCount> offQuarterJoints{};
+    int offQuarterParts = 0;
+    void add(const TAimedMeasurement& o)
+    {
+        for (int k = 0; k < jkCount; k++) joints[k].add(o.joints[k]);
+        parts.add(o.parts);
+        uncoveredStuds += o.uncoveredStuds;
+        mirrored += o.mirrored;
+        for (int k = 0; k < jkCount; k++) offQuarterJoints[k] += o.offQuarterJoints[k];
+        offQuarterParts += o.offQuarterParts;
+    }
+};
+
 std::string describeItem(const TSnapInfo& item)
 {
     char text[160];
@@ -244,6 +292,30 @@ public:
         run(model, camera, stepped, out);
         report(std::string(modelNames[model]) + title(camera, stepped), out);
         return out;
+    }
+
+    const TAimedMeasurement& aimed(int model)
+    {
+        const auto found = aimedResults.find(model);
+        if (found != aimedResults.end()) return found->second;
+        TAimedMeasurement& out = aimedResults[model];
+        runAimed(model, out);
+        reportAimed(modelNames[model], out);
+        return out;
+    }
+
+    static void reportAimed(const std::string& title, const TAimedMeasurement& m)
+    {
+        std::fprintf(stderr, "== %s, aimed: %d joined parts, placed at %d of %d points (%.1f %%); %d studs covered "
+                     "without a place, %d mirrored parts, %d parts turned off the quarter turns\n", title.c_str(),
+                     m.parts.total / aimedPoints, m.parts.found, m.parts.total, 100.0 * m.parts.share(),
+                     m.uncoveredStuds, m.mirrored, m.offQuarterParts);
+        for (int k = 0; k < jkCount; k++) {
+            if (!m.joints[k].total) continue;
+            std::fprintf(stderr, "   %-6s %6d / %6d  %5.1f %%   of them turned off the quarter turns %6d\n",
+                         jointKindNames[k], m.joints[k].found, m.joints[k].total, 100.0 * m.joints[k].share(),
+                         m.offQuarterJoints[k]);
+        }
     }
 
     static std::string title(int camera, bool stepped)
@@ -323,6 +395,8 @@ private:
         manager = std::make_unique<TLDLibraryManager>();
         libMan = manager.get();
         startLibrary(*manager, library.string(), 3);
+        edits = std::make_unique<TEditManager>();
+        editMan = edits.get();
     }
 
     TLDSubFile* open(int model)
@@ -605,12 +679,149 @@ private:
         return text;
     }
 
+    // The headline's run. A builder builds each submodel in its own view
+    // and frame: every reference of a submodel (a part, or a submodel placed
+    // in it) comes onto its place among the others of that submodel, the
+    // pointer aimed near it in the view a new view on the submodel starts
+    // with. So each joint is made in the submodel that holds both its parts,
+    // from either side.
+    void runAimed(int model, TAimedMeasurement& out)
+    {
+        TLDSubFile* main = open(model);
+        if (!main) return;
+        std::vector<TPlacedPart> parts;
+        flattenParts(main, TMatrix(), 0, parts);
+        prepareParts(parts);
+        // Every stud of the model counts: one covered by a part without a
+        // place for it is a stud joint never made, and its cover a part
+        // never placed when nothing else joins it.
+        const std::vector<TJoint> joints = findJoints(parts);
+        std::vector<int> joined(parts.size(), 0);
+        for (const TJoint& joint : joints) joined[size_t(joint.part)] = 1;
+        for (const TLoneItem& lone : findLoneStuds(parts, joints)) {
+            out.uncoveredStuds++;
+            out.joints[jkStud].total += aimedPoints;
+            if (!joined[size_t(lone.cover)]) out.parts.total += aimedPoints;
+            joined[size_t(lone.cover)] = 1;
+        }
+        std::vector<TLDSubFile*> submodels;
+        collectSubmodels(main, 0, submodels);
+        for (TLDSubFile* submodel : submodels) aimInSubmodel(submodel, out);
+    }
+
+    // The main model and each submodel it uses, once each.
+    static void collectSubmodels(TLDSubFile* subFile, int depth, std::vector<TLDSubFile*>& out)
+    {
+        if (depth > maxSubmodelDepth || std::find(out.begin(), out.end(), subFile) != out.end()) return;
+        out.push_back(subFile);
+        for (int i = 0; i < subFile->lineCount; i++) {
+            TLDSubFile* target = referenceOf(subFile->getLine(i));
+            if (target && !target->isPartLevel) collectSubmodels(target, depth + 1, out);
+        }
+    }
+
+    // The sub-file an active, coloured reference line places, or null.
+    static TLDSubFile* referenceOf(TLDLine* line)
+    {
+        if (!line || line->state != lsActive || !line->isRef() || !line->hasColour() || !line->getPosOri()) {
+            return nullptr;
+        }
+        TLDSubFile* target = line->getRefSubFile();
+        return target && target->state != sfMissing && !target->isData ? target : nullptr;
+    }
+
+    // Each reference of the submodel placed among the others.
+    void aimInSubmodel(TLDSubFile* submodel, TAimedMeasurement& out)
+    {
+        // The parts as the submodel's view draws them, each with the
+        // reference of the submodel it comes with.
+        std::vector<TPlacedPart> parts;
+        std::vector<int> reference;
+        std::vector<TLDLine*> lines;
+        for (int i = 0; i < submodel->lineCount; i++) {
+            TLDLine* line = submodel->getLine(i);
+            TLDSubFile* target = referenceOf(line);
+            if (!target) continue;
+            const size_t before = parts.size();
+            if (target->isPartLevel) {
+                parts.push_back({target, line, *line->getPosOri(), {}});
+            } else {
+                flattenParts(target, *line->getPosOri(), 1, parts);
+            }
+            reference.resize(parts.size(), int(lines.size()));
+            if (parts.size() > before) lines.push_back(line);
+        }
+        if (lines.size() < 2) return;
+        prepareParts(parts);
+        const TGLViewTransform camera = newViewCamera(*edits, submodel);
+        // The joints between parts of different references, by reference.
+        std::vector<std::vector<TJoint>> jointsOf(lines.size());
+        for (const TJoint& joint : findJoints(parts)) {
+            const int own = reference[size_t(joint.part)];
+            if (own != reference[size_t(joint.neighbour)]) jointsOf[size_t(own)].push_back(joint);
+        }
+        TDragHost host(true);
+        host.view = camera.modelView;
+        std::vector<TRenderItem*> items;
+        for (const TPlacedPart& p : parts) items.push_back(host.walk.queue(p.part, p.matrix, p.line));
+        TSnapMatcher matcher(&host);
+        for (size_t r = 0; r < lines.size(); r++) {
+            if (jointsOf[r].empty()) continue;
+            const TMatrix& place = *lines[r]->getPosOri();
+            out.mirrored += place.oriDeterminant() < 0;
+            for (size_t p = 0; p < parts.size(); p++) items[p]->visible = reference[p] != int(r);
+            host.stamp++;
+            host.workPart = lines[r]->getRefSubFile();
+            const TMatrix orientation = quarterTurned(place);
+            // Turned off the quarter turns, as the hinged and angled parts
+            // of a model stand, no snap can put it there at once.
+            const bool offQuarter = orientationError(orientation, place) >= sameOrientation;
+            if (offQuarter) {
+                out.offQuarterParts++;
+                for (const TJoint& joint : jointsOf[r]) out.offQuarterJoints[joint.kind] += aimedPoints;
+            }
+            std::array<bool, aimedPoints> placed{};
+            for (size_t j = 0; j < jointsOf[r].size(); j++) {
+                TShare& share = out.joints[jointsOf[r][j].kind];
+                TAimingHand hand(aimSeed + unsigned(r) * 131u + unsigned(j));
+                for (int k = 0; k < aimedPoints; k++) {
+                    share.total++;
+                    if (!placedAtAim(host, matcher, camera, hand, jointsOf[r][j].other.axis, orientation, place)) continue;
+                    share.found++;
+                    placed[size_t(k)] = true;
+                }
+            }
+            out.parts.total += aimedPoints;
+            for (const bool at : placed) out.parts.found += at;
+        }
+        for (TRenderItem* item : items) item->visible = true;
+    }
+
+    // One drop: the pointer aimed near the place; whether the part snapped
+    // onto it.
+    static bool placedAtAim(TDragHost& host, TSnapMatcher& matcher, const TGLViewTransform& camera,
+                            TAimingHand& hand, const TVec3d& axis, const TMatrix& orientation, const TMatrix& place)
+    {
+        int x = 0;
+        int y = 0;
+        hand.aim(camera, positionOf(place), axis, aimRadius, x, y);
+        camera.pickRay(x, y, host.nearEye, host.farEye, false);
+        TMatrix result;
+        matcher.clear(false, false);
+        if (!matcher.findSnap(orientation, result, false)) return false;
+        return (positionOf(result) - positionOf(place)).length() < samePosition &&
+               orientationError(result, place) < sameOrientation;
+    }
+
     std::filesystem::path data;
     std::filesystem::path home;
     vornik::test::TTestInstallation installation;
     TEventHub hub;
     std::unique_ptr<TLDLibraryManager> manager;
+    // The views' sessions, made once the hub and the library are there.
+    std::unique_ptr<TEditManager> edits;
     std::map<std::tuple<int, int, bool>, TMeasurement> results;
+    std::map<int, TAimedMeasurement> aimedResults;
 };
 
 void setCounters(benchmark::State& state, const TMeasurement& m)
@@ -632,6 +843,51 @@ void setCounters(benchmark::State& state, const TMeasurement& m)
     state.counters["unfit_coaxial"] = m.unfit;
 }
 
+void setAimedCounters(benchmark::State& state, const TAimedMeasurement& m)
+{
+    for (int k = 0; k < jkCount; k++) {
+        const std::string name = jointKindNames[k];
+        state.counters[name + "_found"] = m.joints[k].found;
+        state.counters[name + "_total"] = m.joints[k].total;
+        state.counters[name + "_share"] = m.joints[k].share();
+    }
+    state.counters["parts_joined"] = m.parts.total / aimedPoints;
+    state.counters["parts_share"] = m.parts.share();
+    state.counters["studs_without_place"] = m.uncoveredStuds;
+    state.counters["parts_mirrored"] = m.mirrored;
+    state.counters["parts_off_quarter"] = m.offQuarterParts;
+    state.counters["stud_off_quarter"] = m.offQuarterJoints[jkStud];
+}
+
+// The headline. Arg: the model (0 AT-ST, 1 car, 2 X-wing, 3 all three).
+void BM_SnapConnectionAimed(benchmark::State& state)
+{
+    TConnectionShare& share = TConnectionShare::instance();
+    if (!share.ready()) {
+        state.SkipWithError(share.why.c_str());
+        return;
+    }
+    const int model = int(state.range(0));
+    TAimedMeasurement total;
+    for (auto _ : state) {
+        if (model < modelCount) {
+            total = share.aimed(model);
+            continue;
+        }
+        total = TAimedMeasurement();
+        for (int m = 0; m < modelCount; m++) total.add(share.aimed(m));
+        TConnectionShare::reportAimed("all models", total);
+    }
+    setAimedCounters(state, total);
+}
+BENCHMARK(BM_SnapConnectionAimed)
+    ->DenseRange(0, modelCount)
+    ->ArgName("model")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// The ceiling, which knows the answer.
 // Args: the model (0 AT-ST, 1 car, 2 X-wing, 3 all three), the camera (0
 // near the joint, 1 outside the model), the sliding (0 free, as with the
 // grid off; 1 in the default slide steps).
