@@ -595,9 +595,12 @@ void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGen
     const auto addPosition = [&](double x, double z) {
         for (const TGenShape& shape : shapes) {
             const bool here = std::fabs(shape.origin[0] - x) < sizeTolerance && std::fabs(shape.origin[2] - z) < sizeTolerance;
-            if (!here || shape.kind != gskCylinder) continue;
+            // A stud tube right under a place (a round 1 x 1 plate's or
+            // brick's) is where the stud below goes in; one that a bore
+            // carries on through the part is a pin hole of its own.
+            if (!here || shape.kind != gskCylinder || shape.tube) continue;
             // One position per place, and none where the part has a male
-            // shape or already a hole (a tube, a pin hole) along it.
+            // shape or already a hole (a pin hole) along it.
             if (std::fabs(shape.origin[1] - bottom) < sizeTolerance) return;
             const bool upright = std::fabs(std::fabs(shape.axis[1][1]) - 1) < sizeTolerance;
             if (upright && shape.gender == sgFemale && shape.sections.size() == 1 &&

@@ -111,7 +111,7 @@ TEST_F(RealSnapInfo, AStudDrawnTallerDownIntoItsPartStandsOnTheTop)
     }
 }
 
-TEST_F(RealSnapInfo, TilesWedgePlatesAndSlopesGetPositionsInTheirUndersides)
+TEST_F(RealSnapInfo, TilesWedgePlatesSlopesAndRoundPartsGetPositionsInTheirUndersides)
 {
     using TCells = std::vector<std::pair<double, double>>;
     struct Case {
@@ -129,6 +129,12 @@ TEST_F(RealSnapInfo, TilesWedgePlatesAndSlopesGetPositionsInTheirUndersides)
         {"41770.dat", 8, {{-10, -30}, {-10, -10}, {-10, 10}, {-10, 30}, {10, 30}}},
         // Slope Brick Curved 6 x 1: two studs on top, six cells underneath.
         {"42022.dat", 24, {{0, -90}, {0, -70}, {0, -50}, {0, -30}, {0, -10}, {0, 10}}},
+        // Plate and Brick 1 x 1 Round: the stud below goes into the tube
+        // under the stud.
+        {"6141.dat", 8, {{0, 0}}},
+        {"3062b.dat", 24, {{0, 0}}},
+        // Plate 2 x 2: four cells round its tube, none in it.
+        {"3022.dat", 8, {{-10, -10}, {-10, 10}, {10, -10}, {10, 10}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
