@@ -1,5 +1,7 @@
 #include "library/ld_thread_manager.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -73,6 +75,12 @@ TLinePagePool* TLDThreadManager::linePages() const
 
 int TLDThreadManager::hardwareThreads() const
 {
+    // The processors this process may run on: in a container or a start
+    // pinned to some processors, fewer than the machine has, which the
+    // standard library's count reports.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return CPU_COUNT(&allowed);
     return static_cast<int>(std::thread::hardware_concurrency());
 }
 

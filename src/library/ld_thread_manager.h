@@ -130,8 +130,8 @@ public:
     void backgroundPieceDone(TLDBackgroundTask* task);
 
 protected:
-    // Seams of the start: the hardware threads the system reports (0 when it
-    // cannot tell) and the creation of one worker thread, which throws
+    // Seams of the start: the processors the process may run on (0 when the
+    // system cannot tell) and the creation of one worker thread, which throws
     // std::system_error when the platform refuses it.
     virtual int hardwareThreads() const;
     virtual std::thread spawnWorker();

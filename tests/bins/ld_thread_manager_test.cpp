@@ -1,6 +1,8 @@
 // The worker pool: thread count, start and stop, the order in which jobs are
 // taken, the ends of header and group batches, the waits, the pool without
 // workers, and many loads on real workers.
+#include <pthread.h>
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <set>
+#include <thread>
 
 #include "bins/part_bin_basic_group.h"
 #include "bins/part_bin_part_item.h"
@@ -39,6 +42,29 @@ TEST(WorkerThreadCount, FollowsTheHardwareUnlessSet)
         EXPECT_EQ(workerThreadCount(c.hardware, c.setting), c.expected)
             << "hardware " << c.hardware << ", setting " << c.setting;
     }
+}
+
+// The real count of processors, which the pool's tests replace.
+class TProcessorProbe : public TLDThreadManager {
+public:
+    TProcessorProbe() : TLDThreadManager(nullptr) {}
+    int processors() const { return TLDThreadManager::hardwareThreads(); }
+};
+
+TEST(WorkerThreadCount, CountsTheProcessorsTheProgramMayRunOn)
+{
+    // A thread pinned to one processor, as a start pinned with taskset or a
+    // container of one processor is, counts one, whatever the machine has.
+    int counted = 0;
+    std::thread pinned([&] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0) counted = TProcessorProbe().processors();
+    });
+    pinned.join();
+    EXPECT_EQ(counted, 1);
+    EXPECT_GE(TProcessorProbe().processors(), 1);
 }
 
 using Pool = JobFixture;
