@@ -56,7 +56,11 @@ const fuzzing::TLibraryFile libraryFiles[] = {
     {"models/sub.ldr", "0 Sub model\r\n1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3002.dat\r\n0 STEP\r\n"},
 };
 
-const std::filesystem::path& libraryRoot() { return fuzzing::writtenLibrary(libraryFiles); }
+const std::filesystem::path& libraryRoot()
+{
+    static const std::filesystem::path root = fuzzing::writeLibrary(libraryFiles);
+    return root;
+}
 
 // A library manager of its own for one load: files stay open until it ends,
 // so each load starts from the same state. No worker is started, so loads

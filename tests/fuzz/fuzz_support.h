@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <system_error>
 
@@ -87,16 +88,13 @@ struct TLibraryFile {
     const char* text;
 };
 
-// The scratch folder holding the files, written on first use.
-template <size_t N>
-const std::filesystem::path& writtenLibrary(const TLibraryFile (&files)[N])
+// Writes the files into the scratch folder and answers it. A target keeps the
+// answer, so that the files are written once a run.
+inline std::filesystem::path writeLibrary(std::span<const TLibraryFile> files)
 {
-    static const std::filesystem::path root = [&] {
-        const std::filesystem::path dir = scratchDir();
-        for (const TLibraryFile& file : files) writeBytes(dir / file.path, file.text, std::strlen(file.text));
-        return dir;
-    }();
-    return root;
+    const std::filesystem::path dir = scratchDir();
+    for (const TLibraryFile& file : files) writeBytes(dir / file.path, file.text, std::strlen(file.text));
+    return dir;
 }
 
 }  // namespace fuzzing

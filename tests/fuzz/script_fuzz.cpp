@@ -108,7 +108,11 @@ function again() run() end
 run()
 )lua";
 
-const std::filesystem::path& libraryRoot() { return fuzzing::writtenLibrary(libraryFiles); }
+const std::filesystem::path& libraryRoot()
+{
+    static const std::filesystem::path root = fuzzing::writeLibrary(libraryFiles);
+    return root;
+}
 
 // The program's managers for one run, with the model open in the current session.
 class TScopedProgram {

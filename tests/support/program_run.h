@@ -54,7 +54,7 @@ inline std::string programCommand(const std::filesystem::path& program, const st
     // The caches (Mesa's compiled shaders) lie in the home too, as a user's
     // do: Mesa reads the home from the password file, not from HOME.
     command += "exec env HOME='" + home.string() + "' XDG_RUNTIME_DIR='" + runtimeDirOf(home).string() + "' " +
-               "XDG_CACHE_HOME='" + (home / ".cache").string() + "' " +
+               "XDG_CACHE_HOME='" + cacheFolderOf(home).string() + "' " +
                environment + "VORNIK_DIALOG_ANSWERS=/dev/null timeout 120 '" + program.string() + "' " +
                arguments;
     return command;
@@ -70,9 +70,9 @@ inline TProgramRun runProgram(const std::filesystem::path& program, const std::f
     const std::filesystem::path errors = home / "stderr.txt";
     const std::string command = programCommand(program, home, arguments, environment, folder) + " >'" +
                                 output.string() + "' 2>'" + errors.string() + "'";
-    seedShaderCache(home / ".cache");
+    seedShaderCache(cacheFolderOf(home));
     const int status = std::system(command.c_str());
-    keepShaderCache(home / ".cache");
+    keepShaderCache(cacheFolderOf(home));
     TProgramRun run;
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     run.output = takeText(output);
@@ -87,7 +87,7 @@ public:
     TBackgroundProgram(const std::filesystem::path& program, const std::filesystem::path& home,
                        const std::string& arguments)
     {
-        seedShaderCache(home / ".cache");
+        seedShaderCache(cacheFolderOf(home));
         const std::string command =
             programCommand(program, home, arguments, std::string(), std::filesystem::path()) + " >/dev/null 2>&1";
         pid = fork();

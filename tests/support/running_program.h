@@ -377,7 +377,7 @@ public:
     }
 
     std::filesystem::path logFolder() const { return home / ".vornik" / "logs"; }
-    std::filesystem::path cacheFolder() const { return home / ".cache"; }
+    std::filesystem::path cacheFolder() const { return cacheFolderOf(home); }
 
     // Whether the run's log file holds the text.
     bool logHas(const std::string& text) const { return log().find(text) != std::string::npos; }

@@ -21,6 +21,9 @@ inline const std::filesystem::path& keptShaderCache()
     return folder;
 }
 
+// The cache folder (XDG_CACHE_HOME) of the programs run under the home.
+inline std::filesystem::path cacheFolderOf(const std::filesystem::path& home) { return home / ".cache"; }
+
 // The folder in which Mesa keeps its shaders under the cache folder.
 inline std::filesystem::path mesaShaderCache(const std::filesystem::path& cacheFolder)
 {
