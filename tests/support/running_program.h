@@ -365,15 +365,17 @@ public:
     // program started. A later start in the same home finds the logs of the
     // earlier runs first as often as not, which hold all the lines a test
     // waits for: it went on with the splash window for the main window.
-    std::string log() const
+    // Tests poll the log many times a second while it grows to megabytes:
+    // each call reads only what the program wrote since the last.
+    const std::string& log() const
     {
-        std::error_code error;
-        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(logFolder(), error)) {
-            if (std::find(earlierLogs.begin(), earlierLogs.end(), entry.path()) == earlierLogs.end()) {
-                return readBytes(entry.path());
-            }
+        if (logPath.empty()) logPath = newLogFile();
+        if (!logPath.empty()) {
+            std::ifstream in(logPath, std::ios::binary);
+            in.seekg(std::streamoff(logText.size()));
+            logText += readBytes(in);
         }
-        return {};
+        return logText;
     }
 
     std::filesystem::path logFolder() const { return home / ".vornik" / "logs"; }
@@ -381,6 +383,16 @@ public:
 
     // Whether the run's log file holds the text.
     bool logHas(const std::string& text) const { return log().find(text) != std::string::npos; }
+
+    // The log file of this run once the program has made it; empty before.
+    std::filesystem::path newLogFile() const
+    {
+        std::error_code error;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(logFolder(), error)) {
+            if (std::find(earlierLogs.begin(), earlierLogs.end(), entry.path()) == earlierLogs.end()) return entry.path();
+        }
+        return {};
+    }
 
     // How long a settled picture stays the same, and the share (1 / n) of it
     // the program may spend on the processor meanwhile: its timers take a
@@ -394,6 +406,8 @@ public:
 
     std::filesystem::path home;
     std::vector<std::filesystem::path> earlierLogs;
+    mutable std::filesystem::path logPath;
+    mutable std::string logText;   // what log() has read of it so far
     pid_t pid = -1;
     bool ended = false;
     unsigned long window = 0;
