@@ -755,6 +755,19 @@ TEST_F(VornikPartBinWindow, AShortQuickDragMovesABrickJustTurnedWithCtrlR)
     const std::string dialog = commandOutput("xdotool search --sync --limit 1 --name 'Manual rotation'");
     ASSERT_FALSE(dialog.empty());
     const std::string id = std::to_string(std::stoul(dialog));
+    // Without a window manager nothing keeps a dialog above its parent: on a
+    // busy machine the dialog can end up under the main window, undrawn and
+    // without the focus, and the keys and clicks meant for it then go to the
+    // main window. The test stands in for the window manager: the dialog is
+    // raised and given the focus, and input waits until it shows its
+    // controls, as a user waits to see the dialog before typing.
+    const auto bringUp = [&] { return xdotool("windowraise " + id + " windowfocus --sync " + id); };
+    const auto drawn = [&] {
+        const TWindowPicture shown = TRunningProgram::pictureOf(std::stoul(id));
+        return std::any_of(shown.pixels.begin(), shown.pixels.end(), [](unsigned long pixel) { return pixel != 0; });
+    };
+    ASSERT_TRUE(bringUp());
+    ASSERT_TRUE(waitFor(drawn)) << "the rotation dialog was never drawn";
     ASSERT_TRUE(xdotool("windowfocus --sync " + id + " key --delay 200 Tab type --delay 100 90"));
     // A click that comes before the busy program's dialog takes input is
     // lost: Accept is clicked again while the dialog stays open.
@@ -769,6 +782,7 @@ TEST_F(VornikPartBinWindow, AShortQuickDragMovesABrickJustTurnedWithCtrlR)
         ASSERT_EQ(std::sscanf(commandOutput("xdotool getwindowgeometry --shell " + id).c_str(),
                               "WINDOW=%*u X=%d Y=%d WIDTH=%*d HEIGHT=%d", &dialogX, &dialogY, &dialogHeight),
                   3);
+        ASSERT_TRUE(bringUp());
         ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(dialogX + acceptButtonX) + " " +
                             std::to_string(dialogY + dialogHeight - acceptButtonUp) + " sleep 0.3 click 1"));
         waitFor([&] { return !dialogShown(); }, std::chrono::seconds(20));
