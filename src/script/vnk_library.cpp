@@ -5,6 +5,7 @@
 
 #include "app/shell/env_manager.h"
 #include "base/program_version.h"
+#include "script/script_action.h"
 #include "script/script_class.h"
 #include "script/script_dialog.h"
 #include "script/script_line.h"
@@ -108,7 +109,7 @@ int luaScriptGc(lua_State* state)
     const char* const metaNames[] = {TScriptVector::metaName, TScriptMatrix::metaName,   TScriptSubfile::metaName,
                                      TScriptLine::lineMetaName, TScriptLine::refMetaName, TScriptSession::metaName,
                                      TScriptSelection::metaName, TScriptView::metaName,   TScriptMacro::metaName,
-                                     TScriptDialog::metaName};
+                                     TScriptDialog::metaName, TScriptAction::metaName};
     for (const char* metaName : metaNames) {
         if (!luaL_testudata(state, 1, metaName)) continue;
         TScriptObject*& object = scriptSlot(state, 1);
@@ -141,5 +142,7 @@ int luaopenVNK(lua_State* state)
                         TScriptMacro::methods);
     registerScriptClass(state, "dialog", TScriptDialog::classFunctions, TScriptDialog::metaName,
                         TScriptDialog::methods);
+    registerScriptClass(state, "action", TScriptAction::classFunctions, TScriptAction::metaName,
+                        TScriptAction::methods);
     return 1;
 }
