@@ -7,6 +7,8 @@
 #include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
 #include "edit/session_event.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 
 namespace {
@@ -17,6 +19,11 @@ TLinePath linePathOf(const std::vector<TLDLine*>& lines)
     for (TLDLine* line : lines) path.add(line);
     return path;
 }
+
+// The show flag bits of a line: shown in the whole model, and shown while
+// its own sub-file is the one edited.
+constexpr uint8_t scriptShownInModel = 1;
+constexpr uint8_t scriptShownInOwnSubFile = 2;
 
 // Steps that change lines where they stand, done or undone: a link stays.
 bool changesInPlace(int channel)
@@ -92,6 +99,25 @@ int TEditScriptClient::addLines(TEditManagerSession* session, TLDSubFile* target
 bool TEditScriptClient::deleteLine(TEditManagerSession* session, TLDLine* line)
 {
     return canEdit(session) && session->scriptDeleteLine(line);
+}
+
+bool TEditScriptClient::setLineVisible(TEditManagerSession* session, TLDLine* line, bool visible)
+{
+    return session->setLineVisible(line, visible);
+}
+
+bool TEditScriptClient::setGroupVisible(TEditManagerSession* session, TItemGroup* group, bool visible)
+{
+    return session->setGroupVisible(group, visible);
+}
+
+bool TEditScriptClient::lineShown(TEditManagerSession* session, const TLDLine* line)
+{
+    if (session->hiddenItems.isHidden(line)) return false;
+    TLDSubFile* own = session->subFile;
+    if (line->subFile != own) return (line->showFlags & scriptShownInModel) != 0;
+    if ((line->showFlags & scriptShownInOwnSubFile) == 0) return false;
+    return line->index < own->getStepEndLine(session->getCurStepNr());
 }
 
 void TEditScriptClient::selectedPaths(TEditManagerSession* session, std::vector<std::vector<TLDLine*>>& out)

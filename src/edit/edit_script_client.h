@@ -24,6 +24,9 @@ public:
     int addLines(TEditManagerSession* session, TLDSubFile* target, int lineNumber, const TWideString& text,
                  TLDLine*& lastLine) override;
     bool deleteLine(TEditManagerSession* session, TLDLine* line) override;
+    bool setLineVisible(TEditManagerSession* session, TLDLine* line, bool visible) override;
+    bool setGroupVisible(TEditManagerSession* session, TItemGroup* group, bool visible) override;
+    bool lineShown(TEditManagerSession* session, const TLDLine* line) override;
     void selectedPaths(TEditManagerSession* session, std::vector<std::vector<TLDLine*>>& out) override;
     bool selectPath(TEditManagerSession* session, const std::vector<TLDLine*>& path, bool select) override;
     void selectAll(TEditManagerSession* session, bool select) override;

@@ -11,6 +11,7 @@
 
 class TEditManagerSession;
 class TEvent;
+class TItemGroup;
 class TLDLine;
 class TLDSubFile;
 class TLDrawColor;
@@ -50,6 +51,13 @@ public:
     virtual int addLines(TEditManagerSession* session, TLDSubFile* target, int lineNumber, const TWideString& text,
                          TLDLine*& lastLine) = 0;
     virtual bool deleteLine(TEditManagerSession* session, TLDLine* line) = 0;
+    // Whether the animation shows the line (the group's lines); the session
+    // refuses (false) outside animation mode.
+    virtual bool setLineVisible(TEditManagerSession* session, TLDLine* line, bool visible) = 0;
+    virtual bool setGroupVisible(TEditManagerSession* session, TItemGroup* group, bool visible) = 0;
+    // Whether the session shows the line now: not hidden by the user, within
+    // the current building step in the session's own sub-file.
+    virtual bool lineShown(TEditManagerSession* session, const TLDLine* line) = 0;
 
     // The selected items' paths (each from the session's sub-file down to the
     // selected line), in selection order.

@@ -5,6 +5,7 @@
 // after its line, sub-file or session is gone gives a Lua error, not a crash.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <set>
@@ -12,6 +13,8 @@
 
 #include "app/shell/app_environment.h"
 #include "ops_fixture.h"
+#include "script/ani_manager.h"
+#include "script/animation.h"
 #include "script/macro_manager.h"
 #include "script/script_env.h"
 #include "script/script_manager.h"
@@ -236,6 +239,92 @@ TEST_F(ScriptModelEdits, AnObjectKeptPastItsTargetIsAScriptErrorAndTheProgramGoe
         EXPECT_NE(console.back().find(std::string("script.lua:2: ") + c.shown), std::string::npos) << consoleText();
         if (edits->curSession) edits->closeSession(edits->curSession);
     }
+}
+
+TEST_F(ScriptModelEdits, AScriptFindsTheSubFilesItsModelUsesByName)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    ASSERT_NE(openCopy(dataDir, "10174-1-ImperialAT-ST-UCS.mpd"), nullptr);
+    // A sub-model two references down: found by its name in any letter case.
+    TLDSubFile* deep = nullptr;
+    for (TLDLine* line : refs(main)) {
+        TLDSubFile* used = line->getRefSubFile();
+        if (!used || used->isPartLevel || used->state == sfMissing) continue;
+        for (TLDLine* inner : refs(used)) {
+            TLDSubFile* below = inner->getRefSubFile();
+            if (below && !below->isPartLevel && below->state != sfMissing) deep = below;
+        }
+    }
+    ASSERT_NE(deep, nullptr);
+    std::string shouted = deep->name.toUTF8();
+    for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    load("print(vnk.subfile('" + shouted + "'):getFileName())\n"
+         "print(vnk.subfile(''):getFileName() == vnk.session():getMainSubfile():getFileName())\n"
+         "print(vnk.subfile('no such model.ldr'):isLinked())\n");
+    EXPECT_EQ(console, (std::vector<std::string>{deep->name.toUTF8(), "true", "false"}));
+}
+
+TEST_F(ScriptModelEdits, AnAnimationsScriptHidesAndShowsAPartOnlyInAnimationMode)
+{
+    writeBytes(dir / "shown.ldr", vornik::test::crlfText({"0 Shown", "0 Name: shown.ldr",
+                                                          "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP",
+                                                          "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
+    main = openLoaded(dir / "shown.ldr");
+    ASSERT_NE(main, nullptr);
+    file = main->file;
+    TEditManagerSession* session = currentSession(main);
+    ASSERT_NE(session, nullptr);
+    const std::vector<TLDLine*> parts = refs(main);
+    ASSERT_EQ(parts.size(), 2u);
+    TScriptEnv* script = load("function hide() vnk.subfile():getRef(1):setVisible(false) end\n"
+                              "function show() vnk.subfile():getRef(1):setVisible(true) end\n"
+                              "function shown() local sf = vnk.subfile()\n"
+                              "  print(tostring(sf:getRef(1):getVisible()) .. ' ' .. tostring(sf:getRef(2):getVisible()))\n"
+                              "end\n");
+    const int stepsBefore = undoSteps(session);
+
+    // Outside an animation the call is refused.
+    EXPECT_FALSE(script->callFunction("hide", nullptr));
+    EXPECT_NE(console.back().find("script.lua:1: Active animation needed."), std::string::npos) << consoleText();
+
+    TAniManager animations;
+    TAnimation animation(false);
+    animation.session = session;
+    animation.active = true;
+    animations.current = &animation;
+    // The animation plays but the session still edits: nothing changes.
+    ASSERT_TRUE(script->callFunction("hide", nullptr)) << consoleText();
+    EXPECT_EQ(parts[0]->visible, 1);
+
+    session->toggleAniMode(false);
+    ASSERT_EQ(session->interactionMode, imAni);
+    session->setCurStepNr(2, false);
+    ASSERT_EQ(session->getCurStepNr(), 2);
+    ASSERT_TRUE(script->callFunction("shown", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "true true");
+    ASSERT_TRUE(script->callFunction("hide", nullptr)) << consoleText();
+    EXPECT_EQ(parts[0]->visible, 0);
+    EXPECT_EQ(parts[1]->visible, 1);
+    ASSERT_TRUE(script->callFunction("shown", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "false true");
+    ASSERT_TRUE(script->callFunction("show", nullptr)) << consoleText();
+    EXPECT_EQ(parts[0]->visible, 1);
+    // What an animation shows is no change of the model.
+    EXPECT_EQ(undoSteps(session), stepsBefore);
+
+    // After the animation: the session's building step and hidden items decide.
+    animations.current = nullptr;
+    session->toggleAniMode(true);
+    session->setCurStepNr(1, false);
+    ASSERT_EQ(session->getCurStepNr(), 1);
+    ASSERT_TRUE(script->callFunction("shown", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "true false");
+    session->setCurStepNr(2, false);
+    ASSERT_EQ(session->getCurStepNr(), 2);
+    select(session, {parts[0]});
+    ASSERT_TRUE(session->hiddenItems.hideSel());
+    ASSERT_TRUE(script->callFunction("shown", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "false true");
 }
 
 TEST_F(ScriptModelEdits, AModelsScriptRunsOnlyOnceTheUserAgreedForItAsItIsNow)
