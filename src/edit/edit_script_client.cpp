@@ -4,6 +4,8 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_item.h"
+#include "edit/group_manager.h"
+#include "edit/item_group_event.h"
 #include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
 #include "edit/session_event.h"
@@ -120,11 +122,33 @@ bool TEditScriptClient::lineShown(TEditManagerSession* session, const TLDLine* l
     return line->index < own->getStepEndLine(session->getCurStepNr());
 }
 
-void TEditScriptClient::selectedPaths(TEditManagerSession* session, std::vector<std::vector<TLDLine*>>& out)
+TItemGroup* TEditScriptClient::findGroup(TEditManagerSession* session, const TWideString& name, bool further)
+{
+    if (!groupMan) return nullptr;
+    if (TItemGroup* own = groupMan->findGroupByName(session, gkModel, name, false)) return own;
+    if (!further) return nullptr;
+    TGrowArray<TItemGroup*> groups;
+    groupMan->collectGroups(session, groups, true, false);
+    for (TItemGroup* group : groups) {
+        if (group->kind == gkModel && group->name.compare(name, false) == 0) return group;
+    }
+    return nullptr;
+}
+
+bool TEditScriptClient::groupExists(const TItemGroup* group)
+{
+    return group && groupMan && groupMan->listsGroup(group) && group->alive;
+}
+
+TItemGroup* TEditScriptClient::selectionGroup(TEditManagerSession* session) { return &session->selection; }
+
+TWideString TEditScriptClient::groupName(const TItemGroup* group) { return group->name; }
+
+void TEditScriptClient::groupPaths(TItemGroup* group, std::vector<std::vector<TLDLine*>>& out)
 {
     out.clear();
     TOwningArray<TGroupItem> items;
-    session->selection.flattenItems(items);
+    group->flattenItems(items);
     for (const TGroupItem* item : items) {
         if (item->path.count == 0) continue;
         std::vector<TLDLine*>& path = out.emplace_back();
@@ -132,20 +156,37 @@ void TEditScriptClient::selectedPaths(TEditManagerSession* session, std::vector<
     }
 }
 
+bool TEditScriptClient::groupPlacement(TItemGroup* group, TMatrix& out) { return group->getMainMatrix(out); }
+
+bool TEditScriptClient::setGroupPosOri(TEditManagerSession* session, TItemGroup* group, const TMatrix& placement)
+{
+    return session->scriptSetGroupPosOri(group, placement);
+}
+
+bool TEditScriptClient::setGroupColour(TEditManagerSession* session, TItemGroup* group, TLDrawColor* colour)
+{
+    return session->scriptSetGroupColour(group, colour);
+}
+
+TItemGroup* TEditScriptClient::droppedGroup(const TEvent& event)
+{
+    const bool dropped = event.channel == hubChannelGroupDissolved || event.channel == hubChannelGroupRetired;
+    if (!dropped || event.getGroup() != itemGroupEventGroup) return nullptr;
+    return static_cast<const TItemGroupEvent&>(event).group;
+}
+
 bool TEditScriptClient::selectPath(TEditManagerSession* session, const std::vector<TLDLine*>& path, bool select)
 {
     const TLinePath linePath = linePathOf(path);
-    return select ? session->selection.selectItem(linePath, nullptr, true, scrAdded, false)
-                  : session->selection.deselectItem(linePath, scrRemoved);
+    if (!select) return session->selection.deselectItem(linePath, scrRemoved);
+    // An item selected already stays as it is.
+    if (session->selection.indexOfItem(TGroupItem(linePath)) >= 0) return false;
+    return session->selection.selectItem(linePath, nullptr, true, scrAdded, false);
 }
 
-void TEditScriptClient::selectAll(TEditManagerSession* session, bool select)
+bool TEditScriptClient::selectAll(TEditManagerSession* session, bool select)
 {
-    if (select) {
-        session->selection.selectAll(false, false);
-    } else {
-        session->selection.clearSel(scrCleared);
-    }
+    return select ? session->selection.selectAll(false, false) : session->selection.clearSel(scrCleared);
 }
 
 void TEditScriptClient::invertSelection(TEditManagerSession* session) { session->selection.invertSel(false); }

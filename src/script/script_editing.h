@@ -59,13 +59,27 @@ public:
     // the current building step in the session's own sub-file.
     virtual bool lineShown(TEditManagerSession* session, const TLDLine* line) = 0;
 
-    // The selected items' paths (each from the session's sub-file down to the
-    // selected line), in selection order.
-    virtual void selectedPaths(TEditManagerSession* session, std::vector<std::vector<TLDLine*>>& out) = 0;
+    // Groups, which the group manager deletes at idle once retired: a kept
+    // group is checked by address at each use (groupExists), never read
+    // before. findGroup: the session's model group of exactly that name;
+    // with further also the groups of the sessions of the sub-files it uses.
+    virtual TItemGroup* findGroup(TEditManagerSession* session, const TWideString& name, bool further) = 0;
+    virtual bool groupExists(const TItemGroup* group) = 0;
+    virtual TItemGroup* selectionGroup(TEditManagerSession* session) = 0;
+    virtual TWideString groupName(const TItemGroup* group) = 0;
+    // The group's items as paths from its session's sub-file down to a line,
+    // nested groups expanded, in the group's order.
+    virtual void groupPaths(TItemGroup* group, std::vector<std::vector<TLDLine*>>& out) = 0;
+    // The placement of the group's main item; false when it has none.
+    virtual bool groupPlacement(TItemGroup* group, TMatrix& out) = 0;
+    virtual bool setGroupPosOri(TEditManagerSession* session, TItemGroup* group, const TMatrix& placement) = 0;
+    virtual bool setGroupColour(TEditManagerSession* session, TItemGroup* group, TLDrawColor* colour) = 0;
+    // The group a dissolved or retired notice names; null for other events.
+    virtual TItemGroup* droppedGroup(const TEvent& event) = 0;
     // Adds (select) or removes the item of the path; whether the selection changed.
     virtual bool selectPath(TEditManagerSession* session, const std::vector<TLDLine*>& path, bool select) = 0;
-    // Selects everything (select) or clears the selection.
-    virtual void selectAll(TEditManagerSession* session, bool select) = 0;
+    // Selects everything (select) or clears the selection; whether it changed.
+    virtual bool selectAll(TEditManagerSession* session, bool select) = 0;
     virtual void invertSelection(TEditManagerSession* session) = 0;
 
     // The number of the session's current building step, and setting it.

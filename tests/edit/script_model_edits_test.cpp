@@ -91,6 +91,20 @@ protected:
         edits->setCurSession(main->session, false);
         return main->session;
     }
+    // The model of the lines opened as the user opens one, its session
+    // current, its groups built as the session's readiness report builds them.
+    TEditManagerSession* openGrouped(const std::string& name, const std::vector<std::string>& lines)
+    {
+        writeBytes(dir / name, vornik::test::crlfText(lines));
+        main = openLoaded(dir / name);
+        if (!main) return nullptr;
+        file = main->file;
+        // The editor opened the model's session when the file came in.
+        hub.processQueue();
+        if (!main->session) return nullptr;
+        edits->setCurSession(main->session, false);
+        return main->session;
+    }
     // The macro of that name, run as its menu row runs it.
     bool runMacro(const char* name)
     {
@@ -325,6 +339,138 @@ TEST_F(ScriptModelEdits, AnAnimationsScriptHidesAndShowsAPartOnlyInAnimationMode
     ASSERT_TRUE(session->hiddenItems.hideSel());
     ASSERT_TRUE(script->callFunction("shown", nullptr)) << consoleText();
     EXPECT_EQ(console.back(), "false true");
+}
+
+// Four parts; the group "Front" holds the first three, the second is its main item.
+const std::vector<std::string> groupedModel = {
+    "0 Grouped", "0 Name: grouped.ldr", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=Xy] [name=Front] [layers=1]",
+    "0 !VORNIK GROUP_NXT [ids=0] [nrs=1]", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+    "0 !VORNIK GROUP_NXT [ids=0] [nrs=-2]", "1 4 40 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+    "0 !VORNIK GROUP_NXT [ids=0] [nrs=3]", "1 1 80 0 0 1 0 0 0 1 0 0 0 1 3002.dat",
+    "1 2 0 -24 0 1 0 0 0 1 0 0 0 1 3003.dat"};
+
+TEST_F(ScriptModelEdits, AScriptMovesAndRecoloursANamedGroupInOneUndoStepThatUndoTakesBack)
+{
+    TEditManagerSession* session = openGrouped("grouped.ldr", groupedModel);
+    ASSERT_NE(session, nullptr);
+    const std::string original = readBytes(dir / "grouped.ldr");
+    const int stepsBefore = undoSteps(session);
+    TScriptEnv* script = load("function work()\n"
+                              "  local g = vnk.group('Front')\n"
+                              "  print(g:getGroupName(), ' ', tostring(g), ' ', g:getLineCount(), ' ', g:getRefCount(),\n"
+                              "        ' ', g:getRefCount('3001.DAT'), ' ', g:getRef('3001.dat', 2):getPos(), ' ',\n"
+                              "        g:getRef('3002.dat'):getName(), ' ', g:getLine(1):isGroupItem())\n"
+                              "  print(g:getPos(), ' ', g:getOri(), ' ', vnk.group('front'):isLinked(), ' ',\n"
+                              "        vnk.group():isLinked(), ' ', vnk.group(g):hasSameLink(g))\n"
+                              "  g:setPos(g:getPos() + vnk.vector(0, -24, 0))\n"
+                              "  g:setColor(14)\n"
+                              "end\n");
+    ASSERT_TRUE(script->callFunction("work", nullptr)) << consoleText();
+    ASSERT_EQ(console.size(), 2u) << consoleText();
+    EXPECT_EQ(console[0], "Front Front 3 3 2 40 0 0 3002.dat true");
+    EXPECT_EQ(console[1], "40 0 0 0 0 0 1 0 0 0 1 0 0 0 1 false false true");
+    const std::vector<TLDLine*> parts = refs(main);
+    ASSERT_EQ(parts.size(), 4u);
+    for (int i = 0; i < 3; i++) {
+        const std::string moved = "1 14 " + std::to_string(i * 40) + " -24 0 ";
+        EXPECT_EQ(textOf(parts[i]).substr(0, moved.size()), moved) << i;
+    }
+    EXPECT_EQ(textOf(parts[3]), "1 2 0 -24 0 1 0 0 0 1 0 0 0 1 3003.dat");
+    EXPECT_EQ(undoSteps(session), stepsBefore + 1);
+
+    ASSERT_TRUE(session->undoStep());
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    EXPECT_EQ(readBytes(dir / "grouped.ldr"), original);
+}
+
+TEST_F(ScriptModelEdits, AGroupOrSelectionKeptPastItsGroupIsAScriptErrorAndTheProgramGoesOn)
+{
+    struct Case {
+        const char* name;
+        const char* keep;
+        std::function<void(TEditManagerSession*)> away;
+        const char* use;
+    };
+    const Case cases[] = {
+        {"a group the user ungrouped", "kept = vnk.group('Front')",
+         [this](TEditManagerSession* session) {
+             ASSERT_TRUE(session->dissolveLayerGroups());
+             // The group manager deletes it at the next idle tick.
+             TEvent idle(hubChannelIdleTick);
+             hub.post(&idle);
+         },
+         "print(kept:isLinked()) print(kept:getLineCount())"},
+        {"a group whose session closed", "kept = vnk.group('Front')",
+         [this](TEditManagerSession* session) { edits->closeSession(session); },
+         "print(kept:isLinked()) kept:setPos(1, 2, 3)"},
+        {"a selection whose session closed", "kept = vnk.selection()",
+         [this](TEditManagerSession* session) { edits->closeSession(session); },
+         "print(kept:isLinked()) print(kept:getRefCount())"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripts.clearScripts();
+        console.clear();
+        const std::string name = "group" + std::to_string(&c - cases) + ".ldr";
+        std::vector<std::string> lines = groupedModel;
+        lines[1] = "0 Name: " + name;
+        TEditManagerSession* session = openGrouped(name, lines);
+        ASSERT_NE(session, nullptr);
+        ASSERT_NE(groups->findGroupByName(session, gkModel, TWideString("Front"), false), nullptr);
+        TScriptEnv* env = load("function keep() " + std::string(c.keep) + " end\nfunction use() " + c.use + " end\n");
+        ASSERT_TRUE(env->callFunction("keep", nullptr)) << consoleText();
+        c.away(session);
+        EXPECT_FALSE(env->callFunction("use", nullptr));
+        ASSERT_GE(console.size(), 2u) << consoleText();
+        EXPECT_EQ(console[console.size() - 2], "false");
+        EXPECT_NE(console.back().find("script.lua:2: Active group link needed."), std::string::npos) << consoleText();
+        if (edits->curSession) edits->closeSession(edits->curSession);
+    }
+}
+
+TEST_F(ScriptModelEdits, TheSelectionChangesAsTheUserWouldAndRefusesWhatItMust)
+{
+    TEditManagerSession* session = openGrouped("grouped.ldr", groupedModel);
+    ASSERT_NE(session, nullptr);
+    session->selection.clearSel(scrCleared);
+    TScriptEnv* script = load("function change()\n"
+                              "  local sel = vnk.selection()\n"
+                              "  local sf = vnk.subfile()\n"
+                              "  print(sel:remove(), ' ', sel:add(sf:getRef(4)), ' ', sel:add(sf:getRef(4)), ' ',\n"
+                              "        sel:getRefCount(), ' ', sel:getRef(1):getName(), ' ', sel:getPos())\n"
+                              "  sel:inverse()\n"
+                              "  print(sel:getRefCount(), ' ', sel:remove(sf:getRef(4)), ' ', sel:remove(), ' ',\n"
+                              "        sel:getLineCount(), ' ', sel:link(), ' ', sel:link(vnk.session()))\n"
+                              "end\n");
+    ASSERT_TRUE(script->callFunction("change", nullptr)) << consoleText();
+    EXPECT_EQ(console, (std::vector<std::string>{"false true false 1 3003.dat 0 -24 0", "3 false true 0 false true"}));
+
+    struct Case {
+        const char* call;
+        const char* shown;
+        int mode;   // the session's interaction mode during the call
+    };
+    const Case cases[] = {
+        {"vnk.selection():add(vnk.group('Front'):getRef(1))", "Invalid parameter value.", imEditNorm},
+        {"vnk.selection():add(5)", "Invalid parameter value.", imEditNorm},
+        {"vnk.group():setColor(-1)", "Invalid LDraw colour number.", imEditNorm},
+        {"vnk.group():getLineCount()", "Active group link needed.", imEditNorm},
+        {"vnk.group('Front'):getRef({})", "Invalid / unknown parameters.", imEditNorm},
+        {"vnk.group('Front'):getRef(4)", "Index out of bound.", imEditNorm},
+        {"vnk.group('Front'):getRef('3003.dat')", "Index out of bound.", imEditNorm},
+        {"vnk.group('Front'):setVisible(false)", "Active animation needed.", imEditNorm},
+        {"vnk.group('Front', true, 1)", "Invalid number of parameters.", imEditNorm},
+        {"vnk.selection():add()", "Active (in edit mode) session link needed.", imView},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        console.clear();
+        scripts.clearScripts();
+        script = load(std::string("function go() ") + c.call + " end\n");
+        ASSERT_TRUE(session->setIntMode(c.mode, false, true, false) || session->interactionMode == c.mode);
+        EXPECT_FALSE(script->callFunction("go", nullptr));
+        EXPECT_NE(consoleText().find(std::string("script.lua:1: ") + c.shown), std::string::npos) << consoleText();
+    }
 }
 
 TEST_F(ScriptModelEdits, AModelsScriptRunsOnlyOnceTheUserAgreedForItAsItIsNow)
