@@ -142,6 +142,15 @@ bool TEditScriptClient::groupExists(const TItemGroup* group)
 
 TItemGroup* TEditScriptClient::selectionGroup(TEditManagerSession* session) { return &session->selection; }
 
+void TEditScriptClient::sessionGroups(TEditManagerSession* session, std::vector<TItemGroup*>& out)
+{
+    out.clear();
+    if (!groupMan) return;
+    TGrowArray<TItemGroup*> groups;
+    groupMan->collectGroups(session, groups, false, false);
+    out.assign(groups.begin(), groups.end());
+}
+
 TWideString TEditScriptClient::groupName(const TItemGroup* group) { return group->name; }
 
 void TEditScriptClient::groupPaths(TItemGroup* group, std::vector<std::vector<TLDLine*>>& out)

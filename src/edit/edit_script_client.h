@@ -30,6 +30,7 @@ public:
     TItemGroup* findGroup(TEditManagerSession* session, const TWideString& name, bool further) override;
     bool groupExists(const TItemGroup* group) override;
     TItemGroup* selectionGroup(TEditManagerSession* session) override;
+    void sessionGroups(TEditManagerSession* session, std::vector<TItemGroup*>& out) override;
     TWideString groupName(const TItemGroup* group) override;
     void groupPaths(TItemGroup* group, std::vector<std::vector<TLDLine*>>& out) override;
     bool groupPlacement(TItemGroup* group, TMatrix& out) override;

@@ -66,6 +66,8 @@ public:
     virtual TItemGroup* findGroup(TEditManagerSession* session, const TWideString& name, bool further) = 0;
     virtual bool groupExists(const TItemGroup* group) = 0;
     virtual TItemGroup* selectionGroup(TEditManagerSession* session) = 0;
+    // The alive groups the group manager keeps for the session, newest first.
+    virtual void sessionGroups(TEditManagerSession* session, std::vector<TItemGroup*>& out) = 0;
     virtual TWideString groupName(const TItemGroup* group) = 0;
     // The group's items as paths from its session's sub-file down to a line,
     // nested groups expanded, in the group's order.

@@ -362,13 +362,18 @@ TEST_F(ScriptModelEdits, AScriptMovesAndRecoloursANamedGroupInOneUndoStepThatUnd
                               "        g:getRef('3002.dat'):getName(), ' ', g:getLine(1):isGroupItem())\n"
                               "  print(g:getPos(), ' ', g:getOri(), ' ', vnk.group('front'):isLinked(), ' ',\n"
                               "        vnk.group():isLinked(), ' ', vnk.group(g):hasSameLink(g))\n"
+                              "  local sf = vnk.subfile()\n"
+                              "  print(sf:getGroupCount(0), ' ', sf:getGroup(1):hasSameLink(g), ' ',\n"
+                              "        sf:getGroup('Front'):hasSameLink(g), ' ', sf:getGroup(2):isLinked(), ' ',\n"
+                              "        sf:getGroup('front'):isLinked())\n"
                               "  g:setPos(g:getPos() + vnk.vector(0, -24, 0))\n"
                               "  g:setColor(14)\n"
                               "end\n");
     ASSERT_TRUE(script->callFunction("work", nullptr)) << consoleText();
-    ASSERT_EQ(console.size(), 2u) << consoleText();
+    ASSERT_EQ(console.size(), 3u) << consoleText();
     EXPECT_EQ(console[0], "Front Front 3 3 2 40 0 0 3002.dat true");
     EXPECT_EQ(console[1], "40 0 0 0 0 0 1 0 0 0 1 0 0 0 1 false false true");
+    EXPECT_EQ(console[2], "1 true true false false");
     const std::vector<TLDLine*> parts = refs(main);
     ASSERT_EQ(parts.size(), 4u);
     for (int i = 0; i < 3; i++) {
@@ -460,6 +465,8 @@ TEST_F(ScriptModelEdits, TheSelectionChangesAsTheUserWouldAndRefusesWhatItMust)
         {"vnk.group('Front'):getRef('3003.dat')", "Index out of bound.", imEditNorm},
         {"vnk.group('Front'):setVisible(false)", "Active animation needed.", imEditNorm},
         {"vnk.group('Front', true, 1)", "Invalid number of parameters.", imEditNorm},
+        {"vnk.subfile():getGroupCount()", "Invalid number of parameters.", imEditNorm},
+        {"vnk.subfile():getGroup(true)", "Invalid / unknown parameters.", imEditNorm},
         {"vnk.selection():add()", "Active (in edit mode) session link needed.", imView},
     };
     for (const Case& c : cases) {
