@@ -230,4 +230,21 @@ TEditManagerSession* TEditScriptClient::readySession(const TEvent& event)
     return static_cast<const TSessionEvent&>(event).session;
 }
 
+TLDSubFile* TEditScriptClient::workPartSubFile()
+{
+    return editMan && editMan->workPart.kind == TWorkPart::kindSubFile ? editMan->workPart.subFile : nullptr;
+}
+
+void TEditScriptClient::setWorkPartSubFile(TLDSubFile* subFile)
+{
+    if (editMan) editMan->setWorkPartSubfile(subFile, false);
+}
+
+TLDrawColor* TEditScriptClient::workColour() { return editMan ? editMan->workColor : nullptr; }
+
+void TEditScriptClient::adoptWorkColour(TLDrawColor* colour)
+{
+    if (editMan) editMan->adoptWorkColor(colour);
+}
+
 int TEditScriptClient::viewCount() { return editMan ? editMan->editWins.count : 0; }

@@ -45,5 +45,9 @@ public:
     bool stepDropsLine(const TEvent& event, const TLDLine* line) override;
     TEditManagerSession* closedSession(const TEvent& event) override;
     TEditManagerSession* readySession(const TEvent& event) override;
+    TLDSubFile* workPartSubFile() override;
+    void setWorkPartSubFile(TLDSubFile* subFile) override;
+    TLDrawColor* workColour() override;
+    void adoptWorkColour(TLDrawColor* colour) override;
     int viewCount() override;
 };

@@ -97,6 +97,14 @@ public:
     // The session that became ready or current; null for other events.
     virtual TEditManagerSession* readySession(const TEvent& event) = 0;
 
+    // The edit manager's work part when it is a sub-file; null otherwise.
+    virtual TLDSubFile* workPartSubFile() = 0;
+    // The sub-file becomes the work part (null clears it), announced when it changed.
+    virtual void setWorkPartSubFile(TLDSubFile* subFile) = 0;
+    virtual TLDrawColor* workColour() = 0;
+    // Offered as the work colour: kept out while colour following is off.
+    virtual void adoptWorkColour(TLDrawColor* colour) = 0;
+
     // The edit windows: their count, and the number of the active one (0
     // when there is none).
     virtual int viewCount() = 0;

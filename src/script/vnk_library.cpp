@@ -6,6 +6,7 @@
 #include "app/shell/env_manager.h"
 #include "base/program_version.h"
 #include "script/script_action.h"
+#include "script/script_bins.h"
 #include "script/script_class.h"
 #include "script/script_dialog.h"
 #include "script/script_group.h"
@@ -139,6 +140,8 @@ int luaopenVNK(lua_State* state)
                         TScriptSession::methods);
     registerScriptClass(state, "selection", TScriptSelection::classFunctions, TScriptSelection::metaName,
                         TScriptSelection::methods);
+    registerScriptClass(state, "partBin", partBinFunctions, nullptr, nullptr);
+    registerScriptClass(state, "colorBin", colorBinFunctions, nullptr, nullptr);
     registerScriptClass(state, "view", TScriptView::classFunctions, TScriptView::metaName, TScriptView::methods);
     registerScriptClass(state, "macro", TScriptMacro::classFunctions, TScriptMacro::metaName,
                         TScriptMacro::methods);

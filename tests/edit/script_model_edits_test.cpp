@@ -480,6 +480,51 @@ TEST_F(ScriptModelEdits, TheSelectionChangesAsTheUserWouldAndRefusesWhatItMust)
     }
 }
 
+TEST_F(ScriptModelEdits, AScriptSetsTheWorkPartAndTheWorkColourAsTheBinsDo)
+{
+    TEditManagerSession* session = openGrouped("grouped.ldr", groupedModel);
+    ASSERT_NE(session, nullptr);
+    edits->setWorkPartSubfile(nullptr, false);
+    const std::string shows = "function showPart() local p = vnk.partBin.getWorkPart()\n"
+                              "  print(p:isLinked() and p:getFileName() or '-') end\n"
+                              "function showColour() print(vnk.colorBin.getWorkColor()) end\n";
+    struct Step {
+        const char* call;
+        bool followColours;   // the colour bin follows picked colours
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"vnk.partBin.setWorkPart('3001.dat') showPart()", true, "3001.dat"},
+        {"vnk.partBin.setWorkPart('no such part.dat') showPart()", true, "3001.dat"},
+        {"vnk.partBin.setWorkPart(vnk.subfile()) showPart()", true, "grouped.ldr"},
+        {"vnk.partBin.setWorkPart(vnk.subfile('no such model.ldr')) showPart()", true, "-"},
+        {"vnk.partBin.getWorkPart(1, 2) showPart()", true, "-"},
+        {"vnk.colorBin.setWorkColor(4) showColour()", true, "4"},
+        {"vnk.colorBin.setWorkColor(14.9) showColour()", true, "14"},
+        {"vnk.colorBin.setWorkColor(2) showColour()", false, "14"},
+        {"vnk.partBin.setWorkPart(5)", true, "script.lua:4: Invalid parameter value."},
+        {"vnk.partBin.setWorkPart()", true, "script.lua:4: Invalid number of parameters."},
+        {"vnk.partBin:getWorkPart()", true, "script.lua:4: Invalid number of parameters."},
+        {"vnk.colorBin.setWorkColor('red')", true, "script.lua:4: bad argument #1"},
+        {"vnk.colorBin:getWorkColor()", true, "script.lua:4: Invalid number of parameters."},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.call);
+        console.clear();
+        scripts.clearScripts();
+        edits->workColorAdoptionSuspended = !step.followColours;
+        TScriptEnv* script = load(shows + "function go() " + step.call + " end\n");
+        const bool refused = std::string(step.shown).rfind("script.lua", 0) == 0;
+        EXPECT_EQ(script->callFunction("go", nullptr), !refused);
+        ASSERT_FALSE(console.empty());
+        EXPECT_NE(console.back().find(step.shown), std::string::npos) << consoleText();
+    }
+    // What the part bin and the colour bin show.
+    EXPECT_EQ(edits->workPart.kind, 0);
+    ASSERT_NE(edits->workColor, nullptr);
+    EXPECT_EQ(edits->workColor->code, 14);
+}
+
 TEST_F(ScriptModelEdits, AModelsScriptRunsOnlyOnceTheUserAgreedForItAsItIsNow)
 {
     scripts.active = true;
