@@ -78,7 +78,7 @@ int actionRun(lua_State* state)
     return 1;
 }
 
-enum TActionText : int { atName = 0, atCaption = 1, atHint = 2 };
+enum TScriptActionText : int { satName = 0, satCaption = 1, satHint = 2 };
 
 template <int which>
 int actionGetText(lua_State* state)
@@ -87,9 +87,9 @@ int actionGetText(lua_State* state)
     const TScriptAction* self = selfAction(ctx, 1, argsAny, false);
     TWideString text;
     if (self->getLinked()) {
-        if (which == atName) self->target->getName(text);
-        if (which == atCaption) self->target->getCaption(text);
-        if (which == atHint) self->target->getHintWithHotKey(text, true);
+        if (which == satName) self->target->getName(text);
+        if (which == satCaption) self->target->getCaption(text);
+        if (which == satHint) self->target->getHintWithHotKey(text, true);
     }
     ctx.dropArgs();
     ctx.pushWide(text);
@@ -110,8 +110,8 @@ const luaL_Reg TScriptAction::methods[] = {VNK_SHARED_METHODS(TScriptAction),
                                            {"link", actionLink},
                                            {"isEnabled", actionIsEnabled},
                                            {"run", actionRun},
-                                           {"getName", actionGetText<atName>},
-                                           {"__tostring", actionGetText<atName>},
-                                           {"getCaption", actionGetText<atCaption>},
-                                           {"getHint", actionGetText<atHint>},
+                                           {"getName", actionGetText<satName>},
+                                           {"__tostring", actionGetText<satName>},
+                                           {"getCaption", actionGetText<satCaption>},
+                                           {"getHint", actionGetText<satHint>},
                                            {nullptr, nullptr}};

@@ -31,7 +31,7 @@ TScriptItemSet* selfSet(TScriptContext& ctx, int min, int max, bool needLink)
     return static_cast<TScriptItemSet*>(object);
 }
 
-TEditManagerSession* changeSession(TScriptContext& ctx)
+TEditManagerSession* itemSetSession(TScriptContext& ctx)
 {
     TScriptEnv* env = TScriptEnv::getEnv(ctx.state);
     TEditManagerSession* session = nullptr;
@@ -40,7 +40,7 @@ TEditManagerSession* changeSession(TScriptContext& ctx)
 }
 
 // Whether the path's reference names the sub-file by the name (ignoring case).
-bool refNamed(const std::vector<TLDLine*>& path, const TWideString& name)
+bool pathRefNamed(const std::vector<TLDLine*>& path, const TWideString& name)
 {
     const TLDSubFile* used = path.back()->getRefSubFile();
     return used && getRefNameOf(used, nullptr).compare(name, true) == 0;
@@ -63,7 +63,7 @@ TMatrix placementOf(TScriptItemSet* set)
 
 int setPlacement(TScriptContext& ctx, TScriptItemSet* set, const TMatrix& placement)
 {
-    TEditManagerSession* session = changeSession(ctx);
+    TEditManagerSession* session = itemSetSession(ctx);
     TScriptEditing::current()->setGroupPosOri(session, set->group(), placement);
     ctx.dropArgs();
     return 0;
@@ -138,7 +138,7 @@ int itemSetGetRefCount(lua_State* state)
         TWideString name;
         ctx.getWideStringArg(name, 2, true);
         count = 0;
-        for (const std::vector<TLDLine*>& path : list) count += refNamed(path, name) ? 1 : 0;
+        for (const std::vector<TLDLine*>& path : list) count += pathRefNamed(path, name) ? 1 : 0;
     }
     ctx.dropArgs();
     lua_pushinteger(state, count);
@@ -156,7 +156,7 @@ int itemSetGetRef(lua_State* state)
         const int occurrence = ctx.argCount() == 3 ? ctx.getIntArg(3, true) : 1;
         int seen = 0;
         for (const std::vector<TLDLine*>& path : list) {
-            if (refNamed(path, name) && ++seen == occurrence) return pushPath(ctx, path, true);
+            if (pathRefNamed(path, name) && ++seen == occurrence) return pushPath(ctx, path, true);
         }
         ctx.raise(msgIndexOutOfBound);
     }
@@ -236,7 +236,7 @@ int itemSetSetColor(lua_State* state)
     TScriptItemSet* self = selfSet(ctx, 2, argsExact, false);
     const int code = ctx.getColourArg(2, true);
     ctx.ensureLinked(*self);
-    TEditManagerSession* session = changeSession(ctx);
+    TEditManagerSession* session = itemSetSession(ctx);
     TScriptEditing::current()->setGroupColour(session, self->group(), TScriptContext::resolveColour(code));
     ctx.dropArgs();
     return 0;
