@@ -657,6 +657,11 @@ public:
     // Codes 16 and 24 stand for the inherited colour.
     bool scriptSetLineColour(TLDLine* line, TLDrawColor* colour);
     bool scriptSetGroupColour(TItemGroup* group, TLDrawColor* colour);
+    // Animation mode only: whether the animation shows the line, or every
+    // line of the group (nested groups too); outside the undo history, like
+    // everything an animation does to the model.
+    bool setLineVisible(TLDLine* line, bool visible);
+    bool setGroupVisible(TItemGroup* group, bool visible);
     // A negative line number appends; null without a colour is colour 16.
     TLDLine* scriptAddRef(TLDSubFile* target, int lineNumber, const TWideString& name, TLDrawColor* colour,
                           const TMatrix& placement);
@@ -666,6 +671,8 @@ public:
     // insensitive), else the first sub-file of that name it uses at any
     // depth; null when none.
     TLDSubFile* findSubfileByName(const TWideString& name);
+    // The active edit window's view when it shows this session; null otherwise.
+    TEditView* getActiveView() const;
     bool scriptMoveLine(TLDLine* line, int position);
     // The placements scripts and animations made in animation mode (while
     // playback is paused) become one undoable step; the session leaves
@@ -680,6 +687,7 @@ public:
     std::unique_ptr<TMutationList> scriptBatch;   // the changes of the running script event
     bool scriptPlacementChanged = false;
     bool scriptColourChanged = false;
+    bool scriptVisibilityChanged = false;
 
     // Embedding and detaching (edit_manager_session_embed.cpp).
     bool embedUnofficial();

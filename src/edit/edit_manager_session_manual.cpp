@@ -34,12 +34,18 @@ TVec3d TEditManagerSession::convertMainItemPoint(const TVec3d& point, bool toSes
 
 int TEditManagerSession::dialogDecimals() const { return subFile ? subFile->getDecimalCount(true) : 0; }
 
-int TEditManagerSession::activeEditPlane() const
+TEditView* TEditManagerSession::getActiveView() const
 {
     const TEditWin* win = editMan ? editMan->activeEditWin : nullptr;
     const TEditorViews* views = TEditorViews::current();
-    const TEditView* view = win && views ? views->currentView(win) : nullptr;
-    return view && views->sessionOf(view) == this ? views->editPlaneOf(view) : epXZ;
+    TEditView* view = win && views ? views->currentView(win) : nullptr;
+    return view && views->sessionOf(view) == this ? view : nullptr;
+}
+
+int TEditManagerSession::activeEditPlane() const
+{
+    const TEditView* view = getActiveView();
+    return view ? TEditorViews::current()->editPlaneOf(view) : epXZ;
 }
 
 bool TEditManagerSession::runManualMoveDlg()

@@ -56,6 +56,7 @@ void TEditManagerSession::beginScriptRun()
 {
     scriptPlacementChanged = false;
     scriptColourChanged = false;
+    scriptVisibilityChanged = false;
 }
 
 void TEditManagerSession::endScriptRun()
@@ -65,7 +66,7 @@ void TEditManagerSession::endScriptRun()
         registerApplied(std::move(scriptBatch));
         batch->notify(true);
     }
-    if (!scriptPlacementChanged && !scriptColourChanged) return;
+    if (!scriptPlacementChanged && !scriptColourChanged && !scriptVisibilityChanged) return;
     if (libMan) libMan->changeCount++;
     if (editMan) editMan->refreshEditWins();
 }
@@ -153,6 +154,26 @@ bool TEditManagerSession::scriptSetGroupColour(TItemGroup* group, TLDrawColor* c
     for (TLDLine* line : lines) {
         if (line->hasColour()) scriptSetLineColour(line, colour);
     }
+    return true;
+}
+
+bool TEditManagerSession::setLineVisible(TLDLine* line, bool visible)
+{
+    if (interactionMode != imAni) return false;
+    if (line && (line->visible != 0) != visible) {
+        line->visible = visible ? 1 : 0;
+        scriptVisibilityChanged = true;
+    }
+    return true;
+}
+
+bool TEditManagerSession::setGroupVisible(TItemGroup* group, bool visible)
+{
+    if (interactionMode != imAni) return false;
+    if (!group) return true;
+    TGrowArray<TLDLine*> lines;
+    group->collectLines(lines);
+    for (TLDLine* line : lines) setLineVisible(line, visible);
     return true;
 }
 

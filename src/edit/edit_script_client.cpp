@@ -4,9 +4,13 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_item.h"
+#include "edit/group_manager.h"
+#include "edit/item_group_event.h"
 #include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
 #include "edit/session_event.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 
 namespace {
@@ -17,6 +21,11 @@ TLinePath linePathOf(const std::vector<TLDLine*>& lines)
     for (TLDLine* line : lines) path.add(line);
     return path;
 }
+
+// The show flag bits of a line: shown in the whole model, and shown while
+// its own sub-file is the one edited.
+constexpr uint8_t scriptShownInModel = 1;
+constexpr uint8_t scriptShownInOwnSubFile = 2;
 
 // Steps that change lines where they stand, done or undone: a link stays.
 bool changesInPlace(int channel)
@@ -94,11 +103,61 @@ bool TEditScriptClient::deleteLine(TEditManagerSession* session, TLDLine* line)
     return canEdit(session) && session->scriptDeleteLine(line);
 }
 
-void TEditScriptClient::selectedPaths(TEditManagerSession* session, std::vector<std::vector<TLDLine*>>& out)
+bool TEditScriptClient::setLineVisible(TEditManagerSession* session, TLDLine* line, bool visible)
+{
+    return session->setLineVisible(line, visible);
+}
+
+bool TEditScriptClient::setGroupVisible(TEditManagerSession* session, TItemGroup* group, bool visible)
+{
+    return session->setGroupVisible(group, visible);
+}
+
+bool TEditScriptClient::lineShown(TEditManagerSession* session, const TLDLine* line)
+{
+    if (session->hiddenItems.isHidden(line)) return false;
+    TLDSubFile* own = session->subFile;
+    if (line->subFile != own) return (line->showFlags & scriptShownInModel) != 0;
+    if ((line->showFlags & scriptShownInOwnSubFile) == 0) return false;
+    return line->index < own->getStepEndLine(session->getCurStepNr());
+}
+
+TItemGroup* TEditScriptClient::findGroup(TEditManagerSession* session, const TWideString& name, bool further)
+{
+    if (!groupMan) return nullptr;
+    if (TItemGroup* own = groupMan->findGroupByName(session, gkModel, name, false)) return own;
+    if (!further) return nullptr;
+    TGrowArray<TItemGroup*> groups;
+    groupMan->collectGroups(session, groups, true, false);
+    for (TItemGroup* group : groups) {
+        if (group->kind == gkModel && group->name.compare(name, false) == 0) return group;
+    }
+    return nullptr;
+}
+
+bool TEditScriptClient::groupExists(const TItemGroup* group)
+{
+    return group && groupMan && groupMan->listsGroup(group) && group->alive;
+}
+
+TItemGroup* TEditScriptClient::selectionGroup(TEditManagerSession* session) { return &session->selection; }
+
+void TEditScriptClient::sessionGroups(TEditManagerSession* session, std::vector<TItemGroup*>& out)
+{
+    out.clear();
+    if (!groupMan) return;
+    TGrowArray<TItemGroup*> groups;
+    groupMan->collectGroups(session, groups, false, false);
+    out.assign(groups.begin(), groups.end());
+}
+
+TWideString TEditScriptClient::groupName(const TItemGroup* group) { return group->name; }
+
+void TEditScriptClient::groupPaths(TItemGroup* group, std::vector<std::vector<TLDLine*>>& out)
 {
     out.clear();
     TOwningArray<TGroupItem> items;
-    session->selection.flattenItems(items);
+    group->flattenItems(items);
     for (const TGroupItem* item : items) {
         if (item->path.count == 0) continue;
         std::vector<TLDLine*>& path = out.emplace_back();
@@ -106,20 +165,37 @@ void TEditScriptClient::selectedPaths(TEditManagerSession* session, std::vector<
     }
 }
 
+bool TEditScriptClient::groupPlacement(TItemGroup* group, TMatrix& out) { return group->getMainMatrix(out); }
+
+bool TEditScriptClient::setGroupPosOri(TEditManagerSession* session, TItemGroup* group, const TMatrix& placement)
+{
+    return session->scriptSetGroupPosOri(group, placement);
+}
+
+bool TEditScriptClient::setGroupColour(TEditManagerSession* session, TItemGroup* group, TLDrawColor* colour)
+{
+    return session->scriptSetGroupColour(group, colour);
+}
+
+TItemGroup* TEditScriptClient::droppedGroup(const TEvent& event)
+{
+    const bool dropped = event.channel == hubChannelGroupDissolved || event.channel == hubChannelGroupRetired;
+    if (!dropped || event.getGroup() != itemGroupEventGroup) return nullptr;
+    return static_cast<const TItemGroupEvent&>(event).group;
+}
+
 bool TEditScriptClient::selectPath(TEditManagerSession* session, const std::vector<TLDLine*>& path, bool select)
 {
     const TLinePath linePath = linePathOf(path);
-    return select ? session->selection.selectItem(linePath, nullptr, true, scrAdded, false)
-                  : session->selection.deselectItem(linePath, scrRemoved);
+    if (!select) return session->selection.deselectItem(linePath, scrRemoved);
+    // An item selected already stays as it is.
+    if (session->selection.indexOfItem(TGroupItem(linePath)) >= 0) return false;
+    return session->selection.selectItem(linePath, nullptr, true, scrAdded, false);
 }
 
-void TEditScriptClient::selectAll(TEditManagerSession* session, bool select)
+bool TEditScriptClient::selectAll(TEditManagerSession* session, bool select)
 {
-    if (select) {
-        session->selection.selectAll(false, false);
-    } else {
-        session->selection.clearSel(scrCleared);
-    }
+    return select ? session->selection.selectAll(false, false) : session->selection.clearSel(scrCleared);
 }
 
 void TEditScriptClient::invertSelection(TEditManagerSession* session) { session->selection.invertSel(false); }
@@ -152,6 +228,23 @@ TEditManagerSession* TEditScriptClient::readySession(const TEvent& event)
     const bool ready = event.channel == hubChannelSessionReady || event.channel == hubChannelCurSessionChanged;
     if (!ready || event.getGroup() != sessionEventGroup) return nullptr;
     return static_cast<const TSessionEvent&>(event).session;
+}
+
+TLDSubFile* TEditScriptClient::workPartSubFile()
+{
+    return editMan && editMan->workPart.kind == TWorkPart::kindSubFile ? editMan->workPart.subFile : nullptr;
+}
+
+void TEditScriptClient::setWorkPartSubFile(TLDSubFile* subFile)
+{
+    if (editMan) editMan->setWorkPartSubfile(subFile, false);
+}
+
+TLDrawColor* TEditScriptClient::workColour() { return editMan ? editMan->workColor : nullptr; }
+
+void TEditScriptClient::adoptWorkColour(TLDrawColor* colour)
+{
+    if (editMan) editMan->adoptWorkColor(colour);
 }
 
 int TEditScriptClient::viewCount() { return editMan ? editMan->editWins.count : 0; }

@@ -8,6 +8,8 @@
 #include <lua.h>
 
 #include "library/ld_library_manager.h"
+#include "script/ani_manager.h"
+#include "script/animation.h"
 #include "script/script_matrix.h"
 #include "script/script_vector.h"
 
@@ -238,6 +240,23 @@ bool TScriptContext::ensureLinked(const TScriptObject& object)
     if (object.getLinked()) return true;
     if (const char* message = object.getLinkNeededMsg()) raise(message);
     return false;
+}
+
+bool TScriptContext::checkAnimationState(bool needActive, bool raise, int interactive)
+{
+    const TAnimation* active = aniMan && aniMan->current && aniMan->current->active ? aniMan->current : nullptr;
+    const char* refusal = nullptr;
+    if (active && !needActive) {
+        refusal = "Not allowed while an animation is active.";
+    } else if (!active && needActive) {
+        refusal = "Active animation needed.";
+    } else if (active && interactive > 0 && !active->interactive) {
+        refusal = "Only allowed while an interactive animation is active.";
+    } else if (active && interactive < 0 && active->interactive) {
+        refusal = "Not allowed while an interactive animation is active.";
+    }
+    if (refusal && raise) this->raise(refusal);
+    return refusal == nullptr;
 }
 
 TLDrawColor* TScriptContext::resolveColour(int code) { return libMan ? libMan->getColor(code, true) : nullptr; }

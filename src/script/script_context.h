@@ -60,6 +60,11 @@ public:
 
     // True when the object is linked; otherwise raises its link-needed message.
     bool ensureLinked(const TScriptObject& object);
+    // Whether the animation state allows the call: needActive asks for an
+    // active animation (one between its start and its stop), else for none;
+    // interactive (+1 interactive, -1 not interactive, 0 either) is what an
+    // active one must be. A refusal raises its message when raise is set.
+    bool checkAnimationState(bool needActive, bool raise, int interactive);
     // A colour record for the code (16 and 24 inherit); null without a library.
     static TLDrawColor* resolveColour(int code);
 

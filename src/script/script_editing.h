@@ -11,6 +11,7 @@
 
 class TEditManagerSession;
 class TEvent;
+class TItemGroup;
 class TLDLine;
 class TLDSubFile;
 class TLDrawColor;
@@ -50,14 +51,37 @@ public:
     virtual int addLines(TEditManagerSession* session, TLDSubFile* target, int lineNumber, const TWideString& text,
                          TLDLine*& lastLine) = 0;
     virtual bool deleteLine(TEditManagerSession* session, TLDLine* line) = 0;
+    // Whether the animation shows the line (the group's lines); the session
+    // refuses (false) outside animation mode.
+    virtual bool setLineVisible(TEditManagerSession* session, TLDLine* line, bool visible) = 0;
+    virtual bool setGroupVisible(TEditManagerSession* session, TItemGroup* group, bool visible) = 0;
+    // Whether the session shows the line now: not hidden by the user, within
+    // the current building step in the session's own sub-file.
+    virtual bool lineShown(TEditManagerSession* session, const TLDLine* line) = 0;
 
-    // The selected items' paths (each from the session's sub-file down to the
-    // selected line), in selection order.
-    virtual void selectedPaths(TEditManagerSession* session, std::vector<std::vector<TLDLine*>>& out) = 0;
+    // Groups, which the group manager deletes at idle once retired: a kept
+    // group is checked by address at each use (groupExists), never read
+    // before. findGroup: the session's model group of exactly that name;
+    // with further also the groups of the sessions of the sub-files it uses.
+    virtual TItemGroup* findGroup(TEditManagerSession* session, const TWideString& name, bool further) = 0;
+    virtual bool groupExists(const TItemGroup* group) = 0;
+    virtual TItemGroup* selectionGroup(TEditManagerSession* session) = 0;
+    // The alive groups the group manager keeps for the session, newest first.
+    virtual void sessionGroups(TEditManagerSession* session, std::vector<TItemGroup*>& out) = 0;
+    virtual TWideString groupName(const TItemGroup* group) = 0;
+    // The group's items as paths from its session's sub-file down to a line,
+    // nested groups expanded, in the group's order.
+    virtual void groupPaths(TItemGroup* group, std::vector<std::vector<TLDLine*>>& out) = 0;
+    // The placement of the group's main item; false when it has none.
+    virtual bool groupPlacement(TItemGroup* group, TMatrix& out) = 0;
+    virtual bool setGroupPosOri(TEditManagerSession* session, TItemGroup* group, const TMatrix& placement) = 0;
+    virtual bool setGroupColour(TEditManagerSession* session, TItemGroup* group, TLDrawColor* colour) = 0;
+    // The group a dissolved or retired notice names; null for other events.
+    virtual TItemGroup* droppedGroup(const TEvent& event) = 0;
     // Adds (select) or removes the item of the path; whether the selection changed.
     virtual bool selectPath(TEditManagerSession* session, const std::vector<TLDLine*>& path, bool select) = 0;
-    // Selects everything (select) or clears the selection.
-    virtual void selectAll(TEditManagerSession* session, bool select) = 0;
+    // Selects everything (select) or clears the selection; whether it changed.
+    virtual bool selectAll(TEditManagerSession* session, bool select) = 0;
     virtual void invertSelection(TEditManagerSession* session) = 0;
 
     // The number of the session's current building step, and setting it.
@@ -72,6 +96,14 @@ public:
     virtual TEditManagerSession* closedSession(const TEvent& event) = 0;
     // The session that became ready or current; null for other events.
     virtual TEditManagerSession* readySession(const TEvent& event) = 0;
+
+    // The edit manager's work part when it is a sub-file; null otherwise.
+    virtual TLDSubFile* workPartSubFile() = 0;
+    // The sub-file becomes the work part (null clears it), announced when it changed.
+    virtual void setWorkPartSubFile(TLDSubFile* subFile) = 0;
+    virtual TLDrawColor* workColour() = 0;
+    // Offered as the work colour: kept out while colour following is off.
+    virtual void adoptWorkColour(TLDrawColor* colour) = 0;
 
     // The edit windows: their count, and the number of the active one (0
     // when there is none).

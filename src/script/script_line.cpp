@@ -282,6 +282,34 @@ int refSetColor(lua_State* state)
     return 0;
 }
 
+int refSetVisible(lua_State* state)
+{
+    TScriptContext ctx(state);
+    int argc = 0;
+    auto* self = static_cast<TScriptLine*>(ctx.getSelf(TScriptLine::refMetaName, 2, argc, argsExact));
+    ctx.checkAnimationState(true, true, 0);
+    ctx.ensureLinked(*self);
+    const bool visible = ctx.getBoolArg(2, true);
+    TEditManagerSession* session = changeSessionOf(ctx);
+    TScriptEditing::current()->setLineVisible(session, self->line(), visible);
+    ctx.dropArgs();
+    return 0;
+}
+
+int refGetVisible(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const TLDLine* line = selfRef(ctx, 1, argsExact)->line();
+    const bool hiddenByAnimation = !ctx.checkAnimationState(false, false, 0) && !line->visible;
+    if (hiddenByAnimation) return pushBool(ctx, false);
+    TScriptEnv* env = TScriptEnv::getEnv(state);
+    TEditManagerSession* session = nullptr;
+    TScriptEditing* editing = TScriptEditing::current();
+    // Without a session nothing hides the line but the animation.
+    const bool sessionShows = !env || !editing || !env->getSession(session, false) || editing->lineShown(session, line);
+    return pushBool(ctx, sessionShows);
+}
+
 // The two classes' metatable names, for the shared functions.
 struct TSrcLineClass {
     static constexpr const char* metaName = TScriptLine::lineMetaName;
@@ -374,4 +402,6 @@ const luaL_Reg TScriptLine::refMethods[] = {VNK_SHARED_METHODS(TRefLineClass),
                                             {"setOri", refSetOri},
                                             {"setPos", refSetPos},
                                             {"setColor", refSetColor},
+                                            {"setVisible", refSetVisible},
+                                            {"getVisible", refGetVisible},
                                             {nullptr, nullptr}};

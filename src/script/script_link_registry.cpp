@@ -8,6 +8,7 @@ namespace {
 // Room for the links a script walking a model keeps at once.
 constexpr std::size_t expectedSubfileLinks = 128;
 constexpr std::size_t expectedLineLinks = 2048;
+constexpr std::size_t expectedGroupLinks = 32;
 
 }  // namespace
 
@@ -15,6 +16,7 @@ TScriptLinkRegistry::TScriptLinkRegistry()
 {
     lists[slkSubfile].reserve(expectedSubfileLinks);
     lists[slkLine].reserve(expectedLineLinks);
+    lists[slkGroup].reserve(expectedGroupLinks);
 }
 
 void TScriptLinkRegistry::enter(TScriptLinkKind kind, TScriptLink* link)

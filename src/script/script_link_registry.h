@@ -1,14 +1,15 @@
 #pragma once
 // TScriptLinkRegistry: the link objects alive in every script, by kind, so
 // that the notifications which take a target away (a file closed, a sub-file
-// deleted, a line removed by an undo step, a session closed) unlink every
-// object pointing at it before a script can reach it again.
+// deleted, a line removed by an undo step, a session closed, a group
+// dissolved) unlink every object pointing at it before a script can reach it
+// again.
 #include <vector>
 
 class TEvent;
 class TScriptLink;
 
-enum TScriptLinkKind : int { slkSubfile = 0, slkLine = 1, slkSession = 2, slkKindCount = 3 };
+enum TScriptLinkKind : int { slkSubfile = 0, slkLine = 1, slkSession = 2, slkGroup = 3, slkKindCount = 4 };
 
 class TScriptLinkRegistry {
 public:

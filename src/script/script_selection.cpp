@@ -7,8 +7,8 @@
 #include "ldraw/lines/ld_line.h"
 #include "script/script_class.h"
 #include "script/script_editing.h"
+#include "script/script_env.h"
 #include "script/script_line.h"
-#include "script/script_link_registry.h"
 #include "script/script_session.h"
 
 namespace {
@@ -54,28 +54,24 @@ int selectionGetCurrent(lua_State* state)
     return 1;
 }
 
-template <bool refs>
-int selectionGetCount(lua_State* state)
+int selectionLink(lua_State* state)
 {
     TScriptContext ctx(state);
-    TScriptSelection* self = selfSelection(ctx, 1, argsExact, true);
-    const auto count = static_cast<lua_Integer>(refs ? self->refItems().size() : self->items().size());
+    TScriptSelection* self = selfSelection(ctx, 1, 2, false);
+    self->link(ctx.argCount() == 2 ? sessionArg(ctx, 2) : nullptr);
     ctx.dropArgs();
-    lua_pushinteger(state, count);
+    lua_pushboolean(state, self->getLinked() != nullptr);
     return 1;
 }
 
-template <bool refs>
-int selectionGetItem(lua_State* state)
+int selectionToString(lua_State* state)
 {
     TScriptContext ctx(state);
-    TScriptSelection* self = selfSelection(ctx, 2, argsExact, true);
-    const auto& list = refs ? self->refItems() : self->items();
-    const int number = ctx.getIntArg(2, true);
-    if (number < 1 || number > static_cast<int>(list.size())) ctx.raise(msgIndexOutOfBound);
-    auto* line = new TScriptLine(list[number - 1], refs, true);
+    const TScriptSelection* self = selfSelection(ctx, 1, argsAny, false);
+    TWideString name;
+    if (TItemGroup* group = self->group()) name = TScriptEditing::current()->groupName(group);
     ctx.dropArgs();
-    ctx.pushObject(line);
+    ctx.pushWide(name);
     return 1;
 }
 
@@ -88,23 +84,41 @@ int selectionGetSession(lua_State* state)
     return 1;
 }
 
+// The script's session, which the selection commands change: it must edit.
+TEditManagerSession* editingSession(TScriptContext& ctx)
+{
+    TScriptEnv* env = TScriptEnv::getEnv(ctx.state);
+    TEditManagerSession* session = nullptr;
+    TScriptEditing* editing = TScriptEditing::current();
+    if (!env || !editing || !env->getSession(session, false)) ctx.raise(msgSessionNeeded);
+    if (!editing->canEdit(session)) ctx.raise("Active (in edit mode) session link needed.");
+    return session;
+}
+
+// The path of the line object at the position: one of the session's own
+// lines, not an item of a group.
+const std::vector<TLDLine*>& sessionLineArg(TScriptContext& ctx, int position, TEditManagerSession* session)
+{
+    const TScriptObject* object = ctx.tryObjectArg(TScriptLine::refMetaName, position);
+    if (!object) object = ctx.tryObjectArg(TScriptLine::lineMetaName, position);
+    const auto* line = static_cast<const TScriptLine*>(object);
+    const bool ownLine = line && !line->groupItem && !line->path.empty() &&
+                         line->path.front()->subFile == TScriptEditing::current()->sessionSubFile(session);
+    if (!ownLine) ctx.raise(msgInvalidParamValue);
+    return line->path;
+}
+
 // add (select) or remove: everything without an argument, else the line's item.
 template <bool select>
 int selectionChange(lua_State* state)
 {
     TScriptContext ctx(state);
-    TScriptSelection* self = selfSelection(ctx, 1, 2, true);
+    TScriptSelection* self = selfSelection(ctx, 1, 2, false);
+    TEditManagerSession* session = editingSession(ctx);
+    ctx.ensureLinked(*self);
     TScriptEditing* editing = TScriptEditing::current();
-    bool changed = true;
-    if (ctx.argCount() == 2) {
-        const TScriptObject* object = ctx.tryObjectArg(TScriptLine::refMetaName, 2);
-        if (!object) object = ctx.getObjectArg(TScriptLine::lineMetaName, 2);
-        const auto* line = static_cast<const TScriptLine*>(object);
-        ctx.ensureLinked(*line);
-        changed = editing->selectPath(self->session, line->path, select);
-    } else {
-        editing->selectAll(self->session, select);
-    }
+    const bool changed = ctx.argCount() == 2 ? editing->selectPath(session, sessionLineArg(ctx, 2, session), select)
+                                             : editing->selectAll(session, select);
     self->dropLists();
     ctx.dropArgs();
     lua_pushboolean(state, changed);
@@ -114,8 +128,8 @@ int selectionChange(lua_State* state)
 int selectionInverse(lua_State* state)
 {
     TScriptContext ctx(state);
-    TScriptSelection* self = selfSelection(ctx, 1, argsExact, true);
-    TScriptEditing::current()->invertSelection(self->session);
+    TScriptSelection* self = selfSelection(ctx, 1, argsExact, false);
+    TScriptEditing::current()->invertSelection(editingSession(ctx));
     self->dropLists();
     ctx.dropArgs();
     return 0;
@@ -123,59 +137,31 @@ int selectionInverse(lua_State* state)
 
 }  // namespace
 
-TScriptSelection::TScriptSelection(TEditManagerSession* session) : session(session)
+TItemGroup* TScriptSelection::group() const
 {
-    if (TScriptLinkRegistry* registry = scriptLinks()) registry->enter(slkSession, this);
+    return scriptSessionAlive(session) ? TScriptEditing::current()->selectionGroup(session) : nullptr;
 }
-
-TScriptSelection::~TScriptSelection()
-{
-    if (TScriptLinkRegistry* registry = scriptLinks()) registry->leave(slkSession, this);
-}
-
-const void* TScriptSelection::getLinked() const { return scriptSessionAlive(session) ? session : nullptr; }
 
 void TScriptSelection::handleNotification(const TEvent& event)
 {
+    TScriptItemSet::handleNotification(event);
     TScriptEditing* editing = TScriptEditing::current();
     if (session && editing && editing->closedSession(event) == session) session = nullptr;
-    // Any undo step or selection change may change what is selected.
+}
+
+void TScriptSelection::link(TEditManagerSession* newSession)
+{
+    session = newSession;
     dropLists();
-}
-
-void TScriptSelection::dropLists()
-{
-    itemList.clear();
-    refList.clear();
-    listsBuilt = false;
-}
-
-const std::vector<std::vector<TLDLine*>>& TScriptSelection::items()
-{
-    if (!listsBuilt && getLinked()) {
-        TScriptEditing::current()->selectedPaths(session, itemList);
-        for (const std::vector<TLDLine*>& path : itemList) {
-            if (!path.empty() && path.back()->isRef()) refList.push_back(path);
-        }
-        listsBuilt = true;
-    }
-    return itemList;
-}
-
-const std::vector<std::vector<TLDLine*>>& TScriptSelection::refItems()
-{
-    items();
-    return refList;
 }
 
 const luaL_Reg TScriptSelection::classFunctions[] = {
     {"__call", selectionNew}, {"getCurrent", selectionGetCurrent}, {nullptr, nullptr}};
 
 const luaL_Reg TScriptSelection::methods[] = {VNK_SHARED_METHODS(TScriptSelection),
-                                              {"getLineCount", selectionGetCount<false>},
-                                              {"getLine", selectionGetItem<false>},
-                                              {"getRefCount", selectionGetCount<true>},
-                                              {"getRef", selectionGetItem<true>},
+                                              VNK_ITEM_SET_METHODS,
+                                              {"link", selectionLink},
+                                              {"__tostring", selectionToString},
                                               {"getSession", selectionGetSession},
                                               {"add", selectionChange<true>},
                                               {"remove", selectionChange<false>},

@@ -4,6 +4,8 @@
 
 #include <lauxlib.h>
 
+#include <cmath>
+
 #include "base/hub_channel.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
@@ -11,6 +13,7 @@
 #include "script/script_class.h"
 #include "script/script_editing.h"
 #include "script/script_env.h"
+#include "script/script_group.h"
 #include "script/script_line.h"
 #include "script/script_link_registry.h"
 #include "script/script_matrix.h"
@@ -275,6 +278,49 @@ int subfileDelete(lua_State* state)
     return 1;
 }
 
+// The groups of the session that edits the sub-file; none without one.
+std::vector<TItemGroup*> groupsOf(TLDSubFile* subFile)
+{
+    std::vector<TItemGroup*> groups;
+    TScriptEditing* editing = TScriptEditing::current();
+    if (TEditManagerSession* session = editing->sessionEditing(subFile)) editing->sessionGroups(session, groups);
+    return groups;
+}
+
+int subfileGetGroupCount(lua_State* state)
+{
+    TScriptContext ctx(state);
+    // The one argument after the object is not used.
+    TLDSubFile* subFile = selfSubfile(ctx, 2, argsExact, true)->target;
+    const auto count = static_cast<lua_Integer>(groupsOf(subFile).size());
+    ctx.dropArgs();
+    lua_pushinteger(state, count);
+    return 1;
+}
+
+int subfileGetGroup(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TLDSubFile* subFile = selfSubfile(ctx, 2, argsExact, true)->target;
+    const std::vector<TItemGroup*> groups = groupsOf(subFile);
+    TItemGroup* found = nullptr;
+    TWideString name;
+    double number = 0;
+    if (ctx.tryStringArg(2, name)) {
+        for (TItemGroup* group : groups) {
+            if (!found && TScriptEditing::current()->groupName(group).compare(name, false) == 0) found = group;
+        }
+    } else if (ctx.tryNumberArg(2, number)) {
+        const double index = std::trunc(number);
+        if (index >= 1 && index <= static_cast<double>(groups.size())) found = groups[static_cast<std::size_t>(index) - 1];
+    } else {
+        ctx.raise("Invalid / unknown parameters.");
+    }
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptGroup(found));
+    return 1;
+}
+
 }  // namespace
 
 TScriptSubfile::TScriptSubfile(TLDSubFile* target) : target(target)
@@ -342,6 +388,8 @@ const luaL_Reg TScriptSubfile::methods[] = {
     {"getRefCount", subfileGetRefCount},
     {"getLine", subfileGetLine},
     {"getRef", subfileGetRef},
+    {"getGroupCount", subfileGetGroupCount},
+    {"getGroup", subfileGetGroup},
     {"addNewLine", subfileAddNewLine},
     {"addNewRef", subfileAddNewRef},
     {"deleteLine", subfileDelete<false>},

@@ -5,8 +5,11 @@
 
 #include "app/shell/env_manager.h"
 #include "base/program_version.h"
+#include "script/script_action.h"
+#include "script/script_bins.h"
 #include "script/script_class.h"
 #include "script/script_dialog.h"
+#include "script/script_group.h"
 #include "script/script_line.h"
 #include "script/script_macro.h"
 #include "script/script_matrix.h"
@@ -105,10 +108,10 @@ int luaScriptGc(lua_State* state)
     // A script can call any class's __gc itself, with any value: only a
     // userdata of the library's own classes (as the registry knows their
     // metatables) holds an object.
-    const char* const metaNames[] = {TScriptVector::metaName, TScriptMatrix::metaName,   TScriptSubfile::metaName,
-                                     TScriptLine::lineMetaName, TScriptLine::refMetaName, TScriptSession::metaName,
-                                     TScriptSelection::metaName, TScriptView::metaName,   TScriptMacro::metaName,
-                                     TScriptDialog::metaName};
+    const char* const metaNames[] = {TScriptVector::metaName,   TScriptMatrix::metaName,    TScriptSubfile::metaName,
+                                     TScriptLine::lineMetaName, TScriptLine::refMetaName,   TScriptGroup::metaName,
+                                     TScriptSession::metaName,  TScriptSelection::metaName, TScriptView::metaName,
+                                     TScriptMacro::metaName,    TScriptDialog::metaName,    TScriptAction::metaName};
     for (const char* metaName : metaNames) {
         if (!luaL_testudata(state, 1, metaName)) continue;
         TScriptObject*& object = scriptSlot(state, 1);
@@ -132,14 +135,19 @@ int luaopenVNK(lua_State* state)
                         TScriptLine::lineMethods);
     registerScriptClass(state, "refLine", TScriptLine::refClassFunctions, TScriptLine::refMetaName,
                         TScriptLine::refMethods);
+    registerScriptClass(state, "group", TScriptGroup::classFunctions, TScriptGroup::metaName, TScriptGroup::methods);
     registerScriptClass(state, "session", TScriptSession::classFunctions, TScriptSession::metaName,
                         TScriptSession::methods);
     registerScriptClass(state, "selection", TScriptSelection::classFunctions, TScriptSelection::metaName,
                         TScriptSelection::methods);
+    registerScriptClass(state, "partBin", partBinFunctions, nullptr, nullptr);
+    registerScriptClass(state, "colorBin", colorBinFunctions, nullptr, nullptr);
     registerScriptClass(state, "view", TScriptView::classFunctions, TScriptView::metaName, TScriptView::methods);
     registerScriptClass(state, "macro", TScriptMacro::classFunctions, TScriptMacro::metaName,
                         TScriptMacro::methods);
     registerScriptClass(state, "dialog", TScriptDialog::classFunctions, TScriptDialog::metaName,
                         TScriptDialog::methods);
+    registerScriptClass(state, "action", TScriptAction::classFunctions, TScriptAction::metaName,
+                        TScriptAction::methods);
     return 1;
 }

@@ -5,6 +5,7 @@
 // after its line, sub-file or session is gone gives a Lua error, not a crash.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <set>
@@ -12,6 +13,8 @@
 
 #include "app/shell/app_environment.h"
 #include "ops_fixture.h"
+#include "script/ani_manager.h"
+#include "script/animation.h"
 #include "script/macro_manager.h"
 #include "script/script_env.h"
 #include "script/script_manager.h"
@@ -85,6 +88,20 @@ protected:
         main = openLoaded(dir / (name + ".ldr"));
         if (!main) return nullptr;
         file = main->file;
+        edits->setCurSession(main->session, false);
+        return main->session;
+    }
+    // The model of the lines opened as the user opens one, its session
+    // current, its groups built as the session's readiness report builds them.
+    TEditManagerSession* openGrouped(const std::string& name, const std::vector<std::string>& lines)
+    {
+        writeBytes(dir / name, vornik::test::crlfText(lines));
+        main = openLoaded(dir / name);
+        if (!main) return nullptr;
+        file = main->file;
+        // The editor opened the model's session when the file came in.
+        hub.processQueue();
+        if (!main->session) return nullptr;
         edits->setCurSession(main->session, false);
         return main->session;
     }
@@ -236,6 +253,276 @@ TEST_F(ScriptModelEdits, AnObjectKeptPastItsTargetIsAScriptErrorAndTheProgramGoe
         EXPECT_NE(console.back().find(std::string("script.lua:2: ") + c.shown), std::string::npos) << consoleText();
         if (edits->curSession) edits->closeSession(edits->curSession);
     }
+}
+
+TEST_F(ScriptModelEdits, AScriptFindsTheSubFilesItsModelUsesByName)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    ASSERT_NE(openCopy(dataDir, "10174-1-ImperialAT-ST-UCS.mpd"), nullptr);
+    // A sub-model two references down: found by its name in any letter case.
+    TLDSubFile* deep = nullptr;
+    for (TLDLine* line : refs(main)) {
+        TLDSubFile* used = line->getRefSubFile();
+        if (!used || used->isPartLevel || used->state == sfMissing) continue;
+        for (TLDLine* inner : refs(used)) {
+            TLDSubFile* below = inner->getRefSubFile();
+            if (below && !below->isPartLevel && below->state != sfMissing) deep = below;
+        }
+    }
+    ASSERT_NE(deep, nullptr);
+    std::string shouted = deep->name.toUTF8();
+    for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    load("print(vnk.subfile('" + shouted + "'):getFileName())\n"
+         "print(vnk.subfile(''):getFileName() == vnk.session():getMainSubfile():getFileName())\n"
+         "print(vnk.subfile('no such model.ldr'):isLinked())\n");
+    EXPECT_EQ(console, (std::vector<std::string>{deep->name.toUTF8(), "true", "false"}));
+}
+
+TEST_F(ScriptModelEdits, AnAnimationsScriptHidesAndShowsAPartOnlyInAnimationMode)
+{
+    writeBytes(dir / "shown.ldr", vornik::test::crlfText({"0 Shown", "0 Name: shown.ldr",
+                                                          "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP",
+                                                          "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
+    main = openLoaded(dir / "shown.ldr");
+    ASSERT_NE(main, nullptr);
+    file = main->file;
+    TEditManagerSession* session = currentSession(main);
+    ASSERT_NE(session, nullptr);
+    const std::vector<TLDLine*> parts = refs(main);
+    ASSERT_EQ(parts.size(), 2u);
+    TScriptEnv* script = load("function hide() vnk.subfile():getRef(1):setVisible(false) end\n"
+                              "function show() vnk.subfile():getRef(1):setVisible(true) end\n"
+                              "function shown() local sf = vnk.subfile()\n"
+                              "  print(tostring(sf:getRef(1):getVisible()) .. ' ' .. tostring(sf:getRef(2):getVisible()))\n"
+                              "end\n");
+    const int stepsBefore = undoSteps(session);
+
+    // Outside an animation the call is refused.
+    EXPECT_FALSE(script->callFunction("hide", nullptr));
+    EXPECT_NE(console.back().find("script.lua:1: Active animation needed."), std::string::npos) << consoleText();
+
+    TAniManager animations;
+    TAnimation animation(false);
+    animation.session = session;
+    animation.active = true;
+    animations.current = &animation;
+    // The animation plays but the session still edits: nothing changes.
+    ASSERT_TRUE(script->callFunction("hide", nullptr)) << consoleText();
+    EXPECT_EQ(parts[0]->visible, 1);
+
+    session->toggleAniMode(false);
+    ASSERT_EQ(session->interactionMode, imAni);
+    session->setCurStepNr(2, false);
+    ASSERT_EQ(session->getCurStepNr(), 2);
+    ASSERT_TRUE(script->callFunction("shown", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "true true");
+    ASSERT_TRUE(script->callFunction("hide", nullptr)) << consoleText();
+    EXPECT_EQ(parts[0]->visible, 0);
+    EXPECT_EQ(parts[1]->visible, 1);
+    ASSERT_TRUE(script->callFunction("shown", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "false true");
+    ASSERT_TRUE(script->callFunction("show", nullptr)) << consoleText();
+    EXPECT_EQ(parts[0]->visible, 1);
+    // What an animation shows is no change of the model.
+    EXPECT_EQ(undoSteps(session), stepsBefore);
+
+    // After the animation: the session's building step and hidden items decide.
+    animations.current = nullptr;
+    session->toggleAniMode(true);
+    session->setCurStepNr(1, false);
+    ASSERT_EQ(session->getCurStepNr(), 1);
+    ASSERT_TRUE(script->callFunction("shown", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "true false");
+    session->setCurStepNr(2, false);
+    ASSERT_EQ(session->getCurStepNr(), 2);
+    select(session, {parts[0]});
+    ASSERT_TRUE(session->hiddenItems.hideSel());
+    ASSERT_TRUE(script->callFunction("shown", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "false true");
+}
+
+// Four parts; the group "Front" holds the first three, the second is its main item.
+const std::vector<std::string> groupedModel = {
+    "0 Grouped", "0 Name: grouped.ldr", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=Xy] [name=Front] [layers=1]",
+    "0 !VORNIK GROUP_NXT [ids=0] [nrs=1]", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+    "0 !VORNIK GROUP_NXT [ids=0] [nrs=-2]", "1 4 40 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+    "0 !VORNIK GROUP_NXT [ids=0] [nrs=3]", "1 1 80 0 0 1 0 0 0 1 0 0 0 1 3002.dat",
+    "1 2 0 -24 0 1 0 0 0 1 0 0 0 1 3003.dat"};
+
+TEST_F(ScriptModelEdits, AScriptMovesAndRecoloursANamedGroupInOneUndoStepThatUndoTakesBack)
+{
+    TEditManagerSession* session = openGrouped("grouped.ldr", groupedModel);
+    ASSERT_NE(session, nullptr);
+    const std::string original = readBytes(dir / "grouped.ldr");
+    const int stepsBefore = undoSteps(session);
+    TScriptEnv* script = load("function work()\n"
+                              "  local g = vnk.group('Front')\n"
+                              "  print(g:getGroupName(), ' ', tostring(g), ' ', g:getLineCount(), ' ', g:getRefCount(),\n"
+                              "        ' ', g:getRefCount('3001.DAT'), ' ', g:getRef('3001.dat', 2):getPos(), ' ',\n"
+                              "        g:getRef('3002.dat'):getName(), ' ', g:getLine(1):isGroupItem())\n"
+                              "  print(g:getPos(), ' ', g:getOri(), ' ', vnk.group('front'):isLinked(), ' ',\n"
+                              "        vnk.group():isLinked(), ' ', vnk.group(g):hasSameLink(g))\n"
+                              "  local sf = vnk.subfile()\n"
+                              "  print(sf:getGroupCount(0), ' ', sf:getGroup(1):hasSameLink(g), ' ',\n"
+                              "        sf:getGroup('Front'):hasSameLink(g), ' ', sf:getGroup(2):isLinked(), ' ',\n"
+                              "        sf:getGroup('front'):isLinked())\n"
+                              "  g:setPos(g:getPos() + vnk.vector(0, -24, 0))\n"
+                              "  g:setColor(14)\n"
+                              "end\n");
+    ASSERT_TRUE(script->callFunction("work", nullptr)) << consoleText();
+    ASSERT_EQ(console.size(), 3u) << consoleText();
+    EXPECT_EQ(console[0], "Front Front 3 3 2 40 0 0 3002.dat true");
+    EXPECT_EQ(console[1], "40 0 0 0 0 0 1 0 0 0 1 0 0 0 1 false false true");
+    EXPECT_EQ(console[2], "1 true true false false");
+    const std::vector<TLDLine*> parts = refs(main);
+    ASSERT_EQ(parts.size(), 4u);
+    for (int i = 0; i < 3; i++) {
+        const std::string moved = "1 14 " + std::to_string(i * 40) + " -24 0 ";
+        EXPECT_EQ(textOf(parts[i]).substr(0, moved.size()), moved) << i;
+    }
+    EXPECT_EQ(textOf(parts[3]), "1 2 0 -24 0 1 0 0 0 1 0 0 0 1 3003.dat");
+    EXPECT_EQ(undoSteps(session), stepsBefore + 1);
+
+    ASSERT_TRUE(session->undoStep());
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    EXPECT_EQ(readBytes(dir / "grouped.ldr"), original);
+}
+
+TEST_F(ScriptModelEdits, AGroupOrSelectionKeptPastItsGroupIsAScriptErrorAndTheProgramGoesOn)
+{
+    struct Case {
+        const char* name;
+        const char* keep;
+        std::function<void(TEditManagerSession*)> away;
+        const char* use;
+    };
+    const Case cases[] = {
+        {"a group the user ungrouped", "kept = vnk.group('Front')",
+         [this](TEditManagerSession* session) {
+             ASSERT_TRUE(session->dissolveLayerGroups());
+             // The group manager deletes it at the next idle tick.
+             TEvent idle(hubChannelIdleTick);
+             hub.post(&idle);
+         },
+         "print(kept:isLinked()) print(kept:getLineCount())"},
+        {"a group whose session closed", "kept = vnk.group('Front')",
+         [this](TEditManagerSession* session) { edits->closeSession(session); },
+         "print(kept:isLinked()) kept:setPos(1, 2, 3)"},
+        {"a selection whose session closed", "kept = vnk.selection()",
+         [this](TEditManagerSession* session) { edits->closeSession(session); },
+         "print(kept:isLinked()) print(kept:getRefCount())"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripts.clearScripts();
+        console.clear();
+        const std::string name = "group" + std::to_string(&c - cases) + ".ldr";
+        std::vector<std::string> lines = groupedModel;
+        lines[1] = "0 Name: " + name;
+        TEditManagerSession* session = openGrouped(name, lines);
+        ASSERT_NE(session, nullptr);
+        ASSERT_NE(groups->findGroupByName(session, gkModel, TWideString("Front"), false), nullptr);
+        TScriptEnv* env = load("function keep() " + std::string(c.keep) + " end\nfunction use() " + c.use + " end\n");
+        ASSERT_TRUE(env->callFunction("keep", nullptr)) << consoleText();
+        c.away(session);
+        EXPECT_FALSE(env->callFunction("use", nullptr));
+        ASSERT_GE(console.size(), 2u) << consoleText();
+        EXPECT_EQ(console[console.size() - 2], "false");
+        EXPECT_NE(console.back().find("script.lua:2: Active group link needed."), std::string::npos) << consoleText();
+        if (edits->curSession) edits->closeSession(edits->curSession);
+    }
+}
+
+TEST_F(ScriptModelEdits, TheSelectionChangesAsTheUserWouldAndRefusesWhatItMust)
+{
+    TEditManagerSession* session = openGrouped("grouped.ldr", groupedModel);
+    ASSERT_NE(session, nullptr);
+    session->selection.clearSel(scrCleared);
+    TScriptEnv* script = load("function change()\n"
+                              "  local sel = vnk.selection()\n"
+                              "  local sf = vnk.subfile()\n"
+                              "  print(sel:remove(), ' ', sel:add(sf:getRef(4)), ' ', sel:add(sf:getRef(4)), ' ',\n"
+                              "        sel:getRefCount(), ' ', sel:getRef(1):getName(), ' ', sel:getPos())\n"
+                              "  sel:inverse()\n"
+                              "  print(sel:getRefCount(), ' ', sel:remove(sf:getRef(4)), ' ', sel:remove(), ' ',\n"
+                              "        sel:getLineCount(), ' ', sel:link(), ' ', sel:link(vnk.session()))\n"
+                              "end\n");
+    ASSERT_TRUE(script->callFunction("change", nullptr)) << consoleText();
+    EXPECT_EQ(console, (std::vector<std::string>{"false true false 1 3003.dat 0 -24 0", "3 false true 0 false true"}));
+
+    struct Case {
+        const char* call;
+        const char* shown;
+        int mode;   // the session's interaction mode during the call
+    };
+    const Case cases[] = {
+        {"vnk.selection():add(vnk.group('Front'):getRef(1))", "Invalid parameter value.", imEditNorm},
+        {"vnk.selection():add(5)", "Invalid parameter value.", imEditNorm},
+        {"vnk.group():setColor(-1)", "Invalid LDraw colour number.", imEditNorm},
+        {"vnk.group():getLineCount()", "Active group link needed.", imEditNorm},
+        {"vnk.group('Front'):getRef({})", "Invalid / unknown parameters.", imEditNorm},
+        {"vnk.group('Front'):getRef(4)", "Index out of bound.", imEditNorm},
+        {"vnk.group('Front'):getRef('3003.dat')", "Index out of bound.", imEditNorm},
+        {"vnk.group('Front'):setVisible(false)", "Active animation needed.", imEditNorm},
+        {"vnk.group('Front', true, 1)", "Invalid number of parameters.", imEditNorm},
+        {"vnk.subfile():getGroupCount()", "Invalid number of parameters.", imEditNorm},
+        {"vnk.subfile():getGroup(true)", "Invalid / unknown parameters.", imEditNorm},
+        {"vnk.selection():add()", "Active (in edit mode) session link needed.", imView},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        console.clear();
+        scripts.clearScripts();
+        script = load(std::string("function go() ") + c.call + " end\n");
+        ASSERT_TRUE(session->setIntMode(c.mode, false, true, false) || session->interactionMode == c.mode);
+        EXPECT_FALSE(script->callFunction("go", nullptr));
+        EXPECT_NE(consoleText().find(std::string("script.lua:1: ") + c.shown), std::string::npos) << consoleText();
+    }
+}
+
+TEST_F(ScriptModelEdits, AScriptSetsTheWorkPartAndTheWorkColourAsTheBinsDo)
+{
+    TEditManagerSession* session = openGrouped("grouped.ldr", groupedModel);
+    ASSERT_NE(session, nullptr);
+    edits->setWorkPartSubfile(nullptr, false);
+    const std::string shows = "function showPart() local p = vnk.partBin.getWorkPart()\n"
+                              "  print(p:isLinked() and p:getFileName() or '-') end\n"
+                              "function showColour() print(vnk.colorBin.getWorkColor()) end\n";
+    struct Step {
+        const char* call;
+        bool followColours;   // the colour bin follows picked colours
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"vnk.partBin.setWorkPart('3001.dat') showPart()", true, "3001.dat"},
+        {"vnk.partBin.setWorkPart('no such part.dat') showPart()", true, "3001.dat"},
+        {"vnk.partBin.setWorkPart(vnk.subfile()) showPart()", true, "grouped.ldr"},
+        {"vnk.partBin.setWorkPart(vnk.subfile('no such model.ldr')) showPart()", true, "-"},
+        {"vnk.partBin.getWorkPart(1, 2) showPart()", true, "-"},
+        {"vnk.colorBin.setWorkColor(4) showColour()", true, "4"},
+        {"vnk.colorBin.setWorkColor(14.9) showColour()", true, "14"},
+        {"vnk.colorBin.setWorkColor(2) showColour()", false, "14"},
+        {"vnk.partBin.setWorkPart(5)", true, "script.lua:4: Invalid parameter value."},
+        {"vnk.partBin.setWorkPart()", true, "script.lua:4: Invalid number of parameters."},
+        {"vnk.partBin:getWorkPart()", true, "script.lua:4: Invalid number of parameters."},
+        {"vnk.colorBin.setWorkColor('red')", true, "script.lua:4: bad argument #1"},
+        {"vnk.colorBin:getWorkColor()", true, "script.lua:4: Invalid number of parameters."},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.call);
+        console.clear();
+        scripts.clearScripts();
+        edits->workColorAdoptionSuspended = !step.followColours;
+        TScriptEnv* script = load(shows + "function go() " + step.call + " end\n");
+        const bool refused = std::string(step.shown).rfind("script.lua", 0) == 0;
+        EXPECT_EQ(script->callFunction("go", nullptr), !refused);
+        ASSERT_FALSE(console.empty());
+        EXPECT_NE(console.back().find(step.shown), std::string::npos) << consoleText();
+    }
+    // What the part bin and the colour bin show.
+    EXPECT_EQ(edits->workPart.kind, 0);
+    ASSERT_NE(edits->workColor, nullptr);
+    EXPECT_EQ(edits->workColor->code, 14);
 }
 
 TEST_F(ScriptModelEdits, AModelsScriptRunsOnlyOnceTheUserAgreedForItAsItIsNow)

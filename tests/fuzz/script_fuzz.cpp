@@ -4,7 +4,8 @@
 // and every method of every object the run made, each with arguments drawn
 // from numbers, texts, tables, objects of the wrong class and objects the
 // script already collected itself. The run is repeated after an undo step,
-// so that kept objects meet lines and steps that went away.
+// so that kept objects meet lines and steps that went away. The model holds
+// a group, so that group objects have one to link to.
 //
 // Every call is made under pcall: a bad argument must be a Lua error. The
 // target stops on the sanitizers' findings, and when the script's state did
@@ -38,7 +39,10 @@ const fuzzing::TLibraryFile libraryFiles[] = {
      "0 Brick  2 x  4\r\n0 Name: 3001.dat\r\n0 !LDRAW_ORG Part UPDATE 2004-03\r\n"
      "4 16 -40 0 -20 40 0 -20 40 24 -20 -40 24 -20\r\n"},
     {"models/fuzz.mpd",
-     "0 FILE main.ldr\r\n0 Main\r\n0 Name: main.ldr\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n0 STEP\r\n"
+     "0 FILE main.ldr\r\n0 Main\r\n0 Name: main.ldr\r\n"
+     "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=Fz] [name=G] [layers=1]\r\n"
+     "0 !VORNIK GROUP_NXT [ids=0] [nrs=-1]\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n0 STEP\r\n"
+     "0 !VORNIK GROUP_NXT [ids=0] [nrs=2]\r\n"
      "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 sub.ldr\r\n2 24 0 0 0 10 0 0\r\n0 FILE sub.ldr\r\n0 Sub\r\n0 Name: sub.ldr\r\n"
      "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n1 2 40 0 0 1 0 0 0 1 0 0 0 1 missing.dat\r\n"},
 };
@@ -98,7 +102,8 @@ local function step(bytes, at)
   end
 end
 function run()
-  keep(vnk.vector(1, 2, 3), vnk.matrix(), vnk.subfile(), vnk.session(), vnk.selection(), vnk.view(), vnk.macro('m'))
+  keep(vnk.vector(1, 2, 3), vnk.matrix(), vnk.subfile(), vnk.session(), vnk.selection(), vnk.view(), vnk.macro('m'),
+       vnk.group('G'), vnk.action())
   local main = vnk.subfile()
   if main:isLinked() and main:getRefCount() > 0 then keep(main:getRef(1), main:getLine(1)) end
   local bytes = program
@@ -139,6 +144,8 @@ public:
         session = main->session ? main->session : edits->newSession(main, false);
         edits->setCurSession(session, false);
         if (session->waiting) session->setWaiting(false, false);
+        // The session's readiness report builds its groups.
+        hub.processQueue();
     }
     ~TScopedProgram()
     {

@@ -1,0 +1,117 @@
+// The vnk class "action": any command of the program, found by its name and
+// run as its menu item runs it.
+#include "script/script_action.h"
+
+#include <lauxlib.h>
+
+#include "app/shell/action.h"
+#include "app/shell/env_manager.h"
+#include "script/script_class.h"
+#include "script/script_env.h"
+
+namespace {
+
+TScriptAction* selfAction(TScriptContext& ctx, int min, int max, bool needLink)
+{
+    int argc = 0;
+    auto* self = static_cast<TScriptAction*>(ctx.getSelf(TScriptAction::metaName, min, argc, max));
+    if (needLink) ctx.ensureLinked(*self);
+    return self;
+}
+
+// The action registered under the name at the position; null when none is.
+TAction* namedAction(TScriptContext& ctx, int position)
+{
+    TWideString name;
+    ctx.getWideStringArg(name, position, true);
+    return envMan ? envMan->findAction(name) : nullptr;
+}
+
+int actionNew(lua_State* state)
+{
+    TScriptContext ctx(state);
+    if (ctx.argCount() > 2) ctx.raise(msgInvalidParamCount);
+    TAction* target = nullptr;
+    if (ctx.argCount() == 2) {
+        if (const TScriptObject* other = ctx.tryObjectArg(TScriptAction::metaName, 2)) {
+            target = static_cast<const TScriptAction*>(other)->target;
+        } else {
+            target = namedAction(ctx, 2);
+        }
+    }
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptAction(target));
+    return 1;
+}
+
+int actionLink(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptAction* self = selfAction(ctx, 2, argsExact, false);
+    self->target = namedAction(ctx, 2);
+    ctx.dropArgs();
+    lua_pushboolean(state, self->getLinked() != nullptr);
+    return 1;
+}
+
+int actionIsEnabled(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const TScriptAction* self = selfAction(ctx, 1, argsExact, false);
+    const bool enabled = self->getLinked() && self->target->isEnabled();
+    ctx.dropArgs();
+    lua_pushboolean(state, enabled);
+    return 1;
+}
+
+int actionRun(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TAction* action = selfAction(ctx, 1, argsExact, true)->target;
+    ctx.checkAnimationState(false, true, 0);
+    ctx.dropArgs();
+    const bool ran = action->isEnabled() && action->execute(1);
+    // The time the command took (a dialog it opened, a file it loaded) is not
+    // the script's own.
+    if (TScriptEnv* env = TScriptEnv::getEnv(state)) env->runTimer.start();
+    lua_pushboolean(state, ran);
+    return 1;
+}
+
+enum TScriptActionText : int { satName = 0, satCaption = 1, satHint = 2 };
+
+template <int which>
+int actionGetText(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const TScriptAction* self = selfAction(ctx, 1, argsAny, false);
+    TWideString text;
+    if (self->getLinked()) {
+        if (which == satName) self->target->getName(text);
+        if (which == satCaption) self->target->getCaption(text);
+        if (which == satHint) self->target->getHintWithHotKey(text, true);
+    }
+    ctx.dropArgs();
+    ctx.pushWide(text);
+    return 1;
+}
+
+}  // namespace
+
+const void* TScriptAction::getLinked() const
+{
+    if (!target || !envMan || envMan->actionRegistry.indexOfObject(target) < 0) return nullptr;
+    return target;
+}
+
+const luaL_Reg TScriptAction::classFunctions[] = {{"__call", actionNew}, {nullptr, nullptr}};
+
+const luaL_Reg TScriptAction::methods[] = {VNK_SHARED_METHODS(TScriptAction),
+                                           {"link", actionLink},
+                                           {"isEnabled", actionIsEnabled},
+                                           {"run", actionRun},
+                                           {"getName", actionGetText<satName>},
+                                           {"__tostring", actionGetText<satName>},
+                                           {"getCaption", actionGetText<satCaption>},
+                                           {"getHint", actionGetText<satHint>},
+                                           {nullptr, nullptr}};
