@@ -236,10 +236,10 @@ bool matchAxialShape(const TSnapInfoAxial& moving, const TSnapSweepRegion& regio
     work.tieValue = candidate.getLengthF();
     work.desiredOffset = int(lead + s * candidateLength);
     if (!applyPairingRule(moving, candidate, work, fingerDirection)) return false;
-    // Only a placement under the pointer is offered: the moving part goes
-    // where the builder aims it, never onto a place the ray merely passes.
+    // A placement under the pointer is one the builder aims at; the others
+    // are taken only where the pointer is over none (its side or its edge).
     const TLanding landing = landingOffSweep(moving, work, region, toEye);
-    if (landing.across > aimReach) return false;
+    work.underPointer = landing.across <= aimReach;
     work.distance = landing.across + depthWeight * std::max(0.0, landing.along);
     TSnapMatcher& matcher = *work.matcher;
     // A sliding pair is kept while the pointer moves along it.
@@ -330,6 +330,7 @@ bool TSnapInfoGen::matchShape(const TSnapSweepRegion& region, TSnapMatchContext&
     if (!rayEntersBox(region.movingPosition, region.rayDirection, context.getCandidateBox(), distance)) return false;
     context.distance = distance;
     context.tieValue = bounding.r / hundredths;
+    context.underPointer = true;
     return !losesToBest(context, best);
 }
 

@@ -125,17 +125,20 @@ bool TSnapMatcher::findSnap(const TMatrix& S, TMatrix& R, bool selectionMode)
 
 TSnapMatchContext& TSnapMatcher::chooseProposal(const TMatrix& R)
 {
-    // Nearest the pointer first; of equal scores the shorter candidate, and
-    // of equal ones the later pair.
+    // Under the pointer first, nearest the pointer first; of equal scores
+    // the shorter candidate, and of equal ones the later pair.
     order.resize(proposals.size());
     for (size_t i = 0; i < order.size(); i++) order[i] = int(i);
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
         const TSnapMatchContext& x = proposals[size_t(a)];
         const TSnapMatchContext& y = proposals[size_t(b)];
+        if (x.underPointer != y.underPointer) return x.underPointer;
         if (std::fabs(x.distance - y.distance) >= equalScoreTolerance) return x.distance < y.distance;
         if (x.tieValue != y.tieValue) return x.tieValue < y.tieValue;
         return a > b;
     });
+    // With none under the pointer, the nearest.
+    if (!proposals[size_t(order.front())].underPointer) return proposals[size_t(order.front())];
     // Of the placements under the pointer, the one that seats the most of
     // the moving items: a part goes back into its gap, a brick squarely onto
     // the studs, rather than onto a place only one item reaches by chance.
@@ -146,6 +149,7 @@ TSnapMatchContext& TSnapMatcher::chooseProposal(const TMatrix& R)
     placements.clear();
     for (const int index : order) {
         TSnapMatchContext& proposal = proposals[size_t(index)];
+        if (!proposal.underPointer) break;
         TMatrix placement = R;
         proposal.movingPoint->item->calcSnapMatrix(proposal, placement);
         const auto same = [&](const TMatrix& seen) { return seen.isNear(&placement, true, true, samePlacement); };

@@ -217,9 +217,6 @@ TEST_F(SnapMatcherTest, TheStudWhoseSquareThePointerIsOverWinsHoweverSteeplyTheF
             << "seen from " << vec3dToStr(c.eye).toUTF8() << ", aimed at " << vec3dToStr(c.aim).toUTF8()
             << ": went to " << vec3dToStr(positionOf(result)).toUTF8();
     }
-    // more than half a pitch off every stud nothing is offered
-    TMatrix result;
-    EXPECT_FALSE(place("hole.dat", TVec3d(100.0, 0.0, -45.0), result));
 }
 
 TEST_F(SnapMatcherTest, APlacementThatSeatsMoreOfTheMovingItemsWinsOverOneNearerThePointer)
