@@ -74,6 +74,7 @@ TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female
     // one end of the hole may still reach out of it on the other side.
     out.maleTaken = low <= placeTolerance && high >= male.length - placeTolerance;
     out.femaleTaken = withinMale(a) || withinMale(b);
+    out.seated = out.maleTaken || (withinMale(a) && withinMale(b));
     return out;
 }
 

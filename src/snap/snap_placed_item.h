@@ -31,6 +31,9 @@ struct TSnapItemsJoin {
     bool joined = false;
     bool maleTaken = false;
     bool femaleTaken = false;
+    // One stands wholly within the other: a pin home in its hole, not
+    // reaching out of it into the gap beside.
+    bool seated = false;
 };
 TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female);
 

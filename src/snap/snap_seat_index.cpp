@@ -54,7 +54,7 @@ bool TSnapSeatIndex::seats(const TPlacedSnapItem& moving) const
             const TPlacedSnapItem& place = places[size_t(at->second)];
             // Clips hold bars, not each other.
             if (place.info->isMale() == male || (place.info->kind == sikClp && moving.info->kind == sikClp)) continue;
-            found = (male ? joinOf(moving, place) : joinOf(place, moving)).joined;
+            found = (male ? joinOf(moving, place) : joinOf(place, moving)).seated;
         }
     });
     return found;

@@ -19,8 +19,8 @@ class TSnapSeatIndex {
 public:
     // The free places of the first used candidates.
     void build(const std::vector<std::unique_ptr<TSnapCandidate>>& candidates, int used);
-    // How many of the moving points stand joined to a free place when the
-    // moving set goes to the placement.
+    // How many of the moving points stand seated in a free place, or a free
+    // place in them, when the moving set goes to the placement.
     int seatedCount(const TOwningArray<TMovingSnapPoint>& points, const TMatrix& placement) const;
 
 private:

@@ -105,6 +105,12 @@ protected:
         library.add("parts/holePair.dat", snapPartText("holePair.dat", {"0 !VORNIK SNAP_CYL [gender=F] [caps=one] [secs=R 6 4]",
                                                                     "0 !VORNIK SNAP_CYL [gender=F] [caps=one] [secs=R 6 4] [pos=0 0 20]"}));
         library.add("parts/clip.dat", snapPartText("clip.dat", {"0 !VORNIK SNAP_CLP [radius=4] [length=8] " + tilted(90.0)}));
+        // a pin of two halves, its origin at the collar between them, and
+        // the holes of two beams: one as long as a half, one longer
+        library.add("parts/pin.dat", snapPartText("pin.dat", {"0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 6 20]",
+                                                          "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 6 20] [pos=0 -20 0]"}));
+        library.add("parts/beam20.dat", snapPartText("beam20.dat", {"0 !VORNIK SNAP_CYL [gender=F] [caps=none] [secs=R 6 20]"}));
+        library.add("parts/beam28.dat", snapPartText("beam28.dat", {"0 !VORNIK SNAP_CYL [gender=F] [caps=none] [secs=R 6 28]"}));
         const std::vector<std::pair<std::string, std::string>> generic = {
             {"socket.dat", "[gender=F] [bounding=box 4 4 4] [match=size] [pos=0 -10 0] [ori=0 0 1 0 1 0 -1 0 0]"},
             {"genSize.dat", "[gender=M] [bounding=box 4 4 4] [match=size]"},
@@ -233,6 +239,17 @@ TEST_F(SnapMatcherTest, APlacementThatSeatsMoreOfTheMovingItemsWinsOverOneNearer
     // out of the gap's reach, the lone stud
     ASSERT_TRUE(place("plate.dat", TVec3d(116.0, -8.0, 0.0), result));
     EXPECT_TRUE(positionOf(result).sameAs(TVec3d(110.0, -8.0, 0.0), 1e-6)) << vec3dToStr(positionOf(result)).toUTF8();
+}
+
+TEST_F(SnapMatcherTest, APinGoesHomeInBothHolesRatherThanFlushWithTheFarEndOfTheLongerOne)
+{
+    // A beam's hole as long as a pin's half above a longer one: the pin
+    // flush with the lower hole's far end would stick half out of the upper.
+    host.walk.queue(prepared("beam28.dat"), TMatrix::translation(TVec3d(100.0, 0.0, 0.0)), refs(main)[0]);
+    host.walk.queue(prepared("beam20.dat"), TMatrix::translation(TVec3d(100.0, -20.0, 0.0)), refs(main)[1]);
+    TMatrix result;
+    ASSERT_TRUE(place("pin.dat", TVec3d(100.0, 8.0, 0.0), result));
+    EXPECT_TRUE(positionOf(result).sameAs(TVec3d(100.0, 0.0, 0.0), 1e-6)) << vec3dToStr(positionOf(result)).toUTF8();
 }
 
 TEST_F(SnapMatcherTest, APlateGoesOntoTheStudBelowAndNotUnderAPlaceAPlateHigherUpTheSameAxis)
