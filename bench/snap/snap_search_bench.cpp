@@ -5,7 +5,9 @@
 // Figures: the time of one pointer move with part snapping on (the snap
 // search over the drawn parts) and, as the floor, the same move with part
 // snapping off (the grid alone); per move the share of moves that snapped.
-// Aim: a move within one frame (16.7 ms) with part snapping on.
+// Aim: a move within 1 ms with part snapping on, a small part of a frame
+// (16.7 ms), though every placement under the pointer is now weighed by the
+// snap items it seats.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -43,6 +43,13 @@ constexpr double rayReach = 5.0;
 // in front of the one under the pointer; among pairs the ray passes equally
 // near, such as the bricks of a stack seen from above, the nearest wins.
 constexpr double depthWeight = 0.05;
+// How far from the pointer's sweep a placement may lie and still be the one
+// the builder aims at (LDraw units): half a stud's pitch, with a pixel's
+// rounding of the pointer.
+constexpr double aimReach = 10.0 + 1.0;
+// A face seen more steeply than this (the cosine between the sweep and its
+// normal) is measured square to the sweep.
+constexpr double minFacing = 0.25;
 // Scores closer than this count as equal.
 constexpr double scoreTolerance = 0.001;
 constexpr double hundredths = 100.0;
@@ -153,20 +160,39 @@ TVec3d landingPoint(const TSnapInfo& moving, const TSnapMatchContext& context)
     return TVec3d(0.0, (candidate.getStartOffset() + u - offset) / hundredths, 0.0);
 }
 
-// The score of a pair that fits: how near the sweep of the moving item
-// passes where the pair puts it, plus the weighted distance along the
-// sweep. A stud fits only where it stands in its place, so a place further
-// up the same axis, which the sweep passes as near, scores by how far off
-// it would put the part.
+// How far the pair puts the moving item from its sweep: across, and along it
+// from the near end. Across is measured where the builder sees it, on the
+// face the place stands on (the plane through the landing square to the
+// candidate's axis, where the sweep meets it): the pointer anywhere over a
+// stud's square of the face picks that stud, however steeply the face is
+// seen, while the neighbouring studs lie a whole pitch away on it. A face
+// seen almost edge on, or a bar seen from its side, is measured square to
+// the sweep instead. A stud fits only where it stands in its place, so a
+// place further up the same axis is as far off as it would put the part.
 // toEye takes the candidate's frame to the eye's.
-double landingScore(const TSnapInfo& moving, const TSnapMatchContext& context, const TSnapSweepRegion& region,
-                    const TMatrix& toEye)
+struct TLanding {
+    double across = 0.0;
+    double along = 0.0;
+};
+TLanding landingOffSweep(const TSnapInfo& moving, const TSnapMatchContext& context, const TSnapSweepRegion& region,
+                         const TMatrix& toEye)
 {
     TVec3d landing = landingPoint(moving, context);
     landing.transform(toEye);
+    TVec3d normal(0.0, 1.0, 0.0);
+    normal.rotate(toEye);
+    normal.normalize();
     const TVec3d w = landing - region.movingPosition;
-    const double along = w.dot(region.rayDirection);
-    return (w - region.rayDirection * along).length() + depthWeight * std::max(0.0, along);
+    TLanding out;
+    out.along = w.dot(region.rayDirection);
+    const double facing = region.rayDirection.dot(normal);
+    if (std::fabs(facing) < minFacing) {
+        out.across = (w - region.rayDirection * out.along).length();
+        return out;
+    }
+    const TVec3d onFace = region.movingPosition + region.rayDirection * (w.dot(normal) / facing);
+    out.across = (onFace - landing).length();
+    return out;
 }
 
 // The shared tests of a cylinder, clip or finger item moving onto a candidate.
@@ -207,23 +233,22 @@ bool matchAxialShape(const TSnapInfoAxial& moving, const TSnapSweepRegion& regio
     double distance = 0.0;
     closestApproach(region.movingPosition, region.rayDirection, start, end, sLow, sHigh, s, t, distance);
     if (t < 0.0 || distance > candidate.getMaxRadius() / hundredths + rayReach) return false;
-    work.distance = distance + depthWeight * t;
     work.tieValue = candidate.getLengthF();
-    TSnapMatcher& matcher = *work.matcher;
-    const bool kept = (moving.canSlide() || candidate.canSlide()) &&
-                      matcher.isLastPair(&candidate, work.candidateRenderItem, work.movingPoint);
-    // The landing scores hardly better than the approach: a pair that loses
-    // on the approach is not followed further.
-    if (kept) {
-        // A sliding pair is kept while the pointer moves along it.
-        matcher.continueSearch = false;
-    } else if (losesToBest(work, best)) {
-        return false;
-    }
     work.desiredOffset = int(lead + s * candidateLength);
     if (!applyPairingRule(moving, candidate, work, fingerDirection)) return false;
-    work.distance = landingScore(moving, work, region, toEye);
-    return kept || !losesToBest(work, best);
+    // A placement under the pointer is one the builder aims at; the others
+    // are taken only where the pointer is over none (its side or its edge).
+    const TLanding landing = landingOffSweep(moving, work, region, toEye);
+    work.underPointer = landing.across <= aimReach;
+    work.distance = landing.across + depthWeight * std::max(0.0, landing.along);
+    TSnapMatcher& matcher = *work.matcher;
+    // A sliding pair is kept while the pointer moves along it.
+    if ((moving.canSlide() || candidate.canSlide()) &&
+        matcher.isLastPair(&candidate, work.candidateRenderItem, work.movingPoint)) {
+        matcher.continueSearch = false;
+        return true;
+    }
+    return !losesToBest(work, best);
 }
 
 // The placement of the moving set that puts the moving item of the pair at
@@ -305,6 +330,7 @@ bool TSnapInfoGen::matchShape(const TSnapSweepRegion& region, TSnapMatchContext&
     if (!rayEntersBox(region.movingPosition, region.rayDirection, context.getCandidateBox(), distance)) return false;
     context.distance = distance;
     context.tieValue = bounding.r / hundredths;
+    context.underPointer = true;
     return !losesToBest(context, best);
 }
 

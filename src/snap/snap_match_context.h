@@ -73,6 +73,9 @@ public:
     TGrowArray<TSnapInterval> allowedOffsets;
     double distance = 0.0;
     double tieValue = 0.0;
+    // Whether the pair's placement lies under the pointer (within half a
+    // stud's pitch of it).
+    bool underPointer = true;
     // The slide step in hundredths; 0 lets a sliding item follow the pointer.
     int slideStep = 0;
 };

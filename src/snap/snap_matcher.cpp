@@ -1,5 +1,6 @@
 #include "snap/snap_matcher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -19,6 +20,14 @@
 #include "snap/snap_search_host.h"
 
 namespace {
+
+// Scores closer than this count as equal.
+constexpr double equalScoreTolerance = 0.001;
+// How many of the placements nearest the pointer are weighed by the items
+// they seat, and how near two placements count as one (LDraw units, and per
+// element of the orientation).
+constexpr size_t maxPlacementsWeighed = 128;
+constexpr double samePlacement = 0.01;
 
 // The snap info list of the sub-file an instance's mesh was made from.
 const TSnapInfoList* snapListOf(const TRenderItem& item)
@@ -88,25 +97,71 @@ bool TSnapMatcher::findSnap(const TMatrix& S, TMatrix& R, bool selectionMode)
     viewMatrix = host->modelToEye();
     buildSweepRegions();
     TSnapMatchContext work;
-    TSnapMatchContext best;
     work.matcher = this;
-    best.matcher = this;
+    // No pair is measured against another while they are gathered: every
+    // placement under the pointer is a proposal, and chooseProposal weighs
+    // them.
+    TSnapMatchContext none;
     const double step = host->slideStep();
     work.slideStep = step > 0.0 ? int(std::lround(step * 100.0)) : 0;
+    proposals.clear();
     continueSearch = true;
     for (int i = 0; i < usedSlots && continueSearch; i++) {
         const TSnapCandidate& candidate = *slots[size_t(i)];
-        if (candidateInReach(*candidate.renderItem)) matchCandidate(candidate, work, best);
+        if (candidateInReach(*candidate.renderItem)) matchCandidate(candidate, work, none);
     }
-    if (!best.hasResult) {
+    if (proposals.empty()) {
         clearLastResult();
         return false;
     }
+    // A kept sliding pair ends the search as the last proposal.
+    TSnapMatchContext& best = continueSearch ? chooseProposal(R) : proposals.back();
     best.movingPoint->item->calcSnapMatrix(best, R);
     lastCandidateItem = best.candidateItem;
     lastRenderItem = best.candidateRenderItem;
     lastMovingPoint = best.movingPoint;
     return true;
+}
+
+TSnapMatchContext& TSnapMatcher::chooseProposal(const TMatrix& R)
+{
+    // Under the pointer first, nearest the pointer first; of equal scores
+    // the shorter candidate, and of equal ones the later pair.
+    order.resize(proposals.size());
+    for (size_t i = 0; i < order.size(); i++) order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        const TSnapMatchContext& x = proposals[size_t(a)];
+        const TSnapMatchContext& y = proposals[size_t(b)];
+        if (x.underPointer != y.underPointer) return x.underPointer;
+        if (std::fabs(x.distance - y.distance) >= equalScoreTolerance) return x.distance < y.distance;
+        if (x.tieValue != y.tieValue) return x.tieValue < y.tieValue;
+        return a > b;
+    });
+    // With none under the pointer, the nearest.
+    if (!proposals[size_t(order.front())].underPointer) return proposals[size_t(order.front())];
+    // Of the placements under the pointer, the one that seats the most of
+    // the moving items: a part goes back into its gap, a brick squarely onto
+    // the studs, rather than onto a place only one item reaches by chance.
+    // Many pairs give one placement (every anti-stud of a brick on its own
+    // stud): each placement is weighed once.
+    int winner = order.front();
+    int mostSeated = 0;
+    placements.clear();
+    for (const int index : order) {
+        TSnapMatchContext& proposal = proposals[size_t(index)];
+        if (!proposal.underPointer) break;
+        TMatrix placement = R;
+        proposal.movingPoint->item->calcSnapMatrix(proposal, placement);
+        const auto same = [&](const TMatrix& seen) { return seen.isNear(&placement, true, true, samePlacement); };
+        if (std::any_of(placements.begin(), placements.end(), same)) continue;
+        if (placements.size() >= maxPlacementsWeighed) break;
+        placements.push_back(placement);
+        const int seated = std::max(1, seatIndex.seatedCount(movingPoints, placement));
+        if (seated <= mostSeated) continue;
+        mostSeated = seated;
+        winner = index;
+    }
+    return proposals[size_t(winner)];
 }
 
 bool TSnapMatcher::candidateInReach(const TRenderItem& item) const
@@ -124,7 +179,7 @@ bool TSnapMatcher::candidateInReach(const TRenderItem& item) const
     return wholeRegion.contains(centre, (high - low).length() * 0.5);
 }
 
-void TSnapMatcher::matchCandidate(const TSnapCandidate& candidate, TSnapMatchContext& work, TSnapMatchContext& best)
+void TSnapMatcher::matchCandidate(const TSnapCandidate& candidate, TSnapMatchContext& work, TSnapMatchContext& none)
 {
     const TGrowArray<TSnapInfo*>& items = candidate.list->items;
     for (int i = 0; i < items.count; i++) {
@@ -134,9 +189,9 @@ void TSnapMatcher::matchCandidate(const TSnapCandidate& candidate, TSnapMatchCon
         for (int p = 0; p < movingPoints.count && continueSearch; p++) {
             const TMovingSnapPoint* point = movingPoints[p];
             work.setMovingPoint(point);
-            if (!point->item->matchShape(*sweepRegions[p], work, best)) continue;
-            best = work;
-            best.hasResult = true;
+            if (!point->item->matchShape(*sweepRegions[p], work, none)) continue;
+            proposals.push_back(work);
+            proposals.back().hasResult = true;
         }
         if (!continueSearch) return;
     }
@@ -204,6 +259,7 @@ void TSnapMatcher::rebuildSlots(bool selectionMode, int selection)
     }
     usedSlots = used;
     markOccupiedItems(slots, usedSlots);
+    seatIndex.build(slots, usedSlots);
 }
 
 void TSnapMatcher::gatherMovingPoints(const TMatrix& R)

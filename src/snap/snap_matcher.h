@@ -18,13 +18,14 @@
 #include "base/owning_array.h"
 #include "snap/moving_snap_point.h"
 #include "snap/snap_candidate.h"
+#include "snap/snap_match_context.h"
+#include "snap/snap_seat_index.h"
 #include "snap/snap_sweep_region.h"
 
 class TEvent;
 class TLDSubFile;
 class TRenderItem;
 class TSnapInfo;
-class TSnapMatchContext;
 class TSnapSearchHost;
 
 class TSnapMatcher : public TEventListener {
@@ -89,10 +90,21 @@ private:
     void buildSweepRegions();
     // The candidate's centre lies where the moving set's sweep can reach it.
     bool candidateInReach(const TRenderItem& item) const;
-    // Every pair of the candidate's items with the moving points.
-    void matchCandidate(const TSnapCandidate& candidate, TSnapMatchContext& work, TSnapMatchContext& best);
+    // Every pair of the candidate's items with the moving points that lies
+    // under the pointer becomes a proposal; none is the empty best context
+    // the item kinds compare against.
+    void matchCandidate(const TSnapCandidate& candidate, TSnapMatchContext& work, TSnapMatchContext& none);
+    // The proposal that wins: of the nearest to the pointer, the one whose
+    // placement seats the most moving items. R: as findSnap's on entry.
+    TSnapMatchContext& chooseProposal(const TMatrix& R);
     void clearLastResult();
 
+    // The free places of the candidates, and the pairs of this search whose
+    // placements lie under the pointer, with their order.
+    TSnapSeatIndex seatIndex;
+    std::vector<TSnapMatchContext> proposals;
+    std::vector<int> order;
+    std::vector<TMatrix> placements;   // weighed so far, by chooseProposal
     int candidateStamp = -1;
     int selectionStamp = -1;
     bool lastMode = false;

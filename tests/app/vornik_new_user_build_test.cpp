@@ -86,7 +86,11 @@ constexpr int turnedBrick = 3;
 constexpr auto inputPause = std::chrono::milliseconds(300);
 constexpr auto startWait = std::chrono::minutes(3);
 constexpr double minimumOverlap = 0.95;
-constexpr int leoCadPictureSize = 512;
+// LeoCAD fits the bricks' boxes to its picture, not the hose that rises
+// above the top brick: a picture twice as high as wide leaves the hose room
+// over a tower narrower than it is high.
+constexpr int leoCadPictureWidth = 512;
+constexpr int leoCadPictureHeight = 2 * leoCadPictureWidth;
 // The Editing views menu (Alt+V) and its View angle menu's Front row.
 constexpr int editingViewsRows = 15;
 constexpr int viewAngleRow = 12;
@@ -136,11 +140,11 @@ constexpr double studHeight = 4.0;
 // whose studs it leaves free; the answers of its ends' dialogs, which place
 // each end's cap, its point one unit further along the hose, onto a stud of
 // each where the building steps above put them: the bottom brick at the
-// origin, each next one a brick higher, the turned one two studs aside and
-// a stud back.
+// origin, each next one squarely on the one below, the turned one dragged a
+// stud aside.
 constexpr int hoseBricks[] = {3, 2};
 const char* const hoseEndAnswers =
-    "dialog accept posX=70 posY=-72 posZ=-10\n"
+    "dialog accept posX=30 posY=-72 posZ=-10\n"
     "dialog accept posX=-30 posY=-52 posZ=-10\n";
 
 // The words of a part reference line: type, colour, position, matrix, name.
@@ -673,7 +677,12 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
     const TPlaced before = placedOf(tower).back();
     EXPECT_TRUE(quarterTurnAboutY(placed[turnedBrick])) << saved;
     for (int axis = 0; axis < 3; axis++) EXPECT_EQ(placed[turnedBrick].pos[axis], before.pos[axis]) << saved;
-    // Dragged as a selection, it goes onto the studs again, still turned.
+    // Back in the move mode and dragged as a selection, it goes onto the
+    // studs again, still turned. (In the rotate mode a press within the
+    // pin's disc turns the selection, and seen from the top the disc reaches
+    // nearly to the corners of the brick, where the drag takes it.)
+    ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
+    ASSERT_TRUE(key("m"));
     ASSERT_NO_FATAL_FAILURE(dragSelection(studDrag, 0));
     const std::string turned = saved;
     saved = save(saved);
@@ -805,9 +814,9 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
     program->screenshot("new_user_front.png");
     if (unavailable.empty()) {
         const fs::path picture = home / "leocad_front.png";
-        const std::string size = std::to_string(leoCadPictureSize);
-        ASSERT_TRUE(runLeoCad(home.path(), library,
-                              "-w " + size + " -h " + size + " --viewpoint front --orthographic -i", picture, model))
+        const std::string size =
+            "-w " + std::to_string(leoCadPictureWidth) + " -h " + std::to_string(leoCadPictureHeight);
+        ASSERT_TRUE(runLeoCad(home.path(), library, size + " --viewpoint front --orthographic -i", picture, model))
             << readBytes(home / "leocad.log");
         TMask theirs;
         ASSERT_TRUE(readLeoCadPicture(picture, theirs));

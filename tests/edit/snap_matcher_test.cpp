@@ -1,8 +1,9 @@
 // The snap matcher on small parts with snap metas: which pairs of the moving
 // part's and the model's snap items pair (kinds, genders, groups, radii and
-// the angle of their axes), which wins along the pointer ray, where the
-// moving part goes, and what makes the matcher gather its candidates and
-// moving points again. The view is stood in for by a host with a fixed
+// the angle of their axes), which wins of the placements under the pointer
+// (the stud whose square the pointer is over, the placement that seats the
+// most of the moving items), where the moving part goes, and what makes the
+// matcher gather its candidates and moving points again. The view is stood in for by a host with a fixed
 // camera and pointer ray and the instances a render helper would queue.
 #include <gtest/gtest.h>
 
@@ -104,6 +105,12 @@ protected:
         library.add("parts/holePair.dat", snapPartText("holePair.dat", {"0 !VORNIK SNAP_CYL [gender=F] [caps=one] [secs=R 6 4]",
                                                                     "0 !VORNIK SNAP_CYL [gender=F] [caps=one] [secs=R 6 4] [pos=0 0 20]"}));
         library.add("parts/clip.dat", snapPartText("clip.dat", {"0 !VORNIK SNAP_CLP [radius=4] [length=8] " + tilted(90.0)}));
+        // a pin of two halves, its origin at the collar between them, and
+        // the holes of two beams: one as long as a half, one longer
+        library.add("parts/pin.dat", snapPartText("pin.dat", {"0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 6 20]",
+                                                          "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 6 20] [pos=0 -20 0]"}));
+        library.add("parts/beam20.dat", snapPartText("beam20.dat", {"0 !VORNIK SNAP_CYL [gender=F] [caps=none] [secs=R 6 20]"}));
+        library.add("parts/beam28.dat", snapPartText("beam28.dat", {"0 !VORNIK SNAP_CYL [gender=F] [caps=none] [secs=R 6 28]"}));
         const std::vector<std::pair<std::string, std::string>> generic = {
             {"socket.dat", "[gender=F] [bounding=box 4 4 4] [match=size] [pos=0 -10 0] [ori=0 0 1 0 1 0 -1 0 0]"},
             {"genSize.dat", "[gender=M] [bounding=box 4 4 4] [match=size]"},
@@ -189,6 +196,60 @@ TEST_F(SnapMatcherTest, TheStudsThePointerAimsAtWinOverTheOnesNearerTheCamera)
         EXPECT_NEAR(positionOf(result).z, 0.0, 1e-6) << "aimed at " << aim.x << " " << aim.y << " " << aim.z;
         EXPECT_NEAR(positionOf(result).x, 100.0, 1e-6);
     }
+}
+
+TEST_F(SnapMatcherTest, TheStudWhoseSquareThePointerIsOverWinsHoweverSteeplyTheFaceIsSeen)
+{
+    // Three studs in a row towards the eye, their face seen at a slant that
+    // squeezes the row on the screen: measured across the pointer's ray the
+    // stud in front, a pitch nearer the eye, would come out nearer.
+    host.walk.queue(prepared("row.dat"), TMatrix::translation(TVec3d(100.0, 0.0, 0.0)), refs(main)[0]);
+    struct Case {
+        TVec3d eye;
+        TVec3d aim;   // on the studs' face, within the middle stud's square
+    };
+    const Case cases[] = {
+        {TVec3d(100.0, -100.0, -250.0), TVec3d(100.0, 0.0, -9.0)},
+        {TVec3d(100.0, -100.0, -250.0), TVec3d(100.0, 0.0, 9.0)},
+        {TVec3d(100.0, -250.0, -100.0), TVec3d(100.0, 0.0, -9.0)},
+        {TVec3d(40.0, -120.0, -250.0), TVec3d(106.0, 0.0, -7.0)},
+    };
+    for (const Case& c : cases) {
+        host.eye = c.eye;
+        host.look(c.eye, TVec3d(100.0, 0.0, 0.0) - c.eye);
+        TMatrix result;
+        ASSERT_TRUE(place("hole.dat", c.aim, result));
+        EXPECT_TRUE(positionOf(result).sameAs(TVec3d(100.0, 0.0, 0.0), 1e-6))
+            << "seen from " << vec3dToStr(c.eye).toUTF8() << ", aimed at " << vec3dToStr(c.aim).toUTF8()
+            << ": went to " << vec3dToStr(positionOf(result)).toUTF8();
+    }
+}
+
+TEST_F(SnapMatcherTest, APlacementThatSeatsMoreOfTheMovingItemsWinsOverOneNearerThePointer)
+{
+    // A gap a plate high between a stud and a receptacle, which a plate
+    // fills with its hole and its stud at once, and beside it a lone stud.
+    host.walk.queue(prepared("plug.dat"), TMatrix::translation(TVec3d(100.0, 0.0, 0.0)), refs(main)[0]);
+    host.walk.queue(prepared("hole.dat"), TMatrix::translation(TVec3d(100.0, -8.0, 0.0)), refs(main)[1]);
+    host.walk.queue(prepared("plug.dat"), TMatrix::translation(TVec3d(110.0, 0.0, 0.0)), refs(main)[2]);
+    TMatrix result;
+    // the pointer nearer the place on the lone stud, within reach of the gap
+    ASSERT_TRUE(place("plate.dat", TVec3d(107.0, -8.0, 0.0), result));
+    EXPECT_TRUE(positionOf(result).sameAs(TVec3d(100.0, -8.0, 0.0), 1e-6)) << vec3dToStr(positionOf(result)).toUTF8();
+    // out of the gap's reach, the lone stud
+    ASSERT_TRUE(place("plate.dat", TVec3d(116.0, -8.0, 0.0), result));
+    EXPECT_TRUE(positionOf(result).sameAs(TVec3d(110.0, -8.0, 0.0), 1e-6)) << vec3dToStr(positionOf(result)).toUTF8();
+}
+
+TEST_F(SnapMatcherTest, APinGoesHomeInBothHolesRatherThanFlushWithTheFarEndOfTheLongerOne)
+{
+    // A beam's hole as long as a pin's half above a longer one: the pin
+    // flush with the lower hole's far end would stick half out of the upper.
+    host.walk.queue(prepared("beam28.dat"), TMatrix::translation(TVec3d(100.0, 0.0, 0.0)), refs(main)[0]);
+    host.walk.queue(prepared("beam20.dat"), TMatrix::translation(TVec3d(100.0, -20.0, 0.0)), refs(main)[1]);
+    TMatrix result;
+    ASSERT_TRUE(place("pin.dat", TVec3d(100.0, 8.0, 0.0), result));
+    EXPECT_TRUE(positionOf(result).sameAs(TVec3d(100.0, 0.0, 0.0), 1e-6)) << vec3dToStr(positionOf(result)).toUTF8();
 }
 
 TEST_F(SnapMatcherTest, APlateGoesOntoTheStudBelowAndNotUnderAPlaceAPlateHigherUpTheSameAxis)

@@ -1,0 +1,99 @@
+#include "snap/snap_placed_item.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "snap/snap_info.h"
+
+namespace {
+
+// How far apart two places may lie, along or across their axis, and still
+// count as one (LDraw units): the rounding of turned parts in real models,
+// well below a plate's height or a stud's.
+constexpr double placeTolerance = 0.5;
+// Axes closer than about two degrees are parallel.
+constexpr double parallelCosine = 0.9994;
+// The side of the cells that bring the items near each other together
+// (LDraw units): one stud pitch.
+constexpr double cellSide = 20.0;
+constexpr long maxCellsOfOne = 4096;
+// Cell numbers kept in a key: this many bits each, taken from the middle of
+// their range.
+constexpr int cellKeyBits = 21;
+constexpr long cellKeyBias = 1L << (cellKeyBits - 1);
+
+// Far out places share the outermost cells.
+long cellOf(double at)
+{
+    return long(std::floor(std::clamp(at / cellSide, -double(cellKeyBias), double(cellKeyBias - 1))));
+}
+
+std::uint64_t cellField(long v) { return std::uint64_t(v + cellKeyBias); }
+
+}  // namespace
+
+bool TPlacedSnapItem::place(const TSnapInfo* item, const TMatrix& absolute)
+{
+    if (item->kind != sikCyl && item->kind != sikClp) return false;
+    info = item;
+    start = TVec3d(0.0, item->getStartOffsetF(), 0.0);
+    end = TVec3d(0.0, item->getEndOffsetF(), 0.0);
+    start.transform(absolute);
+    end.transform(absolute);
+    length = (end - start).length();
+    if (!std::isfinite(length) || length <= placeTolerance) return false;
+    axis = (end - start) * (1.0 / length);
+    return true;
+}
+
+TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female)
+{
+    TSnapItemsJoin out;
+    const TSnapInfo& m = *male.info;
+    const TSnapInfo& f = *female.info;
+    if (m.groupIndex != f.groupIndex) return out;
+    if (m.getMaxRadius() < f.getMinRadius() || f.getMaxRadius() < m.getMinRadius()) return out;
+    if (std::fabs(male.axis.dot(female.axis)) < parallelCosine) return out;
+    // Along the male's axis from its start; across it.
+    const auto along = [&](const TVec3d& p) { return (p - male.start).dot(male.axis); };
+    const auto across = [&](const TVec3d& p) {
+        const TVec3d w = p - male.start;
+        return (w - male.axis * w.dot(male.axis)).length();
+    };
+    if (across(female.start) > placeTolerance || across(female.end) > placeTolerance) return out;
+    const double a = along(female.start);
+    const double b = along(female.end);
+    const double low = std::min(a, b);
+    const double high = std::max(a, b);
+    // Shapes that only touch end to end (a receptacle over a stud's top) are
+    // not joined.
+    if (std::min(male.length, high) - std::max(0.0, low) <= placeTolerance) return out;
+    const auto withinMale = [&](double at) { return at >= -placeTolerance && at <= male.length + placeTolerance; };
+    out.joined = true;
+    // A stud stands wholly in the receptacle; a pin or an axle that passes
+    // one end of the hole may still reach out of it on the other side.
+    out.maleTaken = low <= placeTolerance && high >= male.length - placeTolerance;
+    out.femaleTaken = withinMale(a) || withinMale(b);
+    out.seated = out.maleTaken || (withinMale(a) && withinMale(b));
+    return out;
+}
+
+TSnapCellRange::TSnapCellRange(const TPlacedSnapItem& item)
+{
+    const double a[3] = {item.start.x, item.start.y, item.start.z};
+    const double b[3] = {item.end.x, item.end.y, item.end.z};
+    for (int i = 0; i < 3; i++) {
+        low[i] = cellOf(std::min(a[i], b[i]) - placeTolerance);
+        high[i] = cellOf(std::max(a[i], b[i]) + placeTolerance);
+    }
+}
+
+bool TSnapCellRange::tooLarge() const
+{
+    return (high[0] - low[0] + 1) * (high[1] - low[1] + 1) * (high[2] - low[2] + 1) > maxCellsOfOne;
+}
+
+std::uint64_t TSnapCellRange::key(long x, long y, long z)
+{
+    return (cellField(x) << (2 * cellKeyBits)) | (cellField(y) << cellKeyBits) | cellField(z);
+}
