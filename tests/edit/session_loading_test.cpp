@@ -69,10 +69,15 @@ protected:
         return manager.openFilePath(TWideString((library.dir / "models" / name).string(), true), false);
     }
     // Lets the workers finish and takes in what they loaded.
+    // Results taken in on the main thread can queue more work (a loaded
+    // part's preparation): loading is done once taking them in leaves the
+    // workers with nothing to do.
     void finishLoading()
     {
-        manager.threadManager->waitUntilIdle();
-        manager.processJobResults();
+        do {
+            manager.threadManager->waitUntilIdle();
+            manager.processJobResults();
+        } while (manager.threadManager->isBusy());
     }
     // A current session on the sub-file, once the loading it asked for is in.
     TEditManagerSession* currentSessionOn(TLDSubFile* subFile)
