@@ -61,6 +61,25 @@ TScriptObject* TScriptContext::getSelf(const char* metaName, int min, int& argc,
     return getObjectArg(metaName, 1);
 }
 
+int TScriptContext::pushPlacementPart(const TMatrix& placement, TPlacementPart part)
+{
+    dropArgs();
+    if (part == ppPosition) {
+        TVec3d position;
+        position.setPosOf(placement);
+        pushObject(new TScriptVector(position));
+        return 1;
+    }
+    if (part == ppOrientation) {
+        TMatrix orientation;
+        placement.getOri(orientation);
+        pushObject(new TScriptMatrix(orientation));
+        return 1;
+    }
+    pushObject(new TScriptMatrix(placement));
+    return 1;
+}
+
 TScriptObject* TScriptContext::getObjectArg(const char* metaName, int position)
 {
     luaL_checktype(state, position, LUA_TUSERDATA);

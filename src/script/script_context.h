@@ -19,6 +19,9 @@ constexpr int argsAny = -2;
 constexpr int placementArgsLast = 13;
 // The last position of a vector argument after the object: three numbers.
 constexpr int vectorArgsLast = 4;
+// Which part of a placement a getter returns: all of it as a matrix, its
+// orientation as a matrix, or its position as a vector.
+enum TPlacementPart : int { ppWhole = 0, ppOrientation = 1, ppPosition = 2 };
 
 class TScriptContext {
 public:
@@ -38,6 +41,9 @@ public:
     // Wraps the object (taken over) in a new userdata with its class's metatable.
     void pushObject(TScriptObject* object);
     void pushWide(const TWideString& text);
+    // Drops every argument and pushes the part of the placement as the one
+    // result; returns the result count.
+    int pushPlacementPart(const TMatrix& placement, TPlacementPart part);
 
     // Checked (a Lua argument error for another type) or read as it is.
     double getNumberArg(int position, bool check);

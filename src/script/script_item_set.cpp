@@ -69,6 +69,13 @@ int setPlacement(TScriptContext& ctx, TScriptItemSet* set, const TMatrix& placem
     return 0;
 }
 
+int itemSetPlacementPart(lua_State* state, TPlacementPart part)
+{
+    TScriptContext ctx(state);
+    const TMatrix placement = placementOf(selfSet(ctx, 1, argsExact, true));
+    return ctx.pushPlacementPart(placement, part);
+}
+
 }  // namespace
 
 TScriptItemSet::TScriptItemSet()
@@ -165,36 +172,11 @@ int itemSetGetRef(lua_State* state)
     return pushPath(ctx, list[number - 1], true);
 }
 
-int itemSetGetPosOri(lua_State* state)
-{
-    TScriptContext ctx(state);
-    const TMatrix placement = placementOf(selfSet(ctx, 1, argsExact, true));
-    ctx.dropArgs();
-    ctx.pushObject(new TScriptMatrix(placement));
-    return 1;
-}
+int itemSetGetPosOri(lua_State* state) { return itemSetPlacementPart(state, ppWhole); }
 
-int itemSetGetOri(lua_State* state)
-{
-    TScriptContext ctx(state);
-    const TMatrix placement = placementOf(selfSet(ctx, 1, argsExact, true));
-    TMatrix orientation;
-    placement.getOri(orientation);
-    ctx.dropArgs();
-    ctx.pushObject(new TScriptMatrix(orientation));
-    return 1;
-}
+int itemSetGetOri(lua_State* state) { return itemSetPlacementPart(state, ppOrientation); }
 
-int itemSetGetPos(lua_State* state)
-{
-    TScriptContext ctx(state);
-    const TMatrix placement = placementOf(selfSet(ctx, 1, argsExact, true));
-    TVec3d position;
-    position.setPosOf(placement);
-    ctx.dropArgs();
-    ctx.pushObject(new TScriptVector(position));
-    return 1;
-}
+int itemSetGetPos(lua_State* state) { return itemSetPlacementPart(state, ppPosition); }
 
 int itemSetSetPosOri(lua_State* state)
 {

@@ -206,27 +206,12 @@ int refGetColor(lua_State* state)
     return 1;
 }
 
-enum TPlacementPart : int { ppWhole = 0, ppOrientation = 1, ppPosition = 2 };
-
-template <int part>
+template <TPlacementPart part>
 int refGetPlacement(lua_State* state)
 {
     TScriptContext ctx(state);
-    TMatrix placement = selfRef(ctx, 1, argsExact)->placement();
-    ctx.dropArgs();
-    if (part == ppPosition) {
-        TVec3d position;
-        position.setPosOf(placement);
-        ctx.pushObject(new TScriptVector(position));
-        return 1;
-    }
-    if (part == ppOrientation) {
-        TMatrix orientation;
-        placement.getOri(orientation);
-        placement = orientation;
-    }
-    ctx.pushObject(new TScriptMatrix(placement));
-    return 1;
+    const TMatrix placement = selfRef(ctx, 1, argsExact)->placement();
+    return ctx.pushPlacementPart(placement, part);
 }
 
 int setSeenPlacement(TScriptContext& ctx, TScriptLine* self, const TMatrix& seen)
