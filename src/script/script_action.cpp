@@ -11,13 +11,7 @@
 
 namespace {
 
-TScriptAction* selfAction(TScriptContext& ctx, int min, int max, bool needLink)
-{
-    int argc = 0;
-    auto* self = static_cast<TScriptAction*>(ctx.getSelf(TScriptAction::metaName, min, argc, max));
-    if (needLink) ctx.ensureLinked(*self);
-    return self;
-}
+constexpr auto selfAction = scriptSelf<TScriptAction>;
 
 // The action registered under the name at the position; null when none is.
 TAction* namedAction(TScriptContext& ctx, int position)

@@ -1,6 +1,7 @@
 #pragma once
 // The library functions every vnk class shares, bound to the class's own
-// metatable name: collection, clone, isLinked and hasSameLink.
+// metatable name: collection, clone, isLinked and hasSameLink, and taking the
+// object a method was called on.
 #include <lua.h>
 
 #include "script/script_context.h"
@@ -13,6 +14,17 @@ inline TScriptObject*& scriptSlot(lua_State* state, int position)
 }
 
 int luaScriptGc(lua_State* state);
+
+// The object of class T at position 1, its arguments counted as getSelf
+// counts them; with needLink an unlinked one raises T's link-needed message.
+template <class T>
+T* scriptSelf(TScriptContext& ctx, int min, int max, bool needLink)
+{
+    int argc = 0;
+    auto* self = static_cast<T*>(ctx.getSelf(T::metaName, min, argc, max));
+    if (needLink) ctx.ensureLinked(*self);
+    return self;
+}
 
 template <class T>
 int luaScriptClone(lua_State* state)

@@ -9,13 +9,7 @@
 
 namespace {
 
-TScriptMacro* selfMacro(TScriptContext& ctx, int min, int max, bool needLink)
-{
-    int argc = 0;
-    auto* self = static_cast<TScriptMacro*>(ctx.getSelf(TScriptMacro::metaName, min, argc, max));
-    if (needLink) ctx.ensureLinked(*self);
-    return self;
-}
+constexpr auto selfMacro = scriptSelf<TScriptMacro>;
 
 // The calling script's macro of the name at the position, registered when
 // asked and missing; null otherwise.

@@ -13,13 +13,7 @@
 
 namespace {
 
-TScriptSelection* selfSelection(TScriptContext& ctx, int min, int max, bool needLink)
-{
-    int argc = 0;
-    auto* self = static_cast<TScriptSelection*>(ctx.getSelf(TScriptSelection::metaName, min, argc, max));
-    if (needLink) ctx.ensureLinked(*self);
-    return self;
-}
+constexpr auto selfSelection = scriptSelf<TScriptSelection>;
 
 TEditManagerSession* selectionSessionNow()
 {

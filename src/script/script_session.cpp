@@ -12,13 +12,7 @@
 
 namespace {
 
-TScriptSession* selfSession(TScriptContext& ctx, int min, int max, bool needLink)
-{
-    int argc = 0;
-    auto* self = static_cast<TScriptSession*>(ctx.getSelf(TScriptSession::metaName, min, argc, max));
-    if (needLink) ctx.ensureLinked(*self);
-    return self;
-}
+constexpr auto selfSession = scriptSelf<TScriptSession>;
 
 TEditManagerSession* currentSession()
 {

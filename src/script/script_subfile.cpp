@@ -30,13 +30,7 @@ bool closesSubFile(const TEvent& event, const TLDSubFile* subFile)
     return ldEvent.fileList->indexOf(subFile->file) >= 0;
 }
 
-TScriptSubfile* selfSubfile(TScriptContext& ctx, int min, int max, bool needLink)
-{
-    int argc = 0;
-    auto* self = static_cast<TScriptSubfile*>(ctx.getSelf(TScriptSubfile::metaName, min, argc, max));
-    if (needLink) ctx.ensureLinked(*self);
-    return self;
-}
+constexpr auto selfSubfile = scriptSelf<TScriptSubfile>;
 
 // The session a change goes through; raises without one.
 TEditManagerSession* changeSession(TScriptContext& ctx)
