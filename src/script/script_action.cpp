@@ -21,23 +21,6 @@ TAction* namedAction(TScriptContext& ctx, int position)
     return envMan ? envMan->findAction(name) : nullptr;
 }
 
-int actionNew(lua_State* state)
-{
-    TScriptContext ctx(state);
-    if (ctx.argCount() > 2) ctx.raise(msgInvalidParamCount);
-    TAction* target = nullptr;
-    if (ctx.argCount() == 2) {
-        if (const TScriptObject* other = ctx.tryObjectArg(TScriptAction::metaName, 2)) {
-            target = static_cast<const TScriptAction*>(other)->target;
-        } else {
-            target = namedAction(ctx, 2);
-        }
-    }
-    ctx.dropArgs();
-    ctx.pushObject(new TScriptAction(target));
-    return 1;
-}
-
 int actionLink(lua_State* state)
 {
     TScriptContext ctx(state);
@@ -98,7 +81,8 @@ const void* TScriptAction::getLinked() const
     return target;
 }
 
-const luaL_Reg TScriptAction::classFunctions[] = {{"__call", actionNew}, {nullptr, nullptr}};
+const luaL_Reg TScriptAction::classFunctions[] = {{"__call", luaScriptNewLink<TScriptAction, namedAction>},
+                                                  {nullptr, nullptr}};
 
 const luaL_Reg TScriptAction::methods[] = {VNK_SHARED_METHODS(TScriptAction),
                                            {"link", actionLink},

@@ -1,7 +1,7 @@
 #pragma once
 // The library functions every vnk class shares, bound to the class's own
-// metatable name: collection, clone, isLinked and hasSameLink, and taking the
-// object a method was called on.
+// metatable name: collection, clone, isLinked and hasSameLink, taking the
+// object a method was called on, and the constructor of a link found by name.
 #include <lua.h>
 
 #include "script/script_context.h"
@@ -24,6 +24,27 @@ T* scriptSelf(TScriptContext& ctx, int min, int max, bool needLink)
     auto* self = static_cast<T*>(ctx.getSelf(T::metaName, min, argc, max));
     if (needLink) ctx.ensureLinked(*self);
     return self;
+}
+
+// vnk.<class>(), vnk.<class>(other) and vnk.<class>(name) for a class whose
+// object links to a target: unlinked, the other object's target, or the one
+// named(ctx, 2) finds (argument 1 is the class table).
+template <class T, auto named>
+int luaScriptNewLink(lua_State* state)
+{
+    TScriptContext ctx(state);
+    if (ctx.argCount() > 2) ctx.raise(msgInvalidParamCount);
+    decltype(T::target) target = nullptr;
+    if (ctx.argCount() == 2) {
+        if (const TScriptObject* other = ctx.tryObjectArg(T::metaName, 2)) {
+            target = static_cast<const T*>(other)->target;
+        } else {
+            target = named(ctx, 2);
+        }
+    }
+    ctx.dropArgs();
+    ctx.pushObject(new T(target));
+    return 1;
 }
 
 template <class T>

@@ -24,22 +24,8 @@ TMacro* namedMacro(TScriptContext& ctx, int position, bool registerMissing)
     return index >= 0 ? macroMan->macros[index].get() : nullptr;
 }
 
-int macroNew(lua_State* state)
-{
-    TScriptContext ctx(state);
-    if (ctx.argCount() > 2) ctx.raise(msgInvalidParamCount);
-    TMacro* target = nullptr;
-    if (ctx.argCount() == 2) {
-        if (const TScriptObject* other = ctx.tryObjectArg(TScriptMacro::metaName, 2)) {
-            target = static_cast<const TScriptMacro*>(other)->target;
-        } else {
-            target = namedMacro(ctx, 2, true);
-        }
-    }
-    ctx.dropArgs();
-    ctx.pushObject(new TScriptMacro(target));
-    return 1;
-}
+// A macro named in vnk.macro(name) is registered when it is missing.
+TMacro* registeredMacro(TScriptContext& ctx, int position) { return namedMacro(ctx, position, true); }
 
 int macroGetCurrent(lua_State* state)
 {
@@ -124,7 +110,7 @@ const void* TScriptMacro::getLinked() const
 }
 
 const luaL_Reg TScriptMacro::classFunctions[] = {
-    {"__call", macroNew}, {"getCurrent", macroGetCurrent}, {nullptr, nullptr}};
+    {"__call", luaScriptNewLink<TScriptMacro, registeredMacro>}, {"getCurrent", macroGetCurrent}, {nullptr, nullptr}};
 
 const luaL_Reg TScriptMacro::methods[] = {VNK_SHARED_METHODS(TScriptMacro),
                                           {"register", macroRegister},
