@@ -254,6 +254,22 @@ void TScriptContext::getOrientationArg(int first, int last, TMatrix& out)
     getPlacementArg(first, last, out);
 }
 
+void TScriptContext::setOrientationFromArgs(int first, TMatrix& placement)
+{
+    TMatrix orientation;
+    getOrientationArg(first, argCount(), orientation);
+    placement.setOri(orientation);
+}
+
+void TScriptContext::setPositionFromArgs(int first, TMatrix& placement)
+{
+    TVec3d position;
+    getVectorArg(first, argCount(), position, true);
+    placement[12] = position.x;
+    placement[13] = position.y;
+    placement[14] = position.z;
+}
+
 bool TScriptContext::ensureLinked(const TScriptObject& object)
 {
     if (object.getLinked()) return true;

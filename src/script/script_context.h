@@ -19,6 +19,8 @@ constexpr int argsAny = -2;
 constexpr int placementArgsLast = 13;
 // The last position of a vector argument after the object: three numbers.
 constexpr int vectorArgsLast = 4;
+// The last position of an orientation argument after the object: nine numbers.
+constexpr int orientationArgsLast = 10;
 // Which part of a placement a getter returns: all of it as a matrix, its
 // orientation as a matrix, or its position as a vector.
 enum TPlacementPart : int { ppWhole = 0, ppOrientation = 1, ppPosition = 2 };
@@ -63,6 +65,11 @@ public:
     bool getVectorArg(int first, int last, TVec3d& out, bool raise);
     void getPlacementArg(int first, int last, TMatrix& out);
     void getOrientationArg(int first, int last, TMatrix& out);
+    // The placement's orientation or position replaced by the arguments from
+    // position first to the last (the forms above); left as it was when they
+    // are wrong, as the error unwinds before it is changed.
+    void setOrientationFromArgs(int first, TMatrix& placement);
+    void setPositionFromArgs(int first, TMatrix& placement);
 
     // True when the object is linked; otherwise raises its link-needed message.
     bool ensureLinked(const TScriptObject& object);

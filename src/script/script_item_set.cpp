@@ -190,12 +190,9 @@ int itemSetSetPosOri(lua_State* state)
 int itemSetSetOri(lua_State* state)
 {
     TScriptContext ctx(state);
-    constexpr int orientationArgsLast = 10;
     TScriptItemSet* self = selfSet(ctx, 2, orientationArgsLast, true);
-    TMatrix orientation;
-    ctx.getOrientationArg(2, ctx.argCount(), orientation);
     TMatrix placement = placementOf(self);
-    placement.setOri(orientation);
+    ctx.setOrientationFromArgs(2, placement);
     return setPlacement(ctx, self, placement);
 }
 
@@ -203,12 +200,8 @@ int itemSetSetPos(lua_State* state)
 {
     TScriptContext ctx(state);
     TScriptItemSet* self = selfSet(ctx, 2, vectorArgsLast, true);
-    TVec3d position;
-    ctx.getVectorArg(2, ctx.argCount(), position, true);
     TMatrix placement = placementOf(self);
-    placement[12] = position.x;
-    placement[13] = position.y;
-    placement[14] = position.z;
+    ctx.setPositionFromArgs(2, placement);
     return setPlacement(ctx, self, placement);
 }
 

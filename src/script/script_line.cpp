@@ -234,12 +234,9 @@ int refSetPosOri(lua_State* state)
 int refSetOri(lua_State* state)
 {
     TScriptContext ctx(state);
-    constexpr int orientationArgsLast = 10;
     TScriptLine* self = selfRef(ctx, 2, orientationArgsLast);
-    TMatrix orientation;
-    ctx.getOrientationArg(2, ctx.argCount(), orientation);
     TMatrix seen = self->placement();
-    seen.setOri(orientation);
+    ctx.setOrientationFromArgs(2, seen);
     return setSeenPlacement(ctx, self, seen);
 }
 
@@ -247,12 +244,8 @@ int refSetPos(lua_State* state)
 {
     TScriptContext ctx(state);
     TScriptLine* self = selfRef(ctx, 2, vectorArgsLast);
-    TVec3d position;
-    ctx.getVectorArg(2, ctx.argCount(), position, true);
     TMatrix seen = self->placement();
-    seen[12] = position.x;
-    seen[13] = position.y;
-    seen[14] = position.z;
+    ctx.setPositionFromArgs(2, seen);
     return setSeenPlacement(ctx, self, seen);
 }
 

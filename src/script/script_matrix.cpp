@@ -103,11 +103,7 @@ int matrixSetPos(lua_State* state)
 {
     TScriptContext ctx(state);
     TScriptMatrix* self = selfMatrix(ctx, 2, vectorArgsLast);
-    TVec3d position;
-    ctx.getVectorArg(2, ctx.argCount(), position, true);
-    self->value[12] = position.x;
-    self->value[13] = position.y;
-    self->value[14] = position.z;
+    ctx.setPositionFromArgs(2, self->value);
     return done(ctx);
 }
 
@@ -122,10 +118,8 @@ int matrixGetOri(lua_State* state)
 int matrixSetOri(lua_State* state)
 {
     TScriptContext ctx(state);
-    TScriptMatrix* self = selfMatrix(ctx, 2, 10);
-    TMatrix orientation;
-    ctx.getOrientationArg(2, ctx.argCount(), orientation);
-    self->value.setOri(orientation);
+    TScriptMatrix* self = selfMatrix(ctx, 2, orientationArgsLast);
+    ctx.setOrientationFromArgs(2, self->value);
     return done(ctx);
 }
 
