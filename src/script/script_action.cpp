@@ -55,22 +55,25 @@ int actionRun(lua_State* state)
     return 1;
 }
 
-enum TScriptActionText : int { satName = 0, satCaption = 1, satHint = 2 };
-
-template <int which>
-int actionGetText(lua_State* state)
+TWideString actionNameText(const TScriptAction& self)
 {
-    TScriptContext ctx(state);
-    const TScriptAction* self = selfAction(ctx, 1, argsAny, false);
     TWideString text;
-    if (self->getLinked()) {
-        if (which == satName) self->target->getName(text);
-        if (which == satCaption) self->target->getCaption(text);
-        if (which == satHint) self->target->getHintWithHotKey(text, true);
-    }
-    ctx.dropArgs();
-    ctx.pushWide(text);
-    return 1;
+    self.target->getName(text);
+    return text;
+}
+
+TWideString actionCaptionText(const TScriptAction& self)
+{
+    TWideString text;
+    self.target->getCaption(text);
+    return text;
+}
+
+TWideString actionHintText(const TScriptAction& self)
+{
+    TWideString text;
+    self.target->getHintWithHotKey(text, true);
+    return text;
 }
 
 }  // namespace
@@ -88,8 +91,8 @@ const luaL_Reg TScriptAction::methods[] = {VNK_SHARED_METHODS(TScriptAction),
                                            {"link", actionLink},
                                            {"isEnabled", actionIsEnabled},
                                            {"run", actionRun},
-                                           {"getName", actionGetText<satName>},
-                                           {"__tostring", actionGetText<satName>},
-                                           {"getCaption", actionGetText<satCaption>},
-                                           {"getHint", actionGetText<satHint>},
+                                           {"getName", luaScriptTargetText<TScriptAction, actionNameText>},
+                                           {"__tostring", luaScriptTargetText<TScriptAction, actionNameText>},
+                                           {"getCaption", luaScriptTargetText<TScriptAction, actionCaptionText>},
+                                           {"getHint", luaScriptTargetText<TScriptAction, actionHintText>},
                                            {nullptr, nullptr}};

@@ -1,7 +1,8 @@
 #pragma once
 // The library functions every vnk class shares, bound to the class's own
 // metatable name: collection, clone, isLinked and hasSameLink, taking the
-// object a method was called on, and the constructor of a link found by name.
+// object a method was called on, the constructor of a link found by name and
+// the texts of a linked target.
 #include <lua.h>
 
 #include "script/script_context.h"
@@ -44,6 +45,20 @@ int luaScriptNewLink(lua_State* state)
     }
     ctx.dropArgs();
     ctx.pushObject(new T(target));
+    return 1;
+}
+
+// A text of the object's target, read by text; empty rather than an error
+// while the object is unlinked, so that a script can print any object. The
+// arguments after the object are not used.
+template <class T, TWideString (*text)(const T&)>
+int luaScriptTargetText(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const T* self = scriptSelf<T>(ctx, 1, argsAny, false);
+    const TWideString value = self->getLinked() ? text(*self) : TWideString();
+    ctx.dropArgs();
+    ctx.pushWide(value);
     return 1;
 }
 

@@ -54,21 +54,11 @@ int macroLink(lua_State* state)
     return 1;
 }
 
-enum TMacroText : int { mtId = 0, mtName = 1, mtHint = 2 };
+TWideString macroIdText(const TScriptMacro& self) { return self.target->getIdText(); }
 
-template <int which>
-int macroGetText(lua_State* state)
-{
-    TScriptContext ctx(state);
-    const TScriptMacro* self = selfMacro(ctx, 1, argsAny, false);
-    TWideString text;
-    if (self->getLinked()) {
-        text = which == mtId ? self->target->getIdText() : which == mtName ? self->target->name : self->target->hint;
-    }
-    ctx.dropArgs();
-    ctx.pushWide(text);
-    return 1;
-}
+TWideString macroNameText(const TScriptMacro& self) { return self.target->name; }
+
+TWideString macroHintText(const TScriptMacro& self) { return self.target->hint; }
 
 int macroSetHint(lua_State* state)
 {
@@ -115,10 +105,10 @@ const luaL_Reg TScriptMacro::classFunctions[] = {
 const luaL_Reg TScriptMacro::methods[] = {VNK_SHARED_METHODS(TScriptMacro),
                                           {"register", macroRegister},
                                           {"link", macroLink},
-                                          {"getId", macroGetText<mtId>},
-                                          {"getName", macroGetText<mtName>},
-                                          {"__tostring", macroGetText<mtName>},
-                                          {"getHint", macroGetText<mtHint>},
+                                          {"getId", luaScriptTargetText<TScriptMacro, macroIdText>},
+                                          {"getName", luaScriptTargetText<TScriptMacro, macroNameText>},
+                                          {"__tostring", luaScriptTargetText<TScriptMacro, macroNameText>},
+                                          {"getHint", luaScriptTargetText<TScriptMacro, macroHintText>},
                                           {"setHint", macroSetHint},
                                           {"setEvent", macroSetEvent},
                                           {nullptr, nullptr}};
