@@ -270,6 +270,19 @@ void TScriptContext::setPositionFromArgs(int first, TMatrix& placement)
     placement[14] = position.z;
 }
 
+void TScriptContext::setPlacementPartFromArgs(int first, TPlacementPart part, TMatrix& placement)
+{
+    if (part == ppOrientation) {
+        setOrientationFromArgs(first, placement);
+    } else if (part == ppPosition) {
+        setPositionFromArgs(first, placement);
+    } else {
+        TMatrix whole;
+        getPlacementArg(first, argCount(), whole);
+        placement = whole;
+    }
+}
+
 bool TScriptContext::ensureLinked(const TScriptObject& object)
 {
     if (object.getLinked()) return true;

@@ -21,9 +21,15 @@ constexpr int placementArgsLast = 13;
 constexpr int vectorArgsLast = 4;
 // The last position of an orientation argument after the object: nine numbers.
 constexpr int orientationArgsLast = 10;
-// Which part of a placement a getter returns: all of it as a matrix, its
-// orientation as a matrix, or its position as a vector.
+// Which part of a placement a getter returns or a setter replaces: all of it
+// as a matrix, its orientation as a matrix, or its position as a vector.
 enum TPlacementPart : int { ppWhole = 0, ppOrientation = 1, ppPosition = 2 };
+
+// The last position of the argument that sets the part of a placement.
+constexpr int placementPartArgsLast(TPlacementPart part)
+{
+    return part == ppWhole ? placementArgsLast : part == ppOrientation ? orientationArgsLast : vectorArgsLast;
+}
 
 class TScriptContext {
 public:
@@ -70,6 +76,9 @@ public:
     // are wrong, as the error unwinds before it is changed.
     void setOrientationFromArgs(int first, TMatrix& placement);
     void setPositionFromArgs(int first, TMatrix& placement);
+    // The part of the placement replaced by the arguments from position first
+    // to the last, as either of the above or getPlacementArg for the whole.
+    void setPlacementPartFromArgs(int first, TPlacementPart part, TMatrix& placement);
 
     // True when the object is linked; otherwise raises its link-needed message.
     bool ensureLinked(const TScriptObject& object);

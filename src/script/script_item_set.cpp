@@ -76,6 +76,15 @@ int itemSetPlacementPart(lua_State* state, TPlacementPart part)
     return ctx.pushPlacementPart(placement, part);
 }
 
+int itemSetSetPlacementPart(lua_State* state, TPlacementPart part)
+{
+    TScriptContext ctx(state);
+    TScriptItemSet* self = selfSet(ctx, 2, placementPartArgsLast(part), true);
+    TMatrix placement = placementOf(self);
+    ctx.setPlacementPartFromArgs(2, part, placement);
+    return setPlacement(ctx, self, placement);
+}
+
 }  // namespace
 
 TScriptItemSet::TScriptItemSet()
@@ -178,32 +187,11 @@ int itemSetGetOri(lua_State* state) { return itemSetPlacementPart(state, ppOrien
 
 int itemSetGetPos(lua_State* state) { return itemSetPlacementPart(state, ppPosition); }
 
-int itemSetSetPosOri(lua_State* state)
-{
-    TScriptContext ctx(state);
-    TScriptItemSet* self = selfSet(ctx, 2, placementArgsLast, true);
-    TMatrix placement;
-    ctx.getPlacementArg(2, ctx.argCount(), placement);
-    return setPlacement(ctx, self, placement);
-}
+int itemSetSetPosOri(lua_State* state) { return itemSetSetPlacementPart(state, ppWhole); }
 
-int itemSetSetOri(lua_State* state)
-{
-    TScriptContext ctx(state);
-    TScriptItemSet* self = selfSet(ctx, 2, orientationArgsLast, true);
-    TMatrix placement = placementOf(self);
-    ctx.setOrientationFromArgs(2, placement);
-    return setPlacement(ctx, self, placement);
-}
+int itemSetSetOri(lua_State* state) { return itemSetSetPlacementPart(state, ppOrientation); }
 
-int itemSetSetPos(lua_State* state)
-{
-    TScriptContext ctx(state);
-    TScriptItemSet* self = selfSet(ctx, 2, vectorArgsLast, true);
-    TMatrix placement = placementOf(self);
-    ctx.setPositionFromArgs(2, placement);
-    return setPlacement(ctx, self, placement);
-}
+int itemSetSetPos(lua_State* state) { return itemSetSetPlacementPart(state, ppPosition); }
 
 int itemSetSetColor(lua_State* state)
 {

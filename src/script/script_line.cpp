@@ -222,30 +222,13 @@ int setSeenPlacement(TScriptContext& ctx, TScriptLine* self, const TMatrix& seen
     return 0;
 }
 
-int refSetPosOri(lua_State* state)
+template <TPlacementPart part>
+int refSetPlacement(lua_State* state)
 {
     TScriptContext ctx(state);
-    TScriptLine* self = selfRef(ctx, 2, placementArgsLast);
-    TMatrix seen;
-    ctx.getPlacementArg(2, ctx.argCount(), seen);
-    return setSeenPlacement(ctx, self, seen);
-}
-
-int refSetOri(lua_State* state)
-{
-    TScriptContext ctx(state);
-    TScriptLine* self = selfRef(ctx, 2, orientationArgsLast);
+    TScriptLine* self = selfRef(ctx, 2, placementPartArgsLast(part));
     TMatrix seen = self->placement();
-    ctx.setOrientationFromArgs(2, seen);
-    return setSeenPlacement(ctx, self, seen);
-}
-
-int refSetPos(lua_State* state)
-{
-    TScriptContext ctx(state);
-    TScriptLine* self = selfRef(ctx, 2, vectorArgsLast);
-    TMatrix seen = self->placement();
-    ctx.setPositionFromArgs(2, seen);
+    ctx.setPlacementPartFromArgs(2, part, seen);
     return setSeenPlacement(ctx, self, seen);
 }
 
@@ -376,9 +359,9 @@ const luaL_Reg TScriptLine::refMethods[] = {VNK_SHARED_METHODS(TRefLineClass),
                                             {"getPosOri", refGetPlacement<ppWhole>},
                                             {"getOri", refGetPlacement<ppOrientation>},
                                             {"getPos", refGetPlacement<ppPosition>},
-                                            {"setPosOri", refSetPosOri},
-                                            {"setOri", refSetOri},
-                                            {"setPos", refSetPos},
+                                            {"setPosOri", refSetPlacement<ppWhole>},
+                                            {"setOri", refSetPlacement<ppOrientation>},
+                                            {"setPos", refSetPlacement<ppPosition>},
                                             {"setColor", refSetColor},
                                             {"setVisible", refSetVisible},
                                             {"getVisible", refGetVisible},
