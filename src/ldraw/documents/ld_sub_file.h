@@ -500,6 +500,12 @@ public:
     // line, which replaces the one read from the file (keeping its settings and
     // place) or is inserted at the header end. Cached until the next processing.
     TVNKContentMetaLine* getContentMetaLine();
+    // While the lines are processed, the read CONTENT line becomes the
+    // handler's own at once; nothing is inserted when there is none.
+    void adoptContentMetaLine();
+    // The CONTENT line at the index as the handler's own class, which takes
+    // the read line's place unless it is of that class already.
+    TVNKContentMetaLine* adoptContentLine(int at);
     // Before the file is saved: a pending regeneration runs and a handler that
     // generates content writes its generated block behind its CONTENT line.
     void prepareContentForSave(TLogFileSection* logSection);
