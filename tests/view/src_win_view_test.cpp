@@ -810,6 +810,29 @@ TEST_F(SrcWinTest, ASpringMadeFromATemplateShowsItsLinesWhileItsCoilIsPrepared)
     EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
 }
 
+// A line that leaves the shown sub-file with no undo step or event the window
+// hears of leaves its row at the next paint, which never draws the row from
+// the deleted line.
+TEST_F(SrcWinTest, ALineDeletedWithoutAWordToTheWindowLeavesItsRowAtTheNextPaint)
+{
+    vornik::test::TGLTestContext gl(300, 200);
+    ASSERT_TRUE(gl.isValid()) << gl.error();
+    const std::vector<std::string> before = shownRows();
+    int position = main->lineCount;
+    TLDLine* added = main->addNewLine(TWideString(placed(4, "sub.ldr", 160).c_str()), position, false);
+    ASSERT_NE(added, nullptr);
+    TMutationList inserted(session, 96);
+    TMutationListEvent step(96, &inserted, true);
+    eventHub->post(&step);
+    ASSERT_TRUE(win->paintContent());
+    ASSERT_EQ(shownRows().size(), before.size() + 1);
+
+    main->deleteLineObject(added, false);
+    ASSERT_TRUE(win->paintContent());
+    EXPECT_EQ(shownRows(), before);
+    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+}
+
 TEST_F(SrcWinTest, HotLinesGoBothWaysBetweenTheWindowAndTheEditingViews)
 {
     session->interactionMode = 1;

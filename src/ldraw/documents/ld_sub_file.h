@@ -130,6 +130,12 @@ public:
     void onLineInserted(int fileLineIndex, TLDLine* line);
     // Lines were taken out of this slice.
     void onLinesRemoved(int count);
+    // How many times line objects have left a sub-file, deleted or replaced
+    // by other objects, in any file and on any thread (noteLinesGone counts
+    // one): whoever keeps pointers to the lines it shows takes them anew when
+    // the count moved on since it looked, without asking the lines it held.
+    static unsigned linesGoneCount();
+    static void noteLinesGone();
 
     // Resolves the reference of every active reference-like line again while
     // loading (only the user content of generated parts); lines are numbered

@@ -83,6 +83,7 @@ TVNKContentMetaLine* TLDSubFile::adoptContentLine(int at)
     file->lines[firstLine + at] = line;
     line->assignToSubFile(this, at);
     delete old;
+    noteLinesGone();
     return line;
 }
 
