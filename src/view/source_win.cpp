@@ -359,6 +359,8 @@ void TSrcWin::fillText()
 
 void TSrcWin::layout()
 {
+    // The text of rows whose lines may be gone is written anew.
+    if (curView && curView->rowsOutdated()) layoutDirty = true;
     if (!layoutDirty) return;
     layoutDirty = false;
     layoutFrame();

@@ -35,13 +35,16 @@ TSrcWinView::~TSrcWinView() = default;
 
 const std::vector<TSrcNode*>& TSrcWinView::getRows()
 {
-    if (rowsDirty) rebuildRows();
+    if (rowsDirty || rowsOutdated()) rebuildRows();
     return rows;
 }
+
+bool TSrcWinView::rowsOutdated() const { return builtAtGoneCount != TLDSubFile::linesGoneCount(); }
 
 void TSrcWinView::rebuildRows()
 {
     rowsDirty = false;
+    builtAtGoneCount = TLDSubFile::linesGoneCount();
     rows.clear();
     TLDSubFile* subFile = session ? session->subFile : nullptr;
     if (root && root->rootSubFile != subFile) root.reset();

@@ -35,8 +35,11 @@ public:
     TSrcWinView& operator=(const TSrcWinView&) = delete;
     ~TSrcWinView();
 
-    // The rows, rebuilt first when a change left them dirty.
+    // The rows, rebuilt first when a change left them dirty or they are outdated.
     const std::vector<TSrcNode*>& getRows();
+    // Lines left a sub-file since the rows were built, maybe one of theirs
+    // with no step or event saying so: the rows are not to be used as built.
+    bool rowsOutdated() const;
     int rowCount() { return static_cast<int>(getRows().size()); }
     TSrcNode* rowAt(int row);
     // The row of the node among the rows; -1 when it is none.
@@ -139,5 +142,6 @@ private:
     std::unique_ptr<TSrcNode> root;
     std::vector<TSrcNode*> rows;
     bool rowsDirty = true;
+    unsigned builtAtGoneCount = 0;   // TLDSubFile::linesGoneCount when the rows were built
     int readyReports = 0;
 };

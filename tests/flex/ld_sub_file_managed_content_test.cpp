@@ -123,14 +123,20 @@ TEST_F(GeneratedContentTest, ContentAndGeneratedRules)
     }
 }
 
-TEST_F(GeneratedContentTest, ProcessingAgainKeepsTheCachedContentLineOut)
+// The handler's CONTENT line takes the read one's place while the lines are
+// processed, never later under whatever shows them; processed again, the
+// sub-file keeps that line.
+TEST_F(GeneratedContentTest, ProcessingGivesTheHandlerItsContentLineOnceAndForAll)
 {
     TLDSubFile* sf = loadCase("hose.ldr", {"0 Hose", pathContent, generated, tri})->subFiles[0];
+    const TLDLine* processed = sf->getLine(1);
     TVNKContentMetaLine* line = sf->getContentMetaLine();
     ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line, processed);
     EXPECT_EQ(sf->getContentMetaLine(), line);
     sf->processLines(nullptr, false);
-    EXPECT_EQ(sf->contentMetaLine, nullptr);
+    EXPECT_EQ(sf->getLine(1), line);
+    EXPECT_EQ(sf->getContentMetaLine(), line);
     EXPECT_EQ(sf->getLevel(), slPath);
 }
 

@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -406,6 +407,17 @@ protected:
         win->mouseInput(event, 0, 0);
     }
     int textX() const { return win->textRect.x + win->indentStep + 4; }
+    // The text of each row the window shows.
+    std::vector<std::string> shownRows()
+    {
+        std::vector<std::string> out;
+        for (const TSrcNode* node : win->curView->getRows()) {
+            TWideString text;
+            node->line->getLineText(text, false, false);
+            out.push_back(text.toUTF8());
+        }
+        return out;
+    }
 
     std::unique_ptr<TSrcWin> win;
 };
@@ -768,6 +780,57 @@ TEST_F(SrcWinTest, UndoStepsOfItsSessionRebuildTheRows)
     TMutationListEvent step(96, &here, true);
     eventHub->post(&step);
     EXPECT_TRUE(win->layoutDirty);
+}
+
+// A spring made from a template, as a part dropped from the part bin makes
+// one, shows the lines it was given while a worker prepares its coil.
+TEST_F(SrcWinTest, ASpringMadeFromATemplateShowsItsLinesWhileItsCoilIsPrepared)
+{
+    vornik::test::TGLTestContext gl(300, 200);
+    ASSERT_TRUE(gl.isValid()) << gl.error();
+    TLDFile* shipped = loadText("spring_template.ldr",
+                                {"0 Spring", "0 !VORNIK CONTENT [type=spring]",
+                                 "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                                 "0 !VORNIK SPRING_POINT [group=end] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]",
+                                 "0 !VORNIK SPRING_SECTION [windingCnt=10] [proportion=1]"});
+    TLDSubFile* made = newFile(dir / "spring.ldr", skModel)->subFiles[0];
+    made->replicateLines(shipped->subFiles[0]);
+    ASSERT_NE(made->contentHandler, nullptr) << "not a spring";
+    win->showSession(edits.newSession(made, false));
+    ASSERT_TRUE(win->paintContent());
+    const std::vector<std::string> before = shownRows();
+    ASSERT_TRUE(std::any_of(before.begin(), before.end(),
+                            [](const std::string& row) { return row.starts_with("0 !VORNIK CONTENT "); }))
+        << ::testing::PrintToString(before);
+
+    // What a worker does with the spring before the views draw it.
+    ASSERT_TRUE(made->prepData());
+    ASSERT_TRUE(win->paintContent());
+    EXPECT_EQ(shownRows(), before);
+    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+}
+
+// A line that leaves the shown sub-file with no undo step or event the window
+// hears of leaves its row at the next paint, which never draws the row from
+// the deleted line.
+TEST_F(SrcWinTest, ALineDeletedWithoutAWordToTheWindowLeavesItsRowAtTheNextPaint)
+{
+    vornik::test::TGLTestContext gl(300, 200);
+    ASSERT_TRUE(gl.isValid()) << gl.error();
+    const std::vector<std::string> before = shownRows();
+    int position = main->lineCount;
+    TLDLine* added = main->addNewLine(TWideString(placed(4, "sub.ldr", 160).c_str()), position, false);
+    ASSERT_NE(added, nullptr);
+    TMutationList inserted(session, 96);
+    TMutationListEvent step(96, &inserted, true);
+    eventHub->post(&step);
+    ASSERT_TRUE(win->paintContent());
+    ASSERT_EQ(shownRows().size(), before.size() + 1);
+
+    main->deleteLineObject(added, false);
+    ASSERT_TRUE(win->paintContent());
+    EXPECT_EQ(shownRows(), before);
+    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
 }
 
 TEST_F(SrcWinTest, HotLinesGoBothWaysBetweenTheWindowAndTheEditingViews)

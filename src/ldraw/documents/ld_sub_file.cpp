@@ -1,6 +1,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
@@ -85,8 +86,21 @@ void TLDSubFile::onLineInserted(int fileLineIndex, TLDLine* line)
     if (contentHandler) contentHandler->requestRegen();
 }
 
+namespace {
+
+// How many times line objects have left a sub-file; a loader or a worker
+// may count while the GUI thread reads.
+std::atomic<unsigned> goneLineCount{0};
+
+}  // namespace
+
+unsigned TLDSubFile::linesGoneCount() { return goneLineCount.load(std::memory_order_relaxed); }
+
+void TLDSubFile::noteLinesGone() { goneLineCount.fetch_add(1, std::memory_order_relaxed); }
+
 void TLDSubFile::onLinesRemoved(int count)
 {
+    noteLinesGone();
     lineCount -= count;
     renumberLines(nullptr);
     if (contentHandler) contentHandler->requestRegen();

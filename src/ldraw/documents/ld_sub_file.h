@@ -130,6 +130,12 @@ public:
     void onLineInserted(int fileLineIndex, TLDLine* line);
     // Lines were taken out of this slice.
     void onLinesRemoved(int count);
+    // How many times line objects have left a sub-file, deleted or replaced
+    // by other objects, in any file and on any thread (noteLinesGone counts
+    // one): whoever keeps pointers to the lines it shows takes them anew when
+    // the count moved on since it looked, without asking the lines it held.
+    static unsigned linesGoneCount();
+    static void noteLinesGone();
 
     // Resolves the reference of every active reference-like line again while
     // loading (only the user content of generated parts); lines are numbered
@@ -500,6 +506,12 @@ public:
     // line, which replaces the one read from the file (keeping its settings and
     // place) or is inserted at the header end. Cached until the next processing.
     TVNKContentMetaLine* getContentMetaLine();
+    // While the lines are processed, the read CONTENT line becomes the
+    // handler's own at once; nothing is inserted when there is none.
+    void adoptContentMetaLine();
+    // The CONTENT line at the index as the handler's own class, which takes
+    // the read line's place unless it is of that class already.
+    TVNKContentMetaLine* adoptContentLine(int at);
     // Before the file is saved: a pending regeneration runs and a handler that
     // generates content writes its generated block behind its CONTENT line.
     void prepareContentForSave(TLogFileSection* logSection);

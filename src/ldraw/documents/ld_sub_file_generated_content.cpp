@@ -2,6 +2,7 @@
 // block before the file is written: the content handler owns both, the
 // sub-file only places and swaps the line.
 #include <functional>
+#include <typeinfo>
 
 #include "base/log_file_section.h"
 #include "ldraw/documents/content_handler.h"
@@ -41,31 +42,48 @@ TVNKContentMetaLine* TLDSubFile::getContentMetaLine()
 {
     if (!contentHandler) return nullptr;
     if (contentMetaLine) return contentMetaLine;
-    TVNKContentMetaLine* line = contentHandler->createContentMeta();
     const int at = findContentLine(this);
-    if (at < 0) {
-        const int used = insLine(getHeaderEnd(), line, true);
-        if (used < 0) {
-            delete line;
-            return nullptr;
-        }
-        ensureEmptyLineAt(line->index + 1);
-    } else {
-        // The handler's line takes the place of the one read from the file; an
-        // unchanged line is written back exactly as it was read, and a changed
-        // one keeps the keys only a later version knows, in their order.
-        TLDLine* old = getLine(at);
-        if (const auto* oldContent = dynamic_cast<const TVNKContentMetaLine*>(old)) {
-            line->copyParamsFrom(*oldContent);
-        }
-        line->text.assign(old->text.wide());
-        line->state = old->state;
-        line->changeState = old->changeState;
-        file->lines[firstLine + at] = line;
-        line->assignToSubFile(this, at);
-        delete old;
+    if (at >= 0) {
+        contentMetaLine = adoptContentLine(at);
+        return contentMetaLine;
     }
+    TVNKContentMetaLine* line = contentHandler->createContentMeta();
+    if (insLine(getHeaderEnd(), line, true) < 0) {
+        delete line;
+        return nullptr;
+    }
+    ensureEmptyLineAt(line->index + 1);
     contentMetaLine = line;
+    return line;
+}
+
+void TLDSubFile::adoptContentMetaLine()
+{
+    if (!contentHandler) return;
+    const int at = findContentLine(this);
+    if (at >= 0) contentMetaLine = adoptContentLine(at);
+}
+
+TVNKContentMetaLine* TLDSubFile::adoptContentLine(int at)
+{
+    TLDLine* old = getLine(at);
+    TVNKContentMetaLine* line = contentHandler->createContentMeta();
+    if (typeid(*line) == typeid(*old)) {
+        // Already the handler's own: it stays, and nothing holding it loses it.
+        delete line;
+        return static_cast<TVNKContentMetaLine*>(old);
+    }
+    // The handler's line takes the place of the one read from the file; an
+    // unchanged line is written back exactly as it was read, and a changed
+    // one keeps the keys only a later version knows, in their order.
+    if (const auto* oldContent = dynamic_cast<const TVNKContentMetaLine*>(old)) line->copyParamsFrom(*oldContent);
+    line->text.assign(old->text.wide());
+    line->state = old->state;
+    line->changeState = old->changeState;
+    file->lines[firstLine + at] = line;
+    line->assignToSubFile(this, at);
+    delete old;
+    noteLinesGone();
     return line;
 }
 

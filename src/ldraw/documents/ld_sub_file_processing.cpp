@@ -840,6 +840,10 @@ void TLDSubFile::processLines(TLogFileSection* logSection, bool fileRelativeLine
     TLineProcessor processor(this, logSection);
     processor.visitLines();
     processor.finish();
+    // Taken on first use, the handler's CONTENT line would replace the read
+    // one under whatever shows the lines by then, from a worker preparing the
+    // render data even; while the lines are processed nothing shows them yet.
+    adoptContentMetaLine();
 
     if (contentHandler) contentHandler->checkContent(logSection, fileRelativeLines);
     headerInfo.changeStamp++;
