@@ -66,6 +66,9 @@ public:
     int partFileDecCnt = 8;
     int snapMetaDecCnt = 8;
     int clipBoardDecCnt = 8;
+    // How many times line objects have left a sub-file (TLDSubFile counts
+    // them): loaders and workers count while the GUI thread reads.
+    std::atomic<unsigned> linesGone{0};
     // Merge library shadow files into files loaded from now on.
     bool useShadowFiles = true;
     TCopyPasteOptions copyPasteOptions;

@@ -1,7 +1,6 @@
 #include "ldraw/documents/ld_sub_file.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
@@ -86,17 +85,12 @@ void TLDSubFile::onLineInserted(int fileLineIndex, TLDLine* line)
     if (contentHandler) contentHandler->requestRegen();
 }
 
-namespace {
+unsigned TLDSubFile::linesGoneCount() { return libMan ? libMan->linesGone.load(std::memory_order_relaxed) : 0; }
 
-// How many times line objects have left a sub-file; a loader or a worker
-// may count while the GUI thread reads.
-std::atomic<unsigned> goneLineCount{0};
-
-}  // namespace
-
-unsigned TLDSubFile::linesGoneCount() { return goneLineCount.load(std::memory_order_relaxed); }
-
-void TLDSubFile::noteLinesGone() { goneLineCount.fetch_add(1, std::memory_order_relaxed); }
+void TLDSubFile::noteLinesGone()
+{
+    if (libMan) libMan->linesGone.fetch_add(1, std::memory_order_relaxed);
+}
 
 void TLDSubFile::onLinesRemoved(int count)
 {

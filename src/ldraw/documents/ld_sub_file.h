@@ -132,8 +132,9 @@ public:
     void onLinesRemoved(int count);
     // How many times line objects have left a sub-file, deleted or replaced
     // by other objects, in any file and on any thread (noteLinesGone counts
-    // one): whoever keeps pointers to the lines it shows takes them anew when
-    // the count moved on since it looked, without asking the lines it held.
+    // one; the library manager keeps the count): whoever keeps pointers to
+    // the lines it shows takes them anew when the count moved on since it
+    // looked, without asking the lines it held.
     static unsigned linesGoneCount();
     static void noteLinesGone();
 
