@@ -32,7 +32,7 @@ constexpr double slowFrameMarginMs = 2.0;
 constexpr double msPerSecond = 1000.0;
 
 constexpr int ownChannels[] = {hubChannelCurSessionChanged, hubChannelSessionCreated, hubChannelCurSessionChanging,
-                               hubChannelPlaybackTick};
+                               hubChannelPlaybackTick, hubChannelIdleTick};
 
 TEditManagerSession* currentSession()
 {
@@ -62,7 +62,8 @@ TAniManager::TAniManager() : actions(std::make_unique<TAniActionList>())
 
 TAniManager::~TAniManager()
 {
-    updateTimer(false);
+    // Stops and joins the playback thread.
+    timer.reset();
     actions.reset();
     animations.clear();
     if (aniMan == this) aniMan = nullptr;
@@ -261,12 +262,16 @@ void TAniManager::tick()
 
 void TAniManager::updateTimer(bool run)
 {
+    if (!run) {
+        timer.reset();
+        framePosition = -1;
+        return;
+    }
     const TAnimation* animation = current;
     const int rate = animation && animation->fpsKind != 0 ? animation->fps : defFPS;
     if (timer && run && timer->fps == rate) return;
     timer.reset();
     framePosition = -1;
-    if (!run) return;
     if (current && current->fpsKind == 0) current->fps = defFPS;
     timer = std::make_unique<TAniPlaybackTimer>(rate);
 }
@@ -311,7 +316,10 @@ void TAniManager::onEvent(TEvent* event)
     } else if (event->channel == hubChannelCurSessionChanging) {
         setPlayMode(apmStopped, false);
         dirty = true;
+    } else if (event->channel == hubChannelIdleTick) {
+        // What the panel and the tab bar show follows a new session soon.
+        if (dirty) updateCurrent();
     } else {
-        updateCurrent();
+        dirty = true;
     }
 }
