@@ -11,6 +11,7 @@
 #include "base/ini_key_group.h"
 #include "base/ini_key_list.h"
 #include "base/logger.h"
+#include "base/script_event.h"
 #include "base/text_helpers.h"
 #include "script/ani_action.h"
 #include "script/ani_action_list.h"
@@ -32,7 +33,8 @@ constexpr double slowFrameMarginMs = 2.0;
 constexpr double msPerSecond = 1000.0;
 
 constexpr int ownChannels[] = {hubChannelCurSessionChanged, hubChannelSessionCreated, hubChannelCurSessionChanging,
-                               hubChannelPlaybackTick, hubChannelIdleTick};
+                               hubChannelPlaybackTick, hubChannelIdleTick, hubChannelScriptRestarting,
+                               hubChannelScriptRestarted};
 
 TEditManagerSession* currentSession()
 {
@@ -276,6 +278,35 @@ void TAniManager::updateTimer(bool run)
     timer = std::make_unique<TAniPlaybackTimer>(rate);
 }
 
+void TAniManager::saveStates(const TScriptEnv* script)
+{
+    savedStates.clear();
+    const TAnimation* shown = getCurrent();
+    savedCurrentName = shown ? shown->name : TWideString();
+    for (const std::unique_ptr<TAnimation>& animation : animations) {
+        if (animation->script == script) savedStates.push_back(animation->savedState());
+    }
+}
+
+void TAniManager::restoreStates(TScriptEnv* script)
+{
+    if (!script) return;
+    for (const std::unique_ptr<TAnimation>& animation : animations) {
+        for (const TAniSavedState& saved : savedStates) {
+            if (animation->script == script && animation->name.compare(saved.name, true) == 0) {
+                animation->restoreState(saved);
+            }
+        }
+    }
+    savedStates.clear();
+    TAnimation* again = savedCurrentName.isEmpty() ? nullptr : findOrCreateAnimation(savedCurrentName, script, false, false);
+    savedCurrentName = TWideString();
+    if (!again) return;
+    if (again->session) choices[again->session] = again;
+    dirty = true;
+    updateCurrent();
+}
+
 void TAniManager::trackFrameTime()
 {
     if (!timer) return;
@@ -316,6 +347,10 @@ void TAniManager::onEvent(TEvent* event)
     } else if (event->channel == hubChannelCurSessionChanging) {
         setPlayMode(apmStopped, false);
         dirty = true;
+    } else if (event->getGroup() == hubGroupScript && event->channel == hubChannelScriptRestarting) {
+        saveStates(static_cast<TScriptEvent*>(event)->env);
+    } else if (event->getGroup() == hubGroupScript && event->channel == hubChannelScriptRestarted) {
+        restoreStates(static_cast<TScriptEvent*>(event)->env);
     } else if (event->channel == hubChannelIdleTick) {
         // What the panel and the tab bar show follows a new session soon.
         if (dirty) updateCurrent();

@@ -12,6 +12,7 @@
 class TActionList;
 class TAniPlaybackTimer;
 class TAnimation;
+struct TAniSavedState;
 class TIniFile;
 class TEditManagerSession;
 class TScriptEnv;
@@ -113,10 +114,16 @@ private:
     // Starts, keeps or stops the playback thread for the current rate.
     void updateTimer(bool run);
     void postAniEvent(int channel);
+    // Around a script's reload: what the user set on its animations, and
+    // which was current, are kept and given to the new ones of those names.
+    void saveStates(const TScriptEnv* script);
+    void restoreStates(TScriptEnv* script);
 
     std::unique_ptr<TAniPlaybackTimer> timer;
     // The animation each session chose (or got first).
     std::map<const TEditManagerSession*, TAnimation*> choices;
+    std::vector<TAniSavedState> savedStates;
+    TWideString savedCurrentName;
     double frameTimes[watchedFrames] = {};
     int framePosition = -1;         // -1: the next frame starts measuring
     TTimer frameClock;

@@ -64,6 +64,15 @@ void TAnimation::setLoop(bool on)
     postChange(hubChannelAniLoop);
 }
 
+void TAnimation::restoreState(const TAniSavedState& saved)
+{
+    if (saved.loop != loop) setLoop(saved.loop);
+    if (saved.fpsKind == fkUser && fpsKind != fkScript) setFPS(saved.fps, fkUser);
+    setInterval(saved.intervalFirst, saved.intervalLast);
+}
+
+TAniSavedState TAnimation::savedState() const { return {name, intStart, intEnd, fpsKind, fps, loop}; }
+
 int TAnimation::rangeFirst() const { return std::max(intStart, 0); }
 
 int TAnimation::rangeLast() const { return intEnd >= 0 ? intEnd : getFrameCount() - 1; }

@@ -8,6 +8,16 @@
 class TEditManagerSession;
 class TScriptEnv;
 
+// What a user set on an animation, kept while its script reloads.
+struct TAniSavedState {
+    TWideString name;
+    int intervalFirst = -1;
+    int intervalLast = -1;
+    int fpsKind = 0;
+    int fps = 0;
+    bool loop = false;
+};
+
 class TAnimation {
 public:
     // The script's events, by slot.
@@ -79,6 +89,10 @@ public:
     // staying inside the animation.
     void moveInterval(int start);
     void setLoop(bool on);
+    // After a script reload: the loop, the interval and a rate the user set
+    // (unless the reloaded script sets its own) come back.
+    void restoreState(const TAniSavedState& saved);
+    TAniSavedState savedState() const;
 
     TWideString name;
     TWideString hint;           // the script's own text; the menus do not show it

@@ -659,11 +659,12 @@ protected:
     // The turntable opened as the user opens a model with a script, the
     // script agreed to, and the session in animation mode.
     // Each case opens its own copy, in a folder of its own.
-    TEditManagerSession* openTurntable(const std::string& folder = "turntable")
+    TEditManagerSession* openTurntable(const std::string& folder = "turntable",
+                                       const std::string& script = turntableScript)
     {
         std::filesystem::create_directories(dir / folder);
         modelPath = dir / folder / "turntable.ldr";
-        writeBytes(dir / folder / "turntable.lua", turntableScript);
+        writeBytes(dir / folder / "turntable.lua", script);
         writeBytes(modelPath, vornik::test::crlfText(turntableModel));
         original = readBytes(modelPath);
         scripts.active = true;
@@ -838,4 +839,28 @@ TEST_F(ScriptAnimations, TheScriptsAnimationClassRefusesWhatItMust)
     ASSERT_TRUE(turn->runEvent("interval", ""));
     EXPECT_EQ(console.back(), "0 19 20");
     press("aniMan_stop");
+}
+
+TEST_F(ScriptAnimations, AReloadedScriptKeepsTheLoopTheIntervalAndTheChosenAnimation)
+{
+    const std::string script = std::string(turntableScript) + "vnk.animation('Tilt'):setLength(3)\n";
+    TEditManagerSession* session = openTurntable("reload", script);
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(animations.sessionAnimations(session).size(), 2u) << consoleText();
+    TAnimation* tilt = animations.sessionAnimations(session)[1];
+    ASSERT_TRUE(animations.setCurrent(tilt, false));
+    ASSERT_TRUE(press("aniMan_flipLoop"));
+    tilt->setInterval(5, 12);
+
+    ASSERT_TRUE(scripts.findEnvOf(session)->restart()) << consoleText();
+    TAnimation* current = animations.getCurrent();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->name.toUTF8(), "Tilt");
+    EXPECT_TRUE(current->loop);
+    EXPECT_EQ(current->intStart, 5);
+    EXPECT_EQ(current->intEnd, 12);
+    // The other animation kept what its script gave it.
+    const TAnimation* turn = animations.sessionAnimations(session)[0];
+    EXPECT_FALSE(turn->loop);
+    EXPECT_EQ(turn->intStart, -1);
 }
