@@ -133,12 +133,9 @@ void TAniManager::removeAnimations(const TScriptEnv* script)
             i++;
             continue;
         }
-        if (animation == current || animation->active) {
-            if (animation != current) current = animation;
+        // Only the current animation plays: stopping it puts the model back.
+        if (animation == current) {
             setPlayMode(apmStopped, false);
-            dirty = true;
-        }
-        if (current == animation) {
             current = nullptr;
             dirty = true;
         }
