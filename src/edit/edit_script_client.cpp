@@ -76,6 +76,17 @@ void TEditScriptClient::beginScriptRun(TEditManagerSession* session) { session->
 
 void TEditScriptClient::endScriptRun(TEditManagerSession* session) { session->endScriptRun(); }
 
+void TEditScriptClient::revertAnimation(TEditManagerSession* session)
+{
+    if (session->subFile) session->subFile->revertTrackedEdits();
+    if (editMan) editMan->refreshEditWins();
+}
+
+void TEditScriptClient::enterAniMode(TEditManagerSession* session)
+{
+    if (session->interactionMode != imAni) session->toggleAniMode(false);
+}
+
 bool TEditScriptClient::setRefPosOri(TEditManagerSession* session, TLDLine* line, const TMatrix& placement)
 {
     return session->scriptSetRefPosOri(line, placement);

@@ -17,6 +17,8 @@ public:
     bool canEdit(TEditManagerSession* session) override;
     void beginScriptRun(TEditManagerSession* session) override;
     void endScriptRun(TEditManagerSession* session) override;
+    void revertAnimation(TEditManagerSession* session) override;
+    void enterAniMode(TEditManagerSession* session) override;
     bool setRefPosOri(TEditManagerSession* session, TLDLine* line, const TMatrix& placement) override;
     bool setLineColour(TEditManagerSession* session, TLDLine* line, TLDrawColor* colour) override;
     TLDLine* addRef(TEditManagerSession* session, TLDSubFile* target, int lineNumber, const TWideString& name,

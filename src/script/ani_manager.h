@@ -1,10 +1,21 @@
 #pragma once
-// TAniManager (program term aniMan): the animations and their playback state.
+// TAniManager (program term aniMan): the animations that scripts register,
+// the one current for the current session, and its playback in real time.
 #include <map>
+#include <memory>
+#include <vector>
 
+#include "base/event_listener.h"
+#include "base/timer.h"
+#include "base/wide_string.h"
+
+class TActionList;
+class TAniPlaybackTimer;
 class TAnimation;
+struct TAniSavedState;
 class TIniFile;
 class TEditManagerSession;
+class TScriptEnv;
 
 // Frame rates lie within these bounds.
 constexpr int minFps = 1;
@@ -20,48 +31,102 @@ enum TAniPlayMode : int {
     apmFast = 4
 };
 
-class TAniManager {
+class TAniManager : public TEventListener {
 public:
+    // Frames measured by the playback watchdog.
+    static constexpr int watchedFrames = 5;
+
     // Stores itself in the process-wide pointer aniMan.
     TAniManager();
     // Resets aniMan.
-    virtual ~TAniManager();
+    ~TAniManager() override;
     TAniManager(const TAniManager&) = delete;
     TAniManager& operator=(const TAniManager&) = delete;
 
     // True while normal playback runs an active interactive animation: pointer
     // input on the model then goes to the animation's controls.
     bool isInteractiveActive() const;
-    // Whether an animation is registered for the session.
+    // Whether an animation is registered for the session or for every session
+    // (a global script's).
     bool hasAnimations(const TEditManagerSession* session) const;
     // The frame rate of animations without their own, kept within 1..100.
     void setDefFPS(int rate);
     // Reads (load) or writes the group "animation" of main.cfg: "defFPS",
     // brought within its bounds after a read.
     void configIO(TIniFile& file, bool load);
-    // Mode 0 stops playback; reverse plays backwards.
-    void setPlayMode(int newMode, bool reverse);
 
-    // After each drawn frame while there is a current animation. For now it
-    // counts the frames; playback timing builds on the count.
-    void trackFrameTime() { framesDrawn++; }
+    // The script's animation of that name (compared exactly); with create a
+    // new one when there is none, which becomes its session's choice when
+    // the session has none yet.
+    TAnimation* findOrCreateAnimation(const TWideString& name, TScriptEnv* script, bool create, bool interactive);
+    // The script's state closed: its animations stop and go.
+    void removeAnimations(const TScriptEnv* script);
+    // The animations of the session (its model's script's and the global ones).
+    std::vector<TAnimation*> sessionAnimations(const TEditManagerSession* session) const;
+    // The current animation, re-derived when something changed since.
+    TAnimation* getCurrent();
+    // Makes the animation (its session's choice) current, stopping playback;
+    // with start the session goes to animation mode and plays it.
+    bool setCurrent(TAnimation* animation, bool start);
+
+    // The playback state machine: stop, pause (again: resume), slow motion,
+    // play and fast playback, forwards or with reverse backwards; pressing
+    // slow or fast again doubles the speed. False without a current animation.
+    bool setPlayMode(int newMode, bool reverse);
+    // A seek on the current animation: in seconds or frames, relative to the
+    // frame shown or absolute; false unless it plays.
+    bool seek(int value, bool inSeconds, bool relative);
+    // One playback tick: the current animation advances one step.
+    void tick();
+
+    // After each drawn frame while playback runs: the watchdog. Five frames
+    // in a row slower than the rate allows stop playback with a message.
+    void trackFrameTime();
+    void trackFrameTime(double elapsedMs);
 
     // A key transition reported by the canvas while playback runs: when the
     // key (the hot key code without its modifiers) is one that scripts
     // monitor, its state is recorded and the answer is true.
     bool setMonitoredKeyState(int hotKeyCode, bool keyIsUp);
 
-    TAnimation* current = nullptr;  // the current animation; not owned here
-    long framesDrawn = 0;           // frames drawn while an animation was current
+    void onEvent(TEvent* event) override;
+
+    std::vector<std::unique_ptr<TAnimation>> animations;   // in registration order
+    TAnimation* current = nullptr;  // the current animation
+    TAnimation* running = nullptr;  // the animation whose event runs now
+    bool dirty = true;              // current must be re-derived
     int mode = apmStopped;          // TAniPlayMode
+    int savedMode = apmStopped;     // the mode a pause interrupted
+    int speed = 0;                  // frames (slow motion: sub-steps) per tick; negative backwards
     int defFPS = defaultFps;        // the rate of animations without their own
-    bool reversed = false;          // playback runs backwards
     // The keys scripts monitor (hot key codes without modifiers) and whether
     // each is up now.
     std::map<int, bool> monitoredKeyUp;
+    std::unique_ptr<TActionList> actions;
 
     // Used by the session panel
     int direction = 1;              // negative while playing backwards
+
+private:
+    // Picks the current animation: the session's choice, else its first,
+    // else the first global one.
+    void updateCurrent();
+    // Starts, keeps or stops the playback thread for the current rate.
+    void updateTimer(bool run);
+    void postAniEvent(int channel);
+    // Around a script's reload: what the user set on its animations, and
+    // which was current, are kept and given to the new ones of those names.
+    void saveStates(const TScriptEnv* script);
+    void restoreStates(TScriptEnv* script);
+
+    std::unique_ptr<TAniPlaybackTimer> timer;
+    // The animation each session chose (or got first).
+    std::map<const TEditManagerSession*, TAnimation*> choices;
+    std::vector<TAniSavedState> savedStates;
+    TWideString savedCurrentName;
+    double frameTimes[watchedFrames] = {};
+    int framePosition = -1;         // -1: the next frame starts measuring
+    TTimer frameClock;
 };
 
 // The process-wide animation manager; null while none exists.

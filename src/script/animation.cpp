@@ -5,16 +5,182 @@
 #include <utility>
 #include <cstdio>
 
+#include <lua.h>
+
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "script/ani_manager.h"
+#include "script/script_editing.h"
+#include "script/script_env.h"
 
 namespace {
 
 constexpr int secondsPerMinute = 60;
 constexpr int hundredths = 100;
 
+constexpr const char* eventNames[TAnimation::evCount] = {"start", "end", "frame"};
+
 }  // namespace
+
+TAnimation::TAnimation(const TWideString& name, bool interactive, TScriptEnv* script)
+    : script(script),
+      interactive(interactive),
+      session(script ? script->owner : nullptr),
+      name(name),
+      fps(aniMan ? aniMan->defFPS : defaultFps),
+      lengthSecs(interactive ? interactiveLengthSecs : defaultLengthSecs),
+      loop(interactive)
+{
+}
+
+void TAnimation::postChange(int channel)
+{
+    if (!eventHub) return;
+    TEvent changed(channel);
+    eventHub->post(&changed);
+}
+
+bool TAnimation::setEvent(const std::string& event, const std::string& function, const std::string& table)
+{
+    for (int slot = 0; slot < evCount; slot++) {
+        if (event != eventNames[slot]) continue;
+        eventFunctions[slot] = function;
+        eventTables[slot] = table;
+        return true;
+    }
+    return false;
+}
+
+void TAnimation::setLength(int seconds)
+{
+    lengthSecs = std::max(seconds, 0);
+    setInterval(intStart, intEnd);
+    postChange(hubChannelAniLength);
+}
+
+void TAnimation::setLoop(bool on)
+{
+    loop = on;
+    postChange(hubChannelAniLoop);
+}
+
+void TAnimation::restoreState(const TAniSavedState& saved)
+{
+    if (saved.loop != loop) setLoop(saved.loop);
+    if (saved.fpsKind == fkUser && fpsKind != fkScript) setFPS(saved.fps, fkUser);
+    setInterval(saved.intervalFirst, saved.intervalLast);
+}
+
+TAniSavedState TAnimation::savedState() const { return {name, intStart, intEnd, fpsKind, fps, loop}; }
+
+int TAnimation::rangeFirst() const { return std::max(intStart, 0); }
+
+int TAnimation::rangeLast() const { return intEnd >= 0 ? intEnd : getFrameCount() - 1; }
+
+bool TAnimation::runEvent(const std::string& function, const std::string& table)
+{
+    if (function.empty() || !script || !script->hasState()) return true;
+    TEditManagerSession* target = nullptr;
+    if (!script->getSession(target, false)) return true;
+    TAnimation* outer = aniMan ? aniMan->running : nullptr;
+    if (aniMan) aniMan->running = this;
+    const bool ran = script->callFunction(function.c_str(), table.empty() ? nullptr : table.c_str());
+    if (aniMan) aniMan->running = outer;
+    // The objects the event made go at once, not frames later.
+    if (script->hasState()) lua_gc(script->state, LUA_GCCOLLECT, 0);
+    return ran;
+}
+
+void TAnimation::revertModel()
+{
+    TScriptEditing* editing = TScriptEditing::current();
+    TEditManagerSession* target = session ? session : (editing ? editing->currentSession() : nullptr);
+    if (editing && target) editing->revertAnimation(target);
+}
+
+bool TAnimation::setState(int mode, int newSubSteps)
+{
+    const bool wasActive = active;
+    if (mode == apmStopped) {
+        active = false;
+        revertModel();
+    } else {
+        if (mode == apmSlowMotion && subSteps > 0) curSubStep = curSubStep * newSubSteps / subSteps;
+        active = true;
+    }
+    if (active == wasActive) {
+        if (newSubSteps != subSteps && newSubSteps > 0) {
+            subSteps = newSubSteps;
+            curSubStep = std::min(curSubStep, subSteps - 1);
+        }
+        return true;
+    }
+    curFrame = -1;
+    curSubStep = 0;
+    subSteps = std::max(newSubSteps, 1);
+    const int slot = active ? evStart : evEnd;
+    runningEvent = active ? reStart : reEnd;
+    const bool ran = runEvent(eventFunctions[slot], eventTables[slot]);
+    runningEvent = reNone;
+    if (!ran) {
+        if (active) revertModel();
+        active = false;
+        return false;
+    }
+    if (active && mode == apmPaused && !setFrame(rangeFirst(), 0)) {
+        active = false;
+        revertModel();
+        return false;
+    }
+    return true;
+}
+
+bool TAnimation::setFrame(int frame, int subStep)
+{
+    const int first = rangeFirst();
+    const int last = std::max(rangeLast(), first);
+    frame = std::clamp(frame, first, last);
+    subStep = std::clamp(subStep, 0, std::max(subSteps - 1, 0));
+    if (frame == curFrame && subStep == curSubStep) return true;
+    curFrame = frame;
+    curSubStep = subStep;
+    runningEvent = reFrame;
+    const bool ran = runEvent(eventFunctions[evFrame], eventTables[evFrame]);
+    runningEvent = reNone;
+    postChange(hubChannelAniFrame);
+    return ran;
+}
+
+bool TAnimation::advance(int speed, bool slowMotion)
+{
+    if (speed == 0) return true;
+    if (!active) return false;
+    const int first = rangeFirst();
+    const int last = rangeLast();
+    if (curFrame < 0) return speed > 0 ? setFrame(first, 0) : setFrame(last, subSteps - 1);
+    int frame = curFrame;
+    int subStep = curSubStep;
+    if (!slowMotion) {
+        frame += speed;
+        subStep = 0;
+    } else if (speed > 0 && ++subStep >= subSteps) {
+        subStep = 0;
+        frame++;
+    } else if (speed < 0 && --subStep < 0) {
+        subStep = subSteps - 1;
+        frame--;
+    }
+    if (loop && frame > last) {
+        frame = first;
+        subStep = 0;
+    } else if (loop && frame < first) {
+        frame = last;
+        subStep = subSteps - 1;
+    }
+    const bool outside = frame < first || frame > last;
+    // Past the end without looping the end frame shows, then playback stops.
+    return setFrame(frame, subStep) && !outside;
+}
 
 int TAnimation::getFPS() const
 {
@@ -43,9 +209,7 @@ void TAnimation::setFPS(int rate, int kind)
         intEnd = first < last ? last : -1;
     }
     setInterval(intStart, intEnd);
-    if (!eventHub) return;
-    TEvent changed(hubChannelAniFrameRate);
-    eventHub->post(&changed);
+    postChange(hubChannelAniFrameRate);
 }
 
 int TAnimation::getFrameCount() const { return std::max(fps, 0) * std::max(lengthSecs, 0); }
@@ -72,19 +236,7 @@ TWideString TAnimation::formatFrameTime() const
     return TWideString(text);
 }
 
-bool TAnimation::seek(int frame, int subStep)
-{
-    if (!active) return false;
-    const int first = intStart >= 0 ? intStart : 0;
-    const int last = intEnd >= 0 ? intEnd : std::max(getFrameCount() - 1, 0);
-    curFrame = std::clamp(frame, first, std::max(first, last));
-    curSubStep = std::clamp(subStep, 0, std::max(subSteps - 1, 0));
-    if (eventHub) {
-        TEvent moved(hubChannelAniFrame);
-        eventHub->post(&moved);
-    }
-    return true;
-}
+bool TAnimation::seek(int frame, int subStep) { return active && setFrame(frame, subStep); }
 
 void TAnimation::setInterval(int first, int last)
 {

@@ -1,20 +1,44 @@
 #pragma once
-// TAnimation: one named animation that a script registers. Only the state that
-// decides whether an animation currently drives the model is kept here.
+// TAnimation: one named animation that a script registers: its rate, length,
+// playback position and interval, and the script functions it calls when it
+// starts, at each frame and when it ends.
+#include <string>
+
 #include "base/wide_string.h"
 class TEditManagerSession;
+class TScriptEnv;
+
+// What a user set on an animation, kept while its script reloads.
+struct TAniSavedState {
+    TWideString name;
+    int intervalFirst = -1;
+    int intervalLast = -1;
+    int fpsKind = 0;
+    int fps = 0;
+    bool loop = false;
+};
 
 class TAnimation {
 public:
+    // The script's events, by slot.
+    enum TAniEventSlot : int { evStart = 0, evEnd = 1, evFrame = 2, evCount = 3 };
+    // The event that runs now: runningEvent.
+    enum TRunningEvent : int { reStart = 0, reEnd = 1, reFrame = 2, reNone = 3 };
+    // Seconds of a new animation: interactive ones play until they are stopped.
+    static constexpr int defaultLengthSecs = 5;
+    static constexpr int interactiveLengthSecs = 20000000;
+
     explicit TAnimation(bool interactive) : interactive(interactive) {}
+    // A script's animation; its session is the script's own.
+    TAnimation(const TWideString& name, bool interactive, TScriptEnv* script);
     TAnimation(const TAnimation&) = delete;
     TAnimation& operator=(const TAnimation&) = delete;
     virtual ~TAnimation() = default;
 
+    TScriptEnv* const script = nullptr;   // the owning script; null for one made without
     const bool interactive;  // the user points at and clicks the model while it plays
     bool active = false;     // between a successful start and the stop
     TEditManagerSession* session = nullptr;   // the session whose model it animates; not owned
-
 
     // Who set the frame rate: the default (none), the script, the user or
     // the exporter.
@@ -24,6 +48,25 @@ public:
     // are scaled to the new rate, and one that would shrink to a single frame
     // is dropped.
     void setFPS(int rate, int kind);
+    void setLength(int seconds);
+    // The event "start", "end" or "frame" (names compared exactly) runs the
+    // function, or the method of the global table when one is named; false
+    // for another event.
+    bool setEvent(const std::string& event, const std::string& function, const std::string& table);
+
+    // Starting (a mode other than stopped while inactive), pausing, changing
+    // the sub-steps and stopping. Stopping puts back every placement and
+    // visibility the events gave the model. False when the start or end event
+    // failed; the animation is then stopped.
+    bool setState(int mode, int newSubSteps);
+    // Shows the frame and sub-step, clamped into the playback range, running
+    // the frame event; true when it ran or nothing changed.
+    bool setFrame(int frame, int subStep);
+    // One playback tick at the speed (frames per tick, or sub-steps in slow
+    // motion; negative backwards); false when playback must stop.
+    bool advance(int speed, bool slowMotion);
+    // Runs one of the script's functions as this animation's event.
+    bool runEvent(const std::string& function, const std::string& table);
 
     // Used by the session panel
     // The own rate when one was set or while playing, else the default.
@@ -37,8 +80,7 @@ public:
     // The time of the current frame (of frame 0 before playback): minutes,
     // seconds and hundredths, "%im%02is.%02i".
     TWideString formatFrameTime() const;
-    // Only while active: the frame and sub-step, clamped into the interval
-    // (the whole animation where it is open); posts the playback position.
+    // Only while active: setFrame.
     bool seek(int frame, int subStep);
     // The interval's first and last frame, each clamped into the animation
     // and put in order; negative values open that end.
@@ -46,8 +88,14 @@ public:
     // Moves a closed interval to start at the frame, keeping its length and
     // staying inside the animation.
     void moveInterval(int start);
+    void setLoop(bool on);
+    // After a script reload: the loop, the interval and a rate the user set
+    // (unless the reloaded script sets its own) come back.
+    void restoreState(const TAniSavedState& saved);
+    TAniSavedState savedState() const;
 
     TWideString name;
+    TWideString hint;           // the script's own text; the menus do not show it
     int fps = 25;
     int fpsKind = fkDefault;
     int lengthSecs = 0;
@@ -56,5 +104,17 @@ public:
     int subSteps = 1;           // sub-steps per frame
     int intStart = -1;          // the playback interval's frames; negative: open
     int intEnd = -1;
+    int runningEvent = reNone;
     bool loop = false;
+    bool exporting = false;
+    std::string eventFunctions[evCount];
+    std::string eventTables[evCount];
+
+private:
+    // The first and last frame that playback shows.
+    int rangeFirst() const;
+    int rangeLast() const;
+    void postChange(int channel);
+    // The placements and visibility the events gave the model go back.
+    void revertModel();
 };

@@ -44,6 +44,12 @@ public:
     virtual void beginScriptRun(TEditManagerSession* session) = 0;
     virtual void endScriptRun(TEditManagerSession* session) = 0;
 
+    // An animation stopped: every placement, colour and visibility its
+    // events gave the session's model goes back, and the views redraw.
+    virtual void revertAnimation(TEditManagerSession* session) = 0;
+    // The session goes to animation mode, when it may.
+    virtual void enterAniMode(TEditManagerSession* session) = 0;
+
     virtual bool setRefPosOri(TEditManagerSession* session, TLDLine* line, const TMatrix& placement) = 0;
     virtual bool setLineColour(TEditManagerSession* session, TLDLine* line, TLDrawColor* colour) = 0;
     virtual TLDLine* addRef(TEditManagerSession* session, TLDSubFile* target, int lineNumber,

@@ -20,6 +20,7 @@
 #include "base/script_event.h"
 #include "base/text_helpers.h"
 #include "base/wide_string_list.h"
+#include "script/ani_manager.h"
 #include "script/macro_manager.h"
 #include "script/script_editing.h"
 #include "script/script_manager.h"
@@ -193,6 +194,7 @@ void TScriptEnv::closeState()
     if (!state) return;
     // What the script registered goes first, while nothing can call it.
     if (macroMan) macroMan->removeMacros(this);
+    if (aniMan) aniMan->removeAnimations(this);
     lua_close(state);
     state = nullptr;
     postScriptEvent(hubChannelScriptStateClosed, this);

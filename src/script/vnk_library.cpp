@@ -6,6 +6,7 @@
 #include "app/shell/env_manager.h"
 #include "base/program_version.h"
 #include "script/script_action.h"
+#include "script/script_animation.h"
 #include "script/script_bins.h"
 #include "script/script_class.h"
 #include "script/script_dialog.h"
@@ -111,7 +112,8 @@ int luaScriptGc(lua_State* state)
     const char* const metaNames[] = {TScriptVector::metaName,   TScriptMatrix::metaName,    TScriptSubfile::metaName,
                                      TScriptLine::lineMetaName, TScriptLine::refMetaName,   TScriptGroup::metaName,
                                      TScriptSession::metaName,  TScriptSelection::metaName, TScriptView::metaName,
-                                     TScriptMacro::metaName,    TScriptDialog::metaName,    TScriptAction::metaName};
+                                     TScriptMacro::metaName,    TScriptDialog::metaName,    TScriptAction::metaName,
+                                     TScriptAnimation::metaName};
     for (const char* metaName : metaNames) {
         if (!luaL_testudata(state, 1, metaName)) continue;
         TScriptObject*& object = scriptSlot(state, 1);
@@ -147,6 +149,8 @@ int luaopenVNK(lua_State* state)
                         TScriptMacro::methods);
     registerScriptClass(state, "dialog", TScriptDialog::classFunctions, TScriptDialog::metaName,
                         TScriptDialog::methods);
+    registerScriptClass(state, "animation", TScriptAnimation::classFunctions, TScriptAnimation::metaName,
+                        TScriptAnimation::methods);
     registerScriptClass(state, "action", TScriptAction::classFunctions, TScriptAction::metaName,
                         TScriptAction::methods);
     return 1;

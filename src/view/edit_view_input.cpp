@@ -20,6 +20,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 #include "render/rot_ctrl.h"
+#include "script/ani_manager.h"
 #include "view/edit_plane_axes.h"
 #include "view/edit_rect.h"
 #include "view/edit_view.h"
@@ -260,6 +261,8 @@ void TEditView::offerKeyToCommands(TInputEvent& event)
     const auto offer = [&event](TActionList* list) {
         if (list) list->dispatchHotKey(event);
     };
+    // In animation mode the playback keys come before the editing ones.
+    if (session->interactionMode == imAni && aniMan) offer(aniMan->actions.get());
     // A hot path point handle takes its keys before the view does.
     offer(editMan->pathPointActions.get());
     if (lists.size() == size_t(valCount)) {

@@ -633,3 +633,234 @@ TEST_F(ScriptModelEdits, TheShippedGlobalMacrosAlignTheSelectionAndCountTheParts
 }
 
 }  // namespace
+
+// A model whose script turns its first brick a quarter turn a second about
+// the vertical axis, at 10 frames a second for two seconds.
+const std::vector<std::string> turntableModel = {
+    "0 Turntable", "0 Name: turntable.ldr", "0 !VORNIK SCRIPT [source=turntable.lua]",
+    "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3003.dat"};
+const char* const turntableScript =
+    "local ani = vnk.animation('Turn')\n"
+    "ani:setFPS(10)\n"
+    "ani:setLength(2)\n"
+    "ani:setEvent('start', 'started')\n"
+    "ani:setEvent('frame', 'turnFrame')\n"
+    "function started() print('started ' .. vnk.animation.getCurrent():getName()) end\n"
+    "function turnFrame()\n"
+    "  local current = vnk.animation.getCurrent()\n"
+    "  local turn = vnk.matrix()\n"
+    "  turn:setRotate(current:getFrameNr() * 9, 0, 1, 0)\n"
+    "  vnk.subfile():getRef(1):setOri(turn)\n"
+    "  print('frame ' .. current:getFrameNr() .. ' of ' .. current:getFrameCount())\n"
+    "end\n";
+
+class ScriptAnimations : public ScriptModelEdits {
+protected:
+    // The turntable opened as the user opens a model with a script, the
+    // script agreed to, and the session in animation mode.
+    // Each case opens its own copy, in a folder of its own.
+    TEditManagerSession* openTurntable(const std::string& folder = "turntable",
+                                       const std::string& script = turntableScript)
+    {
+        std::filesystem::create_directories(dir / folder);
+        modelPath = dir / folder / "turntable.ldr";
+        writeBytes(dir / folder / "turntable.lua", script);
+        writeBytes(modelPath, vornik::test::crlfText(turntableModel));
+        original = readBytes(modelPath);
+        scripts.active = true;
+        env.answers = {TEnvManager::answerYes};
+        main = openLoaded(modelPath);
+        if (!main || !main->session) return nullptr;
+        file = main->file;
+        edits->setCurSession(main->session, false);
+        main->session->toggleAniMode(false);
+        return main->session;
+    }
+    // A playback button pressed as the panel presses it.
+    bool press(const char* action)
+    {
+        TAction* found = envMan->findAction(TWideString(action));
+        if (!found) ADD_FAILURE() << "no action " << action;
+        return found && found->isEnabled() && found->execute(1);
+    }
+    // One tick of the playback clock.
+    void tick()
+    {
+        TEvent event(hubChannelPlaybackTick);
+        hub.post(&event);
+    }
+    TMatrix firstPlacement() { return *refs(main)[0]->getPosOri(); }
+
+    TAniManager animations;
+    std::filesystem::path modelPath;
+    std::string original;
+};
+
+TEST_F(ScriptAnimations, PlayingTheScriptsAnimationTurnsThePartFrameByFrame)
+{
+    TEditManagerSession* session = openTurntable();
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(session->interactionMode, imAni) << consoleText();
+    TAnimation* turn = animations.getCurrent();
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->name.toUTF8(), "Turn");
+    EXPECT_EQ(turn->getFrameCount(), 20);
+    const int stepsBefore = undoSteps(session);
+
+    ASSERT_TRUE(press("aniMan_play"));
+    EXPECT_EQ(animations.mode, apmPlaying);
+    EXPECT_EQ(console.back(), "started Turn");
+    tick();
+    EXPECT_EQ(console.back(), "frame 0 of 20");
+    for (int n = 0; n < 10; n++) tick();
+    EXPECT_EQ(console.back(), "frame 10 of 20");
+    // Ten frames at 9 degrees: a quarter turn about the vertical axis.
+    const TMatrix turned = firstPlacement();
+    EXPECT_NEAR(turned[0], 0.0, 1e-9);
+    EXPECT_NEAR(std::abs(turned[2]), 1.0, 1e-9);
+
+    // Pause holds the frame (the playback clock stops); step and reverse
+    // move it by one.
+    ASSERT_TRUE(press("aniMan_pause"));
+    EXPECT_EQ(animations.mode, apmPaused);
+    ASSERT_TRUE(press("aniMan_seekFrameInc"));
+    EXPECT_EQ(console.back(), "frame 11 of 20");
+    ASSERT_TRUE(press("aniMan_reverse"));
+    tick();
+    tick();
+    EXPECT_EQ(console.back(), "frame 9 of 20");
+    // Forward without loop: the last frame shows, then playback stops.
+    ASSERT_TRUE(press("aniMan_play"));
+    for (int n = 0; n < 20 && animations.mode != apmStopped; n++) tick();
+    EXPECT_EQ(animations.mode, apmStopped);
+    EXPECT_NE(consoleText().find("frame 19 of 20"), std::string::npos) << consoleText();
+    // What the animation showed is no change of the model.
+    EXPECT_EQ(undoSteps(session), stepsBefore);
+    EXPECT_DOUBLE_EQ(firstPlacement()[0], 1.0);
+}
+
+TEST_F(ScriptAnimations, EndingTheAnimationPutsEveryPartBackAndTheSavedFileIsUnchanged)
+{
+    enum TEnding { byStop, byReload, byClosing };
+    const std::pair<const char*, TEnding> cases[] = {
+        {"stop", byStop}, {"reloading the script", byReload}, {"closing the session", byClosing}};
+    for (const auto& [name, ending] : cases) {
+        SCOPED_TRACE(name);
+        console.clear();
+        TEditManagerSession* session = openTurntable(name);
+        ASSERT_NE(session, nullptr);
+        const TMatrix before = firstPlacement();
+        ASSERT_TRUE(press("aniMan_play"));
+        for (int n = 0; n < 5; n++) tick();
+        ASSERT_EQ(console.back(), "frame 4 of 20") << consoleText();
+        ASSERT_NE(firstPlacement()[0], before[0]);
+
+        if (ending == byStop) ASSERT_TRUE(press("aniMan_stop"));
+        if (ending == byReload) ASSERT_TRUE(scripts.findEnvOf(session)->restart()) << consoleText();
+        if (ending == byClosing) edits->closeSession(session);
+        EXPECT_EQ(animations.mode, apmStopped);
+        for (int n = 0; n < 16; n++) EXPECT_DOUBLE_EQ(firstPlacement()[n], before[n]) << n;
+        ASSERT_TRUE(file->save(false, nullptr, nullptr));
+        EXPECT_EQ(readBytes(modelPath), original);
+        if (ending != byClosing) edits->closeSession(session);
+    }
+}
+
+TEST_F(ScriptAnimations, FiveSlowFramesInARowStopPlaybackWithTheMessage)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> frameMs;   // the first paint only starts the measurement
+        bool stops;
+    };
+    const Case cases[] = {
+        {"45 ms at 25 fps", {0, 45, 45, 45, 45, 45}, true},
+        {"41 ms is within 42", {0, 41, 41, 41, 41, 41, 41}, false},
+        {"one fast frame among slow ones", {0, 45, 45, 10, 45, 45}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        console.clear();
+        TEditManagerSession* session = openTurntable(c.name);
+        ASSERT_NE(session, nullptr);
+        TAnimation* turn = animations.getCurrent();
+        ASSERT_NE(turn, nullptr);
+        turn->setFPS(25, TAnimation::fkUser);
+        const TMatrix before = firstPlacement();
+        ASSERT_TRUE(press("aniMan_play"));
+        for (int n = 0; n < 3; n++) tick();
+        for (std::size_t n = 0; n < c.frameMs.size(); n++) {
+            EXPECT_EQ(animations.mode, apmPlaying) << n;
+            animations.trackFrameTime(c.frameMs[n]);
+        }
+        EXPECT_EQ(animations.mode, c.stops ? apmStopped : apmPlaying);
+        if (c.stops) {
+            EXPECT_EQ(console.back(), "Playback is too slow for 25 fps at an avg frame time of 45.00ms.");
+            EXPECT_DOUBLE_EQ(firstPlacement()[0], before[0]);
+        }
+        press("aniMan_stop");
+        edits->closeSession(session);
+    }
+}
+
+TEST_F(ScriptAnimations, TheScriptsAnimationClassRefusesWhatItMust)
+{
+    TEditManagerSession* session = openTurntable();
+    ASSERT_NE(session, nullptr);
+    TScriptEnv* script = scripts.findEnvOf(session);
+    ASSERT_NE(script, nullptr);
+    const std::string checks =
+        "function checks()\n"
+        "  local a = vnk.animation('Turn')\n"
+        "  local b = vnk.animation('Turn', true)\n"
+        "  print(tostring(a:hasSameLink(b)) .. ' ' .. tostring(b:isInteractive()))\n"
+        "  print(select(2, pcall(function() return a:getFrameNr() end)))\n"
+        "  print(select(2, pcall(function() a:setEvent('Start') end)))\n"
+        "  print(tostring(vnk.animation():isLinked()) .. ' ' .. tostring(vnk.animation():link('none')))\n"
+        "end\n"
+        "function inside() print(select(2, pcall(function() vnk.animation('Turn') end))) end\n"
+        "function interval() print(table.concat({vnk.animation.getCurrent():getFrameInterval()}, ' ')) end\n";
+    writeBytes(dir / "checks.lua", checks);
+    ASSERT_TRUE(script->runFile(TWideString((dir / "checks.lua").string(), true), true, nullptr)) << consoleText();
+    ASSERT_TRUE(script->callFunction("checks", nullptr)) << consoleText();
+    const std::vector<std::string> shown(console.end() - 4, console.end());
+    EXPECT_EQ(shown[0], "true false");
+    EXPECT_NE(shown[1].find("Active animation needed."), std::string::npos) << shown[1];
+    EXPECT_NE(shown[2].find("Unknown event."), std::string::npos) << shown[2];
+    EXPECT_EQ(shown[3], "false false");
+
+    // Inside its own events the animation is active: no new ones, and the
+    // interval of the whole animation.
+    TAnimation* turn = animations.getCurrent();
+    ASSERT_NE(turn, nullptr);
+    ASSERT_TRUE(press("aniMan_pause"));
+    ASSERT_TRUE(turn->runEvent("inside", ""));
+    EXPECT_NE(console.back().find("Not allowed while an animation is active."), std::string::npos) << consoleText();
+    ASSERT_TRUE(turn->runEvent("interval", ""));
+    EXPECT_EQ(console.back(), "0 19 20");
+    press("aniMan_stop");
+}
+
+TEST_F(ScriptAnimations, AReloadedScriptKeepsTheLoopTheIntervalAndTheChosenAnimation)
+{
+    const std::string script = std::string(turntableScript) + "vnk.animation('Tilt'):setLength(3)\n";
+    TEditManagerSession* session = openTurntable("reload", script);
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(animations.sessionAnimations(session).size(), 2u) << consoleText();
+    TAnimation* tilt = animations.sessionAnimations(session)[1];
+    ASSERT_TRUE(animations.setCurrent(tilt, false));
+    ASSERT_TRUE(press("aniMan_flipLoop"));
+    tilt->setInterval(5, 12);
+
+    ASSERT_TRUE(scripts.findEnvOf(session)->restart()) << consoleText();
+    TAnimation* current = animations.getCurrent();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->name.toUTF8(), "Tilt");
+    EXPECT_TRUE(current->loop);
+    EXPECT_EQ(current->intStart, 5);
+    EXPECT_EQ(current->intEnd, 12);
+    // The other animation kept what its script gave it.
+    const TAnimation* turn = animations.sessionAnimations(session)[0];
+    EXPECT_FALSE(turn->loop);
+    EXPECT_EQ(turn->intStart, -1);
+}

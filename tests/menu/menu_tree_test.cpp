@@ -24,6 +24,8 @@
 #include "menu/menu_vocabulary.h"
 #include "menu/separator_menu_item.h"
 #include "menu/sub_menu_item.h"
+#include "script/ani_manager.h"
+#include "script/animation.h"
 #include "script/macro_manager.h"
 #include "script/script_env.h"
 #include "script/script_manager.h"
@@ -268,6 +270,40 @@ TEST_F(MenuTreeTest, LDConfigRowsOpenTheirFileWhileItIsStillInUse)
     library.ldConfigSubFiles->count = 0;
     EXPECT_FALSE(row->choose(nullptr));
     EXPECT_EQ(editor.sessions.count, 1);
+    editor.curSession = nullptr;
+}
+
+TEST_F(MenuTreeTest, SelectAnimationListsTheSessionsAnimationsThenTheGlobalOnesAndChoosesOne)
+{
+    TLDLibraryManager library;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useLibrary(libMan, &library);
+    TEditManager editor;
+    vornik::test::TScopedGlobal<TEditManager> useEditor(editMan, &editor);
+    TLDFile file{TWideString("/models/walker.ldr"), TWideString(), lkNormal, skModel, false};
+    file.finishLoad();
+    file.subFiles[0]->state = sfReady;
+    TMenuItem* list = menu(miAnimation);
+    list->dirty = true;
+    EXPECT_EQ(dumpRows(list), Rows{}) << "no session, no rows";
+    ASSERT_NE(editor.activateSessionFor(file.subFiles[0], true), nullptr);
+    list->dirty = true;
+    EXPECT_EQ(dumpRows(list), Rows{"none"});
+
+    TAniManager animations;
+    TempDir dir;
+    std::ofstream(dir / "walker.lua") << "\n";
+    TScriptEnv script(TWideString((dir / "walker.lua").string(), true), editor.curSession);
+    animations.findOrCreateAnimation(TWideString("Walk 10"), &script, true, false);
+    animations.findOrCreateAnimation(TWideString("Walk 9"), &script, true, false);
+    animations.findOrCreateAnimation(TWideString("Spin"), nullptr, true, false);
+    list->dirty = true;
+    EXPECT_EQ(dumpRows(list), (Rows{"- Local", "Walk 9", "Walk 10", "- Global", "Spin"}));
+    // The first one the script registered is the session's until another is chosen.
+    EXPECT_EQ(animations.getCurrent()->name.toUTF8(), "Walk 10");
+    TMenuItem* walk9 = list->child(1);
+    EXPECT_EQ(walk9->getHint().toUTF8(), "Make \"Walk 9\" the active animation of the current session.");
+    EXPECT_TRUE(walk9->choose(nullptr));
+    EXPECT_EQ(animations.getCurrent()->name.toUTF8(), "Walk 9");
     editor.curSession = nullptr;
 }
 

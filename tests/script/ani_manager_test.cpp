@@ -1,6 +1,8 @@
 // Whether pointer input on the model belongs to an interactive animation.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/ini_key_list.h"
@@ -113,6 +115,94 @@ TEST(AniManager, AFrameRateOfItsOwnOverridesTheDefaultAndScalesTheInterval)
     EXPECT_EQ(animation.getFPS(), 40);
     animation.active = true;
     EXPECT_EQ(animation.getFPS(), 25);
+}
+
+}  // namespace
+
+namespace {
+
+// The playback state after each press of the panel's buttons, on an
+// animation of 5 seconds at 25 fps.
+TEST(AniManager, ThePlaybackButtonsStepTheStateMachine)
+{
+    struct Press {
+        int mode;
+        bool reverse;
+        int expectedMode, expectedSpeed, expectedSubSteps;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Press> presses;
+    };
+    const Case cases[] = {
+        {"fast three times doubles, then reverse fast starts at -2",
+         {{apmFast, false, apmFast, 2, 1},
+          {apmFast, false, apmFast, 4, 1},
+          {apmFast, false, apmFast, 8, 1},
+          {apmFast, true, apmFast, -2, 1}}},
+        {"slow motion twice shows each frame in 4 sub-steps",
+         {{apmSlowMotion, false, apmSlowMotion, 2, 2}, {apmSlowMotion, false, apmSlowMotion, 4, 4}}},
+        {"pause during fast reverse and pause again resumes it",
+         {{apmFast, true, apmFast, -2, 1}, {apmPaused, false, apmPaused, -2, 1}, {apmPaused, false, apmFast, -2, 1}}},
+        {"pause while stopped starts paused",
+         {{apmPaused, false, apmPaused, 0, 1}, {apmPlaying, true, apmPlaying, -1, 1}, {apmStopped, false, apmStopped, 0, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAniManager manager;
+        TAnimation animation(false);
+        animation.lengthSecs = 5;
+        manager.current = &animation;
+        manager.dirty = false;
+        for (const Press& press : c.presses) {
+            ASSERT_TRUE(manager.setPlayMode(press.mode, press.reverse));
+            EXPECT_EQ(manager.mode, press.expectedMode);
+            EXPECT_EQ(manager.speed, press.expectedSpeed);
+            EXPECT_EQ(animation.subSteps, press.expectedSubSteps);
+            EXPECT_EQ(animation.active, press.expectedMode != apmStopped);
+        }
+        manager.setPlayMode(apmStopped, false);
+    }
+}
+
+TEST(AniManager, TicksStepThePlaybackRangeAndStopOrWrapAtItsEnd)
+{
+    struct Case {
+        const char* name;
+        bool loop;
+        int first, last;          // the interval; -1 for the whole animation
+        int mode;
+        bool reverse;
+        int ticks;
+        int frame, subStep;
+        int modeAfterNextTick;
+    };
+    const Case cases[] = {
+        {"forward shows frames from the first", false, -1, -1, apmPlaying, false, 3, 2, 0, apmPlaying},
+        {"reverse starts at the last frame", false, -1, -1, apmPlaying, true, 2, 123, 0, apmPlaying},
+        {"the last frame shows, then playback stops", false, 10, 12, apmPlaying, false, 3, 12, 0, apmStopped},
+        {"with loop it wraps to the interval's first", true, 10, 12, apmPlaying, false, 4, 10, 0, apmPlaying},
+        {"slow motion steps sub-steps", false, -1, -1, apmSlowMotion, false, 4, 1, 1, apmSlowMotion},
+        {"fast steps two frames a tick", false, -1, -1, apmFast, false, 3, 4, 0, apmFast},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAniManager manager;
+        TAnimation animation(false);
+        animation.lengthSecs = 5;
+        animation.loop = c.loop;
+        animation.setInterval(c.first, c.last);
+        manager.current = &animation;
+        manager.dirty = false;
+        ASSERT_TRUE(manager.setPlayMode(c.mode, c.reverse));
+        for (int n = 0; n < c.ticks; n++) manager.tick();
+        EXPECT_EQ(animation.curFrame, c.frame);
+        EXPECT_EQ(animation.curSubStep, c.subStep);
+        EXPECT_EQ(manager.mode, c.mode);
+        manager.tick();
+        EXPECT_EQ(manager.mode, c.modeAfterNextTick);
+        manager.setPlayMode(apmStopped, false);
+    }
 }
 
 }  // namespace
