@@ -257,11 +257,7 @@ int animationGetFlag(lua_State* state)
 
 const void* TScriptAnimation::getLinked() const
 {
-    if (!target || !aniMan) return nullptr;
-    for (const std::unique_ptr<TAnimation>& animation : aniMan->animations) {
-        if (animation.get() == target) return target;
-    }
-    return nullptr;
+    return aniMan ? ownedTarget(target, aniMan->animations) : nullptr;
 }
 
 const luaL_Reg TScriptAnimation::classFunctions[] = {

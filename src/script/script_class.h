@@ -5,6 +5,10 @@
 // the texts of a linked target.
 #include <lua.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "script/script_context.h"
 #include "script/script_object.h"
 
@@ -15,6 +19,15 @@ inline TScriptObject*& scriptSlot(lua_State* state, int position)
 }
 
 int luaScriptGc(lua_State* state);
+
+// The target while its manager's list still owns it; null once it has gone,
+// so that an object kept past its target reads as unlinked.
+template <class T>
+const void* ownedTarget(const T* target, const std::vector<std::unique_ptr<T>>& owned)
+{
+    const auto same = [target](const std::unique_ptr<T>& item) { return item.get() == target; };
+    return target && std::any_of(owned.begin(), owned.end(), same) ? target : nullptr;
+}
 
 // The object of class T at position 1, its arguments counted as getSelf
 // counts them; with needLink an unlinked one raises T's link-needed message.

@@ -92,11 +92,7 @@ int macroSetEvent(lua_State* state)
 
 const void* TScriptMacro::getLinked() const
 {
-    if (!target || !macroMan) return nullptr;
-    for (const std::unique_ptr<TMacro>& macro : macroMan->macros) {
-        if (macro.get() == target) return target;
-    }
-    return nullptr;
+    return macroMan ? ownedTarget(target, macroMan->macros) : nullptr;
 }
 
 const luaL_Reg TScriptMacro::classFunctions[] = {
