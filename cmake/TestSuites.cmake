@@ -4,8 +4,9 @@
 # program takes about a tenth of a second to start and end, and most tests
 # take less than that to run: started test by test, the starts were most of
 # the time of the tests that do not run the real program. The suites are
-# read from the program when CTest runs and the program is newer than the
-# list (as gtest_discover_tests does with DISCOVERY_MODE PRE_TEST); filter
+# read from the program when CTest runs and the program or the properties
+# given here are newer than the list (as gtest_discover_tests does with
+# DISCOVERY_MODE PRE_TEST); filter
 # narrows them as --gtest_filter does.
 set(VORNIK_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/TestSuitesList.cmake")
 
@@ -15,7 +16,8 @@ function(vornik_add_test_suites target)
   string(CONCAT content
     "if(EXISTS [==[$<TARGET_FILE:${target}>]==])\n"
     "  if(NOT EXISTS [==[${base}.cmake]==] OR\n"
-    "     NOT [==[${base}.cmake]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==])\n"
+    "     NOT [==[${base}.cmake]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==] OR\n"
+    "     NOT [==[${base}.cmake]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
     "    set(VORNIK_TEST_PROGRAM [==[$<TARGET_FILE:${target}>]==])\n"
     "    set(VORNIK_TEST_FILTER [==[${ARG_TEST_FILTER}]==])\n"
     "    set(VORNIK_TEST_PROPERTIES [==[${ARG_PROPERTIES}]==])\n"

@@ -21,16 +21,6 @@ TAction* namedAction(TScriptContext& ctx, int position)
     return envMan ? envMan->findAction(name) : nullptr;
 }
 
-int actionLink(lua_State* state)
-{
-    TScriptContext ctx(state);
-    TScriptAction* self = selfAction(ctx, 2, argsExact, false);
-    self->target = namedAction(ctx, 2);
-    ctx.dropArgs();
-    lua_pushboolean(state, self->getLinked() != nullptr);
-    return 1;
-}
-
 int actionIsEnabled(lua_State* state)
 {
     TScriptContext ctx(state);
@@ -88,7 +78,7 @@ const luaL_Reg TScriptAction::classFunctions[] = {{"__call", luaScriptNewLink<TS
                                                   {nullptr, nullptr}};
 
 const luaL_Reg TScriptAction::methods[] = {VNK_SHARED_METHODS(TScriptAction),
-                                           {"link", actionLink},
+                                           {"link", luaScriptLink<TScriptAction, namedAction>},
                                            {"isEnabled", actionIsEnabled},
                                            {"run", actionRun},
                                            {"getName", luaScriptTargetText<TScriptAction, actionNameText>},

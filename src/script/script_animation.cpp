@@ -75,15 +75,9 @@ int animationRegister(lua_State* state)
     return 0;
 }
 
-int animationLink(lua_State* state)
-{
-    TScriptContext ctx(state);
-    TScriptAnimation* self = selfAnimation(ctx, 2, argsExact, false);
-    self->target = namedAnimation(ctx, 2, false);
-    ctx.dropArgs();
-    lua_pushboolean(state, self->target != nullptr);
-    return 1;
-}
+// The calling script's animation of the name at the position; null when
+// it has none of that name.
+TAnimation* existingAnimation(TScriptContext& ctx, int position) { return namedAnimation(ctx, position, false); }
 
 int animationGetName(lua_State* state)
 {
@@ -265,7 +259,7 @@ const luaL_Reg TScriptAnimation::classFunctions[] = {
 
 const luaL_Reg TScriptAnimation::methods[] = {VNK_SHARED_METHODS(TScriptAnimation),
                                               {"register", animationRegister},
-                                              {"link", animationLink},
+                                              {"link", luaScriptLink<TScriptAnimation, existingAnimation>},
                                               {"getName", animationGetName},
                                               {"__tostring", animationGetName},
                                               {"getHint", animationGetHint},

@@ -61,6 +61,19 @@ int luaScriptNewLink(lua_State* state)
     return 1;
 }
 
+// obj:link(name): the object now links to the target named(ctx, 2) finds,
+// or to none; whether it found one.
+template <class T, auto named>
+int luaScriptLink(lua_State* state)
+{
+    TScriptContext ctx(state);
+    T* self = scriptSelf<T>(ctx, 2, argsExact, false);
+    self->target = named(ctx, 2);
+    ctx.dropArgs();
+    lua_pushboolean(state, self->getLinked() != nullptr);
+    return 1;
+}
+
 // A text of the object's target, read by text; empty rather than an error
 // while the object is unlinked, so that a script can print any object. The
 // arguments after the object are not used.

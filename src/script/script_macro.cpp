@@ -27,6 +27,8 @@ TMacro* namedMacro(TScriptContext& ctx, int position, bool registerMissing)
 // A macro named in vnk.macro(name) is registered when it is missing.
 TMacro* registeredMacro(TScriptContext& ctx, int position) { return namedMacro(ctx, position, true); }
 
+TMacro* existingMacro(TScriptContext& ctx, int position) { return namedMacro(ctx, position, false); }
+
 int macroGetCurrent(lua_State* state)
 {
     TScriptContext ctx(state);
@@ -42,16 +44,6 @@ int macroRegister(lua_State* state)
     self->target = namedMacro(ctx, 2, true);
     ctx.dropArgs();
     return 0;
-}
-
-int macroLink(lua_State* state)
-{
-    TScriptContext ctx(state);
-    TScriptMacro* self = selfMacro(ctx, 2, argsExact, false);
-    self->target = namedMacro(ctx, 2, false);
-    ctx.dropArgs();
-    lua_pushboolean(state, self->target != nullptr);
-    return 1;
 }
 
 TWideString macroIdText(const TScriptMacro& self) { return self.target->getIdText(); }
@@ -100,7 +92,7 @@ const luaL_Reg TScriptMacro::classFunctions[] = {
 
 const luaL_Reg TScriptMacro::methods[] = {VNK_SHARED_METHODS(TScriptMacro),
                                           {"register", macroRegister},
-                                          {"link", macroLink},
+                                          {"link", luaScriptLink<TScriptMacro, existingMacro>},
                                           {"getId", luaScriptTargetText<TScriptMacro, macroIdText>},
                                           {"getName", luaScriptTargetText<TScriptMacro, macroNameText>},
                                           {"__tostring", luaScriptTargetText<TScriptMacro, macroNameText>},

@@ -56,10 +56,7 @@ TEST(VornikAnimation, TheTurntablePlaysPausesAndStopsAndTheSavedFileIsUnchanged)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
     TempDir home;
-    const fs::path config = home.path() / ".vornik";
-    fs::create_directories(config);
-    std::ofstream(config / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string() << "\n";
-    seedPreparedInventory(config, data / "ldraw" / "complete.zip");
+    writeLibraryHome(home.path() / ".vornik", data);
     const fs::path model = home.path() / "turntable.ldr";
     writeBytes(model, turntableModel);
     writeBytes(home.path() / "turntable.lua", turntableScript);

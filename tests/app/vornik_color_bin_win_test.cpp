@@ -232,7 +232,7 @@ protected:
     // The size of the selection the log told last; 0 before it told one.
     int selectionSize() const
     {
-        const std::string log = program->log();
+        const std::string& log = program->log();
         const std::string told = "Selection now holds ";
         const size_t at = log.rfind(told);
         return at == std::string::npos ? 0 : std::atoi(log.c_str() + at + told.size());

@@ -223,7 +223,7 @@ protected:
         if (!pointer(binWidth + 200, binTop + 200) || !key("ctrl+shift+a") || !key("ctrl+a")) return false;
         return waitFor([&] {
             const std::string told = "Selection now holds ";
-            const std::string log = program->log();
+            const std::string& log = program->log();
             const size_t last = log.rfind(told);
             return last != std::string::npos && last >= before && log.compare(last + told.size(), 2, "0 ") != 0;
         });

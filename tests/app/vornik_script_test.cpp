@@ -60,9 +60,7 @@ TEST(VornikScript, AnExamplesScriptRunsFromTheScriptsMenuAndOneUndoTakesItsWorkB
     VORNIK_REQUIRE_TEST_DATA(data);
     TempDir home;
     const fs::path config = home.path() / ".vornik";
-    fs::create_directories(config);
-    std::ofstream(config / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string() << "\n";
-    seedPreparedInventory(config, data / "ldraw" / "complete.zip");
+    writeLibraryHome(config, data);
     std::ofstream(home.path() / "answers.txt") << "confirm yes\n";
     TRunningProgram program(home.path(), {}, home.path() / "answers.txt");
     ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");

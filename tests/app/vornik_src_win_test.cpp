@@ -59,7 +59,7 @@ TShownRows waitForRows(const TRunningProgram& program, const std::string& subFil
     const std::string of = " rows of \"" + subFile + "\", ";
     TShownRows shown;
     const auto found = [&] {
-        const std::string log = program.log();
+        const std::string& log = program.log();
         for (size_t at = log.find(shows); at != std::string::npos; at = log.find(shows, at + 1)) {
             if (log.compare(log.find(" rows", at), of.size(), of) != 0) continue;
             std::sscanf(log.c_str() + at + shows.size(), "%d", &shown.rows);
@@ -371,7 +371,7 @@ TEST(VornikSrcWin, ARowDraggedIntoTheEditViewLandsWhereReleased)
     const std::string places = "Edit view drop places the dragged lines at ";
     std::string where;
     ASSERT_TRUE(waitFor([&] {
-        const std::string log = program.log();
+        const std::string& log = program.log();
         const size_t at = log.find(places, beforeDrop);
         if (at == std::string::npos) return false;
         where = log.substr(at + places.size(), log.find('\n', at) - at - places.size());

@@ -98,15 +98,23 @@ inline void seedPreparedInventory(const std::filesystem::path& configFolder, con
     seedSnapShadow(configFolder.parent_path());
 }
 
-// A home for a program test of the part bin: the zipped library, the main
-// layout text and the prepared inventory.
-inline void writePartBinHome(const std::filesystem::path& configFolder, const std::filesystem::path& data,
-                             const std::string& mainLayout)
+// A home for a program test: the zipped library as the one search path,
+// the settings text after it, and the prepared inventory.
+inline void writeLibraryHome(const std::filesystem::path& configFolder, const std::filesystem::path& data,
+                             const std::string& settings = std::string())
 {
     std::filesystem::create_directories(configFolder);
     std::ofstream(configFolder / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string()
-                                             << "\n\n\n[envMan]\nmainLayout=" << mainLayout << "\n";
+                                             << "\n" << settings;
     seedPreparedInventory(configFolder, data / "ldraw" / "complete.zip");
+}
+
+// A home for a program test of the part bin: the library home with the main
+// layout text.
+inline void writePartBinHome(const std::filesystem::path& configFolder, const std::filesystem::path& data,
+                             const std::string& mainLayout)
+{
+    writeLibraryHome(configFolder, data, "\n\n[envMan]\nmainLayout=" + mainLayout + "\n");
 }
 
 // The program started in the home on the model, once its part bin has its

@@ -33,7 +33,7 @@ inline TShownRows waitForRows(const TRunningProgram& program, const std::string&
     const std::string of = " rows of \"";
     TShownRows shown;
     waitFor([&] {
-        const std::string log = program.log();
+        const std::string& log = program.log();
         for (size_t at = log.find(shows, after); at != std::string::npos; at = log.find(shows, at + 1)) {
             const size_t name = log.find(of, at);
             const size_t end = log.find("\", ", name);
