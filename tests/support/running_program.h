@@ -208,18 +208,15 @@ public:
     }
 
     // The main window's picture; empty when the server has none.
-    TWindowPicture picture() const { return pictureOf(window); }
-
-    // What another window of the display shows, such as a dialog.
-    static TWindowPicture pictureOf(unsigned long shown)
+    TWindowPicture picture() const
     {
         TWindowPicture picture;
         Display* display = XOpenDisplay(nullptr);
         if (!display) return picture;
         XWindowAttributes attributes{};
         XImage* image = nullptr;
-        if (XGetWindowAttributes(display, shown, &attributes)) {
-            image = XGetImage(display, shown, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+        if (XGetWindowAttributes(display, window, &attributes)) {
+            image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
                               AllPlanes, ZPixmap);
         }
         if (image) {
