@@ -3,6 +3,7 @@
 #include "base/hub_channel.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/editor_views.h"
 #include "edit/group_item.h"
 #include "edit/group_manager.h"
 #include "edit/item_group_event.h"
@@ -12,6 +13,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
+#include "script/camera_def.h"
 
 namespace {
 
@@ -259,3 +261,21 @@ void TEditScriptClient::adoptWorkColour(TLDrawColor* colour)
 }
 
 int TEditScriptClient::viewCount() { return editMan ? editMan->editWins.count : 0; }
+
+double TEditScriptClient::horFOV() { return editMan ? editMan->horFOV : TCameraDef::defaultHorFOV; }
+
+bool TEditScriptClient::applyCamera(TCameraDef& camera, int viewNumber)
+{
+    TEditorViews* views = TEditorViews::current();
+    if (!editMan || !views || viewNumber < 0 || viewNumber > editMan->editWins.count) return false;
+    TEditWin* win = viewNumber == 0 ? editMan->activeEditWin : editMan->editWins[viewNumber - 1];
+    TEditView* view = win ? views->currentView(win) : nullptr;
+    return view && views->applyCamera(view, camera);
+}
+
+void TEditScriptClient::restoreViewCameras()
+{
+    TEditorViews* views = TEditorViews::current();
+    if (!editMan || !views) return;
+    for (int i = 0; i < editMan->editWins.count; i++) views->restoreCameras(editMan->editWins[i]);
+}

@@ -52,4 +52,7 @@ public:
     TLDrawColor* workColour() override;
     void adoptWorkColour(TLDrawColor* colour) override;
     int viewCount() override;
+    double horFOV() override;
+    bool applyCamera(TCameraDef& camera, int viewNumber) override;
+    void restoreViewCameras() override;
 };

@@ -9,6 +9,7 @@
 // implementation at start-up; the editor reaches it only through current(),
 // which answers null while there are no views (an editor on its own, as in
 // its tests), and then answers as an editor without windows.
+class TCameraDef;
 class TEditManager;
 class TEditManagerSession;
 class TEditView;
@@ -53,6 +54,11 @@ public:
     // position; false when no drag starts.
     virtual bool beginMoveDrag(TEditView* view, TInputState& state, bool tellUser) = 0;
     virtual void redrawView(TEditView* view) = 0;
+    // The view takes the camera; false when it refuses it.
+    virtual bool applyCamera(TEditView* view, TCameraDef& camera) = 0;
+    // Every view of the window gets back the camera it had before an
+    // animation's, and redraws.
+    virtual void restoreCameras(TEditWin* win) = 0;
 
     // ---- Source windows ----
     // A new source window among envMan's windows; a floating one moves its

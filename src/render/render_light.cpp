@@ -20,9 +20,9 @@ float spotCutOff(double degrees)
     return static_cast<float>(std::clamp(degrees, 0.0, widestCone));
 }
 
-TVec3f viewPoint(const double point[3], const TMatrix& view)
+TVec3f viewPoint(const TVec3d& point, const TMatrix& view)
 {
-    TVec3f result(static_cast<float>(point[0]), static_cast<float>(point[1]), static_cast<float>(point[2]));
+    TVec3f result(static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z));
     result.transform(view);
     return result;
 }
@@ -45,7 +45,7 @@ bool applyGLLight(int n, const TLightDef& light, const TMatrix& view)
     if (!light.enabled) return false;
     const GLenum id = GL_LIGHT0 + n;
     const TVec3f position = viewPoint(light.position, view);
-    const TVec3f target = viewPoint(light.target, view);
+    const TVec3f target = viewPoint(light.pointAt, view);
     if (light.kind == lkParallel) {
         // A direction from the target towards the position.
         const GLfloat direction[] = {position.x - target.x, position.y - target.y, position.z - target.z, 0.0f};
@@ -59,11 +59,11 @@ bool applyGLLight(int n, const TLightDef& light, const TMatrix& view)
         direction.normalize();
         const GLfloat spot[] = {direction.x, direction.y, direction.z};
         glLightfv(id, GL_SPOT_DIRECTION, spot);
-        glLightf(id, GL_SPOT_CUTOFF, spotCutOff(light.spotCutOff));
+        glLightf(id, GL_SPOT_CUTOFF, spotCutOff(light.falloff));
     } else {
         glLightf(id, GL_SPOT_CUTOFF, noCone);
     }
-    glLightfv(id, GL_DIFFUSE, light.diffuse);
+    glLightfv(id, GL_DIFFUSE, light.colour);
     glEnable(id);
     return true;
 }

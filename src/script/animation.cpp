@@ -77,7 +77,7 @@ int TAnimation::rangeFirst() const { return std::max(intStart, 0); }
 
 int TAnimation::rangeLast() const { return intEnd >= 0 ? intEnd : getFrameCount() - 1; }
 
-bool TAnimation::runEvent(const std::string& function, const std::string& table)
+bool TAnimation::runEvent(const std::string& function, const std::string& table, bool applyCamera)
 {
     if (function.empty() || !script || !script->hasState()) return true;
     TEditManagerSession* target = nullptr;
@@ -85,6 +85,10 @@ bool TAnimation::runEvent(const std::string& function, const std::string& table)
     TAnimation* outer = aniMan ? aniMan->running : nullptr;
     if (aniMan) aniMan->running = this;
     const bool ran = script->callFunction(function.c_str(), table.empty() ? nullptr : table.c_str());
+    TScriptEditing* editing = TScriptEditing::current();
+    if (applyCamera && editing && outputCamera >= 0 && outputCamera < static_cast<int>(cameras.size())) {
+        editing->applyCamera(*cameras[outputCamera], 0);
+    }
     if (aniMan) aniMan->running = outer;
     // The objects the event made go at once, not frames later.
     if (script->hasState()) lua_gc(script->state, LUA_GCCOLLECT, 0);
@@ -96,6 +100,67 @@ void TAnimation::revertModel()
     TScriptEditing* editing = TScriptEditing::current();
     TEditManagerSession* target = session ? session : (editing ? editing->currentSession() : nullptr);
     if (editing && target) editing->revertAnimation(target);
+}
+
+void TAnimation::clearScene()
+{
+    cameras.clear();
+    outputCamera = -1;
+    lights.clear();
+    if (TScriptEditing* editing = TScriptEditing::current()) editing->restoreViewCameras();
+}
+
+bool TAnimation::buildsScene() const { return active && runningEvent == reStart; }
+
+bool TAnimation::setCameraCount(int count)
+{
+    if (!buildsScene()) return false;
+    const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
+    const bool wasEmpty = cameras.empty();
+    while (cameras.size() > wanted) cameras.pop_back();
+    while (cameras.size() < wanted) {
+        auto camera = std::make_unique<TCameraDef>();
+        camera->reset();
+        cameras.push_back(std::move(camera));
+    }
+    const int last = static_cast<int>(cameras.size()) - 1;
+    if (wasEmpty && last >= 0) {
+        outputCamera = 0;
+    } else if (outputCamera > last) {
+        outputCamera = last;
+    }
+    return true;
+}
+
+int TAnimation::addCamera(const TCameraDef& camera)
+{
+    if (!buildsScene()) return -1;
+    cameras.push_back(std::make_unique<TCameraDef>(camera));
+    if (cameras.size() == 1) outputCamera = 0;
+    return static_cast<int>(cameras.size()) - 1;
+}
+
+bool TAnimation::setOutputCamera(int index)
+{
+    if (index < 0 || index >= static_cast<int>(cameras.size())) return false;
+    outputCamera = index;
+    return true;
+}
+
+bool TAnimation::setLightCount(int count)
+{
+    if (!buildsScene()) return false;
+    const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
+    while (lights.size() > wanted) lights.pop_back();
+    while (lights.size() < wanted) lights.push_back(std::make_unique<TLightDef>());
+    return true;
+}
+
+int TAnimation::addLight(const TLightDef& light)
+{
+    if (!buildsScene()) return -1;
+    lights.push_back(std::make_unique<TLightDef>(light));
+    return static_cast<int>(lights.size()) - 1;
 }
 
 bool TAnimation::setState(int mode, int newSubSteps)
@@ -125,13 +190,16 @@ bool TAnimation::setState(int mode, int newSubSteps)
     if (!ran) {
         if (active) revertModel();
         active = false;
+        clearScene();
         return false;
     }
     if (active && mode == apmPaused && !setFrame(rangeFirst(), 0)) {
         active = false;
         revertModel();
+        clearScene();
         return false;
     }
+    if (!active) clearScene();
     return true;
 }
 
@@ -145,7 +213,7 @@ bool TAnimation::setFrame(int frame, int subStep)
     curFrame = frame;
     curSubStep = subStep;
     runningEvent = reFrame;
-    const bool ran = runEvent(eventFunctions[evFrame], eventTables[evFrame]);
+    const bool ran = runEvent(eventFunctions[evFrame], eventTables[evFrame], true);
     runningEvent = reNone;
     postChange(hubChannelAniFrame);
     return ran;

@@ -1,10 +1,15 @@
 #pragma once
 // TAnimation: one named animation that a script registers: its rate, length,
 // playback position and interval, and the script functions it calls when it
-// starts, at each frame and when it ends.
+// starts, at each frame and when it ends, and the cameras and lights its
+// start event builds.
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "base/light_def.h"
 #include "base/wide_string.h"
+#include "script/camera_def.h"
 class TEditManagerSession;
 class TScriptEnv;
 
@@ -65,8 +70,22 @@ public:
     // One playback tick at the speed (frames per tick, or sub-steps in slow
     // motion; negative backwards); false when playback must stop.
     bool advance(int speed, bool slowMotion);
-    // Runs one of the script's functions as this animation's event.
-    bool runEvent(const std::string& function, const std::string& table);
+    // Runs one of the script's functions as this animation's event; with
+    // applyCamera the output camera then goes to the active view.
+    bool runEvent(const std::string& function, const std::string& table, bool applyCamera = false);
+
+    // Cameras and lights, built by the start event only (false, -1 elsewhere).
+    // New cameras are advanced ones with their defaults, new lights white
+    // point lights; a shorter list loses its last ones. The first camera of
+    // an empty list becomes the output camera, which moves to the last one
+    // when it falls off the end.
+    bool setCameraCount(int count);
+    // Appends a copy; its index.
+    int addCamera(const TCameraDef& camera);
+    // The camera applied to the view after each frame event; any time.
+    bool setOutputCamera(int index);
+    bool setLightCount(int count);
+    int addLight(const TLightDef& light);
 
     // Used by the session panel
     // The own rate when one was set or while playing, else the default.
@@ -109,6 +128,9 @@ public:
     bool exporting = false;
     std::string eventFunctions[evCount];
     std::string eventTables[evCount];
+    std::vector<std::unique_ptr<TCameraDef>> cameras;
+    int outputCamera = -1;      // -1: none
+    std::vector<std::unique_ptr<TLightDef>> lights;
 
 private:
     // The first and last frame that playback shows.
@@ -117,4 +139,8 @@ private:
     void postChange(int channel);
     // The placements and visibility the events gave the model go back.
     void revertModel();
+    // Only the start event builds cameras and lights.
+    bool buildsScene() const;
+    // Stopped: the cameras and lights go, and the views get their own cameras back.
+    void clearScene();
 };

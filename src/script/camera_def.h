@@ -1,40 +1,83 @@
 #pragma once
-// TCameraDef: a camera that animations and scripts hand to a view, or that a
-// view fills with its own camera: perspective or orthographic, where it looks
-// from and at, and its orientation. It is kept in the advanced form (eye,
-// placement, distance); update derives the look-at point and the view
-// orientation from it.
+// TCameraDef: a camera the way scripts and animations think about it, in one
+// of four modes. Each mode keeps its own independent values (the advanced
+// camera its eye, orientation and distance; the first person camera its eye,
+// distance and angles; the two point camera its eye, look-at point and roll;
+// the third person camera its look-at point, distance and angles) and update
+// derives the rest from them. A view applies one to itself or fills one from
+// its own camera.
 #include "base/matrix.h"
 #include "base/vec3d.h"
+
+enum TCameraMode : int { cmAdvanced = 0, cmFirstPerson = 1, cmTwoPoint = 2, cmThirdPerson = 3 };
+
+// The numbers accessValue reads or writes, by index.
+enum TCameraValue : int { cvHorFOV = 0, cvDistance = 1, cvRoll = 2, cvTilt = 3, cvYaw = 4, cvOrthoWidth = 5 };
+// The points accessPoint reads or writes: the position is the look-at point
+// of a third person camera and the eye of the others.
+enum TCameraPoint : int { cpLookAt = 0, cpEye = 1, cpPosition = 2 };
 
 class TCameraDef {
 public:
     static constexpr double defaultOrthoWidth = 1000.0;
+    static constexpr double defaultDistance = 250.0;
+    // The field of view without an editor to take it from.
+    static constexpr double defaultHorFOV = 45.0;
 
-    // Perspective with the field of view in degrees; 0 or less takes
-    // fallbackFov (the editor's setting).
-    void setPerspective(double newFov, double fallbackFov);
+    // The defaults of the current mode; the field of view is the editor's.
+    void reset();
+    void setAdvanced(const TVec3d& newEye, const TMatrix& newOrientation, double newDistance);
+    void setFirstPerson(const TVec3d& newEye, double newDistance, double newYaw, double newTilt, double newRoll);
+    void setThirdPerson(const TVec3d& newLookAt, double newDistance, double newYaw, double newTilt, double newRoll);
+    void setTwoPoint(const TVec3d& newEye, const TVec3d& newLookAt, double newRoll);
+    // Switches keeping what the camera shows: advanced is always taken, first
+    // and third person unless the camera is a two point one (their angles are
+    // read back from the orientation), two point never. False when refused.
+    bool setMode(int newMode);
+
+    // Perspective with the field of view in degrees; 0 or less takes the
+    // editor's field of view.
+    void setPerspective(double fov);
     // Orthographic with the visible width; 0 or less takes 1000.
     void setOrthographic(double width);
-    // The eye point, the camera's placement (its Z axis runs from the eye to
-    // the look-at point; the position is ignored) and the distance to the
-    // look-at point.
-    void setAdvanced(const TVec3d& newEye, const TMatrix& placement, double newDistance);
-    // Derives lookAt and matrix while dirty.
-    void update();
-    // The camera's orientation and position (the eye) as one transform.
-    TMatrix getMatrix() const;
+    // The mode's position: the look-at point of a third person camera, else the eye.
+    void setPos(const TVec3d& point);
+    // Only an advanced camera takes an orientation (its rotation only).
+    bool setOri(const TMatrix& newOrientation);
 
+    // Reads (get) or writes one value (TCameraValue) or point (TCameraPoint)
+    // as the mode allows it; false when the mode refuses.
+    bool accessValue(double& value, int index, bool get);
+    bool accessPoint(TVec3d& point, int which, bool get);
+
+    // Derives the mode's dependent values while dirty.
+    void update();
+    // The view orientation (world to eye, as a view's rotation controller
+    // holds it), brought up to date first.
+    void getMatrix(TMatrix& out);
+    // The camera's up direction in the world.
+    void getUp(TVec3d& out);
+
+    int mode = cmAdvanced;
     bool perspective = true;
-    TVec3d eye;
     TVec3d lookAt;
-    double fov = 45.0;          // horizontal, degrees
-    double distance = 1.0;      // from the eye to the look-at point
+    TVec3d eye;
+    // Rows: the camera's X and Y axes and its Z axis, the viewing direction
+    // from the eye towards the look-at point. Rotation only.
+    TMatrix orientation;
+    double horFOV = defaultHorFOV;   // degrees
+    double distance = defaultDistance;
+    double roll = 0.0;          // degrees
+    double tilt = 0.0;
+    double yaw = 0.0;
     double orthoWidth = defaultOrthoWidth;
-    // The view orientation (world to eye, the view's rotation controller's
-    // form), derived by update.
-    TMatrix matrix;
-    // The placement given to setAdvanced (orientation only).
-    TMatrix placementOri;
     bool dirty = true;
+
+private:
+    // The orientation from yaw, tilt and roll (first and third person).
+    void anglesToMatrix();
+    // Yaw, tilt and roll from the orientation, as the mode reads them.
+    void matrixToAngles();
+    // The viewing direction scaled to the distance.
+    TVec3d towardsLookAt() const;
 };

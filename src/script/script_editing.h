@@ -9,6 +9,7 @@
 #include "base/installed_slot.h"
 #include "base/wide_string.h"
 
+class TCameraDef;
 class TEditManagerSession;
 class TEvent;
 class TItemGroup;
@@ -114,6 +115,14 @@ public:
     // The edit windows: their count, and the number of the active one (0
     // when there is none).
     virtual int viewCount() = 0;
+
+    // The horizontal field of view of perspective views (degrees).
+    virtual double horFOV() = 0;
+    // The camera onto the view of edit window n (from 1), or of the active
+    // one for 0; false when there is no such view or it refuses the camera.
+    virtual bool applyCamera(TCameraDef& camera, int viewNumber) = 0;
+    // Every view gets back the camera it had before an animation's, and redraws.
+    virtual void restoreViewCameras() = 0;
 
 private:
     static inline TInstalledSlot<TScriptEditing*> installed;

@@ -57,12 +57,13 @@ bool TEditView::applyCamera(TCameraDef& def)
     } else {
         setPerspective(def.perspective);
     }
-    def.update();
+    TMatrix viewOri;
+    def.getMatrix(viewOri);
     position = def.lookAt;
     if (perspectiveForm) {
         if (def.perspective) {
-            horFOV = def.fov;
-            size = widthAtDistance(def.distance, def.fov);
+            horFOV = def.horFOV;
+            size = widthAtDistance(def.distance, def.horFOV);
         } else {
             size = def.orthoWidth;
         }
@@ -70,10 +71,10 @@ bool TEditView::applyCamera(TCameraDef& def)
             savedCamera->appliedPerspective = def.perspective;
             savedCamera->appliedDistance = def.distance;
         }
-        setOrientationFrom(def.matrix);
+        setOrientationFrom(viewOri);
     } else {
         size = def.orthoWidth;
-        orthoMatrix = def.matrix;
+        orthoMatrix = viewOri;
         orthoMatrix.snapOriToAxes();
     }
     markCameraChanged();
@@ -90,7 +91,7 @@ void TEditView::storeCamera(TCameraDef& def)
         m = rotCtrl->getMatrix();
         if (!savedCamera || savedCamera->appliedPerspective) {
             const double fov = getFov();
-            def.setPerspective(fov, fov);
+            def.setPerspective(fov);
             d = perspectiveEyeDistance(size, fov);
         } else {
             // An orthographic definition applied in perspective set the size

@@ -56,6 +56,13 @@ bool TViewEditorViews::beginMoveDrag(TEditView* view, TInputState& state, bool t
 
 void TViewEditorViews::redrawView(TEditView* view) { view->requestRedraw(); }
 
+bool TViewEditorViews::applyCamera(TEditView* view, TCameraDef& camera) { return view->applyCamera(camera); }
+
+void TViewEditorViews::restoreCameras(TEditWin* win)
+{
+    for (int i = 0; i < win->views.count; i++) win->views[i]->restoreCamera();
+}
+
 TSrcWin* TViewEditorViews::addSrcWin(bool docked, bool moveToMouse)
 {
     if (!envMan) return nullptr;

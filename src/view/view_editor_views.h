@@ -19,6 +19,8 @@ public:
     const TGLViewTransform& viewTransformOf(const TEditView* view) const override;
     bool beginMoveDrag(TEditView* view, TInputState& state, bool tellUser) override;
     void redrawView(TEditView* view) override;
+    bool applyCamera(TEditView* view, TCameraDef& camera) override;
+    void restoreCameras(TEditWin* win) override;
     TSrcWin* addSrcWin(bool docked, bool moveToMouse) override;
     bool closeSrcWin(TSrcWin* win) override;
     void announceActiveSrcWin(TSrcWin* before, TSrcWin* after) override;

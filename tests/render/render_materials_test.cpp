@@ -116,12 +116,8 @@ protected:
     {
         TLightDef light;
         light.kind = kind;
-        light.position[0] = position.x;
-        light.position[1] = position.y;
-        light.position[2] = position.z;
-        light.target[0] = target.x;
-        light.target[1] = target.y;
-        light.target[2] = target.z;
+        light.position = position;
+        light.pointAt = target;
         return light;
     }
     TGLTestContext gl{4, 4};
@@ -138,15 +134,16 @@ TEST_F(RenderLightTest, LightsArePlacedAndAimed)
         float cutOff;
     };
     TLightDef narrowSpot = lightAt(lkSpot, {0, 0, 10}, {0, 0, 0});
-    narrowSpot.spotCutOff = 30.0;
+    narrowSpot.falloff = 30.0;
     TLightDef overWide = lightAt(lkSpot, {0, 0, 10}, {0, 0, 0});
-    overWide.spotCutOff = 120.0;
+    overWide.falloff = 120.0;
     const Case cases[] = {
         {"parallel", lightAt(lkParallel, {0, 100, 0}, {0, 0, 0}), {0, 100, 0, 0}, {0, 0, -1}, 180.0f},
         {"point", lightAt(lkPoint, {1, 2, 3}, {0, 0, 0}), {1, 2, 3, 1}, {0, 0, -1}, 180.0f},
         {"spot", narrowSpot, {0, 0, 10, 1}, {0, 0, -1}, 30.0f},
-        // The target on the light: no direction, the cone all the same.
-        {"spot on its target", lightAt(lkSpot, {5, 5, 5}, {5, 5, 5}), {5, 5, 5, 1}, {0, 0, 0}, 180.0f},
+        // The target on the light: no direction, the default cone all the same.
+        {"spot on its target", lightAt(lkSpot, {5, 5, 5}, {5, 5, 5}), {5, 5, 5, 1}, {0, 0, 0},
+         static_cast<float>(TLightDef::defaultFalloff)},
         {"spot wider than GL takes", overWide, {0, 0, 10, 1}, {0, 0, -1}, 90.0f},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "base/matrix.h"
@@ -72,7 +73,7 @@ protected:
     static TCameraDef perspectiveDef(double fov, double distance, const TVec3d& eye)
     {
         TCameraDef def;
-        def.setPerspective(fov, fov);
+        def.setPerspective(fov);
         TMatrix placement;
         placement.setRotate(true, 180.0, 1.0, 0.0, 0.0);
         def.setAdvanced(eye, placement, distance);
@@ -107,14 +108,13 @@ TEST_F(EditViewCameraTest, StoringAndApplyingRoundTripsAPerspectiveCamera)
         TCameraDef def;
         view->storeCamera(def);
         EXPECT_TRUE(def.perspective);
-        EXPECT_DOUBLE_EQ(def.fov, editMan->horFOV);
-        EXPECT_NEAR(def.distance, 0.5 * c.size / std::tan(0.5 * def.fov * M_PI / 180.0), tolerance);
+        EXPECT_DOUBLE_EQ(def.horFOV, editMan->horFOV);
+        EXPECT_NEAR(def.distance, 0.5 * c.size / std::tan(0.5 * def.horFOV * M_PI / 180.0), tolerance);
         // The eye is where the view's projection puts it.
         view->setupProjection();
-        const TMatrix whole = def.getMatrix();
         TMatrix toWorld = view->modelView;
         toWorld.invert();
-        expectNear(TVec3d(whole[12], whole[13], whole[14]), TVec3d(toWorld[12], toWorld[13], toWorld[14]));
+        expectNear(def.eye, TVec3d(toWorld[12], toWorld[13], toWorld[14]));
 
         placeCamera(70.0, {0, 0, 1}, 123.0, {1, 2, 3});
         ASSERT_TRUE(view->applyCamera(def));
@@ -127,6 +127,64 @@ TEST_F(EditViewCameraTest, StoringAndApplyingRoundTripsAPerspectiveCamera)
     }
 }
 
+// The view orientation of a camera whose axes (its orientation's rows) are
+// x, y, z: the axes as columns, Y and Z turned over, since the view looks
+// down -Z with Y up.
+TMatrix viewOfAxes(const TVec3d& x, const TVec3d& y, const TVec3d& z)
+{
+    TMatrix view;
+    view.setOriCols(x, y * -1.0, z * -1.0);
+    return view;
+}
+
+TEST_F(EditViewCameraTest, ACameraOfEachModeTurnsAndZoomsTheViewAsItsAxesSay)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TCameraDef&)> set;
+        bool perspective;
+        TMatrix viewOri;
+        TVec3d lookAt;
+        double size;
+    };
+    const double tan30 = std::tan(M_PI / 6.0);
+    const double c30 = std::cos(M_PI / 6.0);
+    const double s30 = 0.5;
+    const Case cases[] = {
+        {"advanced", [](TCameraDef& c) { c.setAdvanced({0, 0, -100}, TMatrix(), 100); }, true,
+         viewOfAxes({1, 0, 0}, {0, 1, 0}, {0, 0, 1}), {0, 0, 0}, 200 * tan30},
+        {"first person turned to the right",
+         [](TCameraDef& c) { c.setFirstPerson({-200, 0, 0}, 200, 90, 0, 0); }, true,
+         viewOfAxes({0, 0, -1}, {0, 1, 0}, {1, 0, 0}), {0, 0, 0}, 400 * tan30},
+        {"first person tilted up", [](TCameraDef& c) { c.setFirstPerson({0, 0, 0}, 50, 0, 30, 0); }, true,
+         viewOfAxes({1, 0, 0}, {0, c30, s30}, {0, -s30, c30}), {0, -25, 50 * c30}, 100 * tan30},
+        {"third person from above", [](TCameraDef& c) {
+             c.setThirdPerson({10, 0, 5}, 300, 0, 90, 0);
+             c.setOrthographic(400);
+         }, false, viewOfAxes({1, 0, 0}, {0, 0, -1}, {0, 1, 0}), {10, 0, 5}, 400},
+        {"two point from the side", [](TCameraDef& c) {
+             c.setTwoPoint({500, 0, 0}, {0, 0, 0}, 0);
+             c.setOrthographic(300);
+         }, false, viewOfAxes({0, 0, 1}, {0, 1, 0}, {-1, 0, 0}), {0, 0, 0}, 300},
+        {"two point rolled", [](TCameraDef& c) { c.setTwoPoint({0, 0, -80}, {0, 0, 0}, 90); }, true,
+         viewOfAxes({0, -1, 0}, {1, 0, 0}, {0, 0, 1}), {0, 0, 0}, 160 * tan30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        placeCamera(20.0, {0, 1, 0}, 123.0, {1, 2, 3});
+        TCameraDef def;
+        def.setPerspective(60.0);
+        c.set(def);
+        ASSERT_TRUE(view->applyCamera(def));
+        EXPECT_EQ(view->perspective, c.perspective);
+        const TMatrix shown = c.perspective ? view->rotCtrl->getMatrix() : view->orthoMatrix;
+        EXPECT_TRUE(shown.isNear(&c.viewOri, false, true, tolerance));
+        expectNear(view->position, c.lookAt);
+        EXPECT_NEAR(view->size, c.size, tolerance);
+        view->setPerspective(true);
+    }
+}
+
 TEST_F(EditViewCameraTest, APerspectiveDefinitionSetsTheFieldOfViewAndZoom)
 {
     TCameraDef def = perspectiveDef(60.0, 100.0, TVec3d(0, 0, 100));
@@ -136,7 +194,7 @@ TEST_F(EditViewCameraTest, APerspectiveDefinitionSetsTheFieldOfViewAndZoom)
     expectNear(view->position, TVec3d(0, 0, 0));
     TCameraDef back;
     view->storeCamera(back);
-    EXPECT_DOUBLE_EQ(back.fov, 60.0);
+    EXPECT_DOUBLE_EQ(back.horFOV, 60.0);
     EXPECT_NEAR(back.distance, 100.0, tolerance);
     back.update();
     expectNear(back.lookAt, TVec3d(0, 0, 0));

@@ -604,11 +604,12 @@ TEST_F(WidgetDragTest, MembersOtherSubsystemsAsk)
     EXPECT_TRUE(now.isNear(&ori, false, true, 1e-6));
 
     TCameraDef camera = view->getCamera();
-    if (camera.dirty) camera.update();
     EXPECT_TRUE(camera.perspective);
     TMatrix expected;
     view->getViewOri(expected, false);
-    EXPECT_TRUE(camera.matrix.isNear(&expected, false, true, 1e-4));
+    TMatrix shown;
+    camera.getMatrix(shown);
+    EXPECT_TRUE(shown.isNear(&expected, false, true, 1e-4));
 }
 
 }  // namespace widget_drag_test

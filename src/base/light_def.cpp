@@ -1,0 +1,37 @@
+#include "base/light_def.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int colourParts = 4;
+
+}  // namespace
+
+void TLightDef::setDefaults() { *this = TLightDef(); }
+
+void TLightDef::setPoint(const TVec3d& newPosition, const float newColour[4])
+{
+    kind = lkPoint;
+    position = newPosition;
+    std::copy(newColour, newColour + colourParts, colour);
+}
+
+void TLightDef::setSpot(const TVec3d& newPosition, const TVec3d& newPointAt, const float newColour[4],
+                        double newRadius, double newFalloff)
+{
+    kind = lkSpot;
+    position = newPosition;
+    pointAt = newPointAt;
+    std::copy(newColour, newColour + colourParts, colour);
+    radius = newRadius;
+    falloff = newFalloff;
+}
+
+void TLightDef::setParallel(const TVec3d& newPosition, const TVec3d& newPointAt, const float newColour[4])
+{
+    kind = lkParallel;
+    position = newPosition;
+    pointAt = newPointAt;
+    std::copy(newColour, newColour + colourParts, colour);
+}
