@@ -3,15 +3,20 @@
 
 #include <lauxlib.h>
 
+#include <type_traits>
+
 #include "script/ani_manager.h"
 #include "script/animation.h"
+#include "script/script_camera.h"
 #include "script/script_class.h"
 #include "script/script_env.h"
+#include "script/script_light.h"
 
 namespace {
 
 const char* const msgDuringPlayback = "Value can not be changed during during playback.";
 const char* const msgUnknownEvent = "Unknown event.";
+const char* const msgStartEventOnly = "Function can only be used inside a start event.";
 
 TScriptAnimation* selfAnimation(TScriptContext& ctx, int min, int max, bool needLink)
 {
@@ -117,8 +122,15 @@ int animationGetNumber(lua_State* state)
     const TScriptAnimation* self = selfAnimation(ctx, 1, argsAny, true);
     if (which == anControls) ctx.checkAnimationState(true, true, 0);
     const TAnimation& animation = *self->target;
-    // Cameras, lights and controls are not made by animations yet.
-    const int value = which == anFps ? animation.fps : which == anLength ? animation.lengthSecs : 0;
+    // Controls are not made by animations yet.
+    int value = 0;
+    switch (which) {
+    case anFps: value = animation.fps; break;
+    case anLength: value = animation.lengthSecs; break;
+    case anCameras: value = static_cast<int>(animation.cameras.size()); break;
+    case anLights: value = static_cast<int>(animation.lights.size()); break;
+    default: break;
+    }
     ctx.dropArgs();
     lua_pushinteger(state, value);
     return 1;
@@ -247,6 +259,138 @@ int animationGetFlag(lua_State* state)
     return 1;
 }
 
+// The active animation is in its start event, where cameras, lights and
+// controls are built.
+void requireStartEvent(TScriptContext& ctx)
+{
+    if (!aniMan || !aniMan->running || aniMan->running->runningEvent != TAnimation::reStart) {
+        ctx.raise(msgStartEventOnly);
+    }
+}
+
+// The animation's list of cameras or lights, as the class of their objects names it.
+template <class T>
+auto& sceneList(TAnimation& animation)
+{
+    if constexpr (std::is_same_v<T, TScriptCamera>) {
+        return animation.cameras;
+    } else {
+        return animation.lights;
+    }
+}
+
+// Position n (from 1) of the list at the argument; "Index out of bound." outside it.
+template <class T>
+int sceneIndexArg(TScriptContext& ctx, TAnimation& animation, int position)
+{
+    const int n = ctx.getIntArg(position, true);
+    if (n < 1 || n > static_cast<int>(sceneList<T>(animation).size())) ctx.raise(msgIndexOutOfBound);
+    return n - 1;
+}
+
+// The camera or light of the object at the argument, free or an animation's.
+template <class T>
+auto& sceneValueArg(TScriptContext& ctx, int position)
+{
+    const auto* object = static_cast<const T*>(ctx.getObjectArg(T::metaName, position));
+    auto* value = object->get();
+    if (!value) ctx.raise(msgInternalError);
+    return *value;
+}
+
+template <class T>
+int animationSetSceneCount(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptAnimation* self = selfAnimation(ctx, 2, argsExact, true);
+    ctx.checkAnimationState(true, true, 0);
+    requireStartEvent(ctx);
+    const int count = ctx.getIntArg(2, true);
+    ctx.dropArgs();
+    const bool set = std::is_same_v<T, TScriptCamera> ? self->target->setCameraCount(count)
+                                                      : self->target->setLightCount(count);
+    if (!set) ctx.raise(msgInternalError);
+    return 0;
+}
+
+template <class T>
+int animationAddScene(lua_State* state)
+{
+    TScriptContext ctx(state);
+    ctx.checkAnimationState(true, true, 0);
+    requireStartEvent(ctx);
+    TScriptAnimation* self = selfAnimation(ctx, 2, argsExact, true);
+    TAnimation& animation = *self->target;
+    int index = -1;
+    if constexpr (std::is_same_v<T, TScriptCamera>) {
+        index = animation.addCamera(sceneValueArg<T>(ctx, 2));
+    } else {
+        index = animation.addLight(sceneValueArg<T>(ctx, 2));
+    }
+    if (index < 0) ctx.raise(msgInternalError);
+    ctx.dropArgs();
+    ctx.pushObject(new T(sceneList<T>(animation)[index].get(), &animation));
+    return 1;
+}
+
+template <class T>
+int animationGetScene(lua_State* state)
+{
+    TScriptContext ctx(state);
+    ctx.checkAnimationState(true, true, 0);
+    TScriptAnimation* self = selfAnimation(ctx, 2, argsExact, true);
+    TAnimation& animation = *self->target;
+    const int index = sceneIndexArg<T>(ctx, animation, 2);
+    ctx.dropArgs();
+    ctx.pushObject(new T(sceneList<T>(animation)[index].get(), &animation));
+    return 1;
+}
+
+template <class T>
+int animationSetScene(lua_State* state)
+{
+    TScriptContext ctx(state);
+    ctx.checkAnimationState(true, true, 0);
+    TScriptAnimation* self = selfAnimation(ctx, 3, argsExact, true);
+    TAnimation& animation = *self->target;
+    const int index = sceneIndexArg<T>(ctx, animation, 2);
+    *sceneList<T>(animation)[index] = sceneValueArg<T>(ctx, 3);
+    ctx.dropArgs();
+    return 0;
+}
+
+int animationGetOutputCamera(lua_State* state)
+{
+    TScriptContext ctx(state);
+    ctx.checkAnimationState(true, true, 0);
+    TScriptAnimation* self = selfAnimation(ctx, 1, argsAny, true);
+    TAnimation& animation = *self->target;
+    ctx.dropArgs();
+    // Without cameras there is nothing to refer to.
+    if (animation.outputCamera < 0 || animation.outputCamera >= static_cast<int>(animation.cameras.size())) {
+        lua_pushnil(state);
+        return 1;
+    }
+    ctx.pushObject(new TScriptCamera(animation.cameras[animation.outputCamera].get(), &animation));
+    return 1;
+}
+
+int animationSetOutputCamera(lua_State* state)
+{
+    TScriptContext ctx(state);
+    ctx.checkAnimationState(true, true, 0);
+    TScriptAnimation* self = selfAnimation(ctx, 2, argsExact, true);
+    int index = -1;
+    if (const TScriptObject* camera = ctx.tryObjectArg(TScriptCamera::metaName, 2)) {
+        index = static_cast<const TScriptCamera*>(camera)->index() - 1;
+    } else {
+        index = ctx.getIntArg(2, true) - 1;
+    }
+    if (!self->target->setOutputCamera(index)) ctx.raise(msgIndexOutOfBound);
+    ctx.dropArgs();
+    return 0;
+}
+
 }  // namespace
 
 const void* TScriptAnimation::getLinked() const
@@ -278,6 +422,16 @@ const luaL_Reg TScriptAnimation::methods[] = {VNK_SHARED_METHODS(TScriptAnimatio
                                               {"isExport", animationGetFlag<afExport>},
                                               {"isInteractive", animationGetFlag<afInteractive>},
                                               {"getCameraCount", animationGetNumber<anCameras>},
+                                              {"setCameraCount", animationSetSceneCount<TScriptCamera>},
+                                              {"addCamera", animationAddScene<TScriptCamera>},
+                                              {"getCamera", animationGetScene<TScriptCamera>},
+                                              {"setCamera", animationSetScene<TScriptCamera>},
+                                              {"getOutputCamera", animationGetOutputCamera},
+                                              {"setOutputCamera", animationSetOutputCamera},
                                               {"getLightCount", animationGetNumber<anLights>},
+                                              {"setLightCount", animationSetSceneCount<TScriptLight>},
+                                              {"addLight", animationAddScene<TScriptLight>},
+                                              {"getLight", animationGetScene<TScriptLight>},
+                                              {"setLight", animationSetScene<TScriptLight>},
                                               {"getControlCount", animationGetNumber<anControls>},
                                               {nullptr, nullptr}};

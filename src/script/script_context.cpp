@@ -18,6 +18,7 @@ const char* const msgInvalidParamValue = "Invalid parameter value.";
 const char* const msgIndexOutOfBound = "Index out of bound.";
 const char* const msgInvalidColour = "Invalid LDraw colour number.";
 const char* const msgSessionNeeded = "An edit session is needed";
+const char* const msgInternalError = "Unexpected / internal error, please send a bug report.";
 
 namespace {
 

@@ -105,3 +105,4 @@ extern const char* const msgInvalidParamValue;
 extern const char* const msgIndexOutOfBound;
 extern const char* const msgInvalidColour;
 extern const char* const msgSessionNeeded;
+extern const char* const msgInternalError;

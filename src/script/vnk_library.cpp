@@ -8,9 +8,11 @@
 #include "script/script_action.h"
 #include "script/script_animation.h"
 #include "script/script_bins.h"
+#include "script/script_camera.h"
 #include "script/script_class.h"
 #include "script/script_dialog.h"
 #include "script/script_group.h"
+#include "script/script_light.h"
 #include "script/script_line.h"
 #include "script/script_macro.h"
 #include "script/script_matrix.h"
@@ -113,7 +115,7 @@ int luaScriptGc(lua_State* state)
                                      TScriptLine::lineMetaName, TScriptLine::refMetaName,   TScriptGroup::metaName,
                                      TScriptSession::metaName,  TScriptSelection::metaName, TScriptView::metaName,
                                      TScriptMacro::metaName,    TScriptDialog::metaName,    TScriptAction::metaName,
-                                     TScriptAnimation::metaName};
+                                     TScriptAnimation::metaName, TScriptCamera::metaName,   TScriptLight::metaName};
     for (const char* metaName : metaNames) {
         if (!luaL_testudata(state, 1, metaName)) continue;
         TScriptObject*& object = scriptSlot(state, 1);
@@ -153,5 +155,9 @@ int luaopenVNK(lua_State* state)
                         TScriptAnimation::methods);
     registerScriptClass(state, "action", TScriptAction::classFunctions, TScriptAction::metaName,
                         TScriptAction::methods);
+    registerScriptClass(state, "camera", TScriptCamera::classFunctions, TScriptCamera::metaName,
+                        TScriptCamera::methods);
+    registerScriptClass(state, "light", TScriptLight::classFunctions, TScriptLight::metaName,
+                        TScriptLight::methods);
     return 1;
 }

@@ -864,3 +864,215 @@ TEST_F(ScriptAnimations, AReloadedScriptKeepsTheLoopTheIntervalAndTheChosenAnima
     EXPECT_FALSE(turn->loop);
     EXPECT_EQ(turn->intStart, -1);
 }
+
+// Each case is one Lua expression; the script prints what it gives, or the
+// message of the error it raises. "{fov}" stands for the editor's field of
+// view.
+struct TScriptCase {
+    const char* code;
+    const char* shown;
+};
+
+class ScriptCamerasAndLights : public ScriptAnimations {
+protected:
+    // What the script printed for each case, in order.
+    std::vector<std::string> runCases(const std::vector<TScriptCase>& cases)
+    {
+        std::string text =
+            "function show(f)\n"
+            "  local ok, result = pcall(f)\n"
+            "  if ok then print(tostring(result)) else print((tostring(result):gsub('^.-:%d+: ', ''))) end\n"
+            "end\n"
+            "function cases()\n";
+        for (const TScriptCase& c : cases) text += "  show(function() return " + std::string(c.code) + " end)\n";
+        text += "end\n";
+        TScriptEnv* script = load(text);
+        console.clear();
+        EXPECT_TRUE(script->callFunction("cases", nullptr)) << consoleText();
+        return console;
+    }
+    static std::string expected(const char* shown, double fov)
+    {
+        std::string text = shown;
+        char number[32];
+        std::snprintf(number, sizeof number, "%.2f", fov);
+        const std::size_t at = text.find("{fov}");
+        if (at != std::string::npos) text.replace(at, 5, number);
+        return text;
+    }
+    void expectShown(const std::vector<TScriptCase>& cases)
+    {
+        const std::vector<std::string> shown = runCases(cases);
+        ASSERT_EQ(shown.size(), cases.size()) << consoleText();
+        for (std::size_t i = 0; i < cases.size(); i++) {
+            EXPECT_EQ(shown[i], expected(cases[i].shown, edits->horFOV)) << cases[i].code;
+        }
+    }
+};
+
+TEST_F(ScriptCamerasAndLights, AFreeCameraTakesWhatItsModeAllowsAndRefusesTheRestWithItsMessage)
+{
+    expectShown({
+        {"vnk.camera()", "mode: Third person; lookat: 0.00, 0.00, 0.00; distance: 250.00; yaw: 0.00; tilt: 0.00; "
+                         "roll: 0.00; horFOV: {fov}"},
+        {"vnk.camera(0)", "mode: Advanced; eye: 0.00, 0.00, 0.00; distance: 250.00; ori: 1.000, 0.000, 0.000, "
+                          "0.000, 1.000, 0.000, 0.000, 0.000, 1.000; horFOV: {fov}"},
+        {"vnk.camera(1, vnk.vector(0, 0, 0), 100, 90)",
+         "mode: First person; eye: 0.00, 0.00, 0.00; distance: 100.00; yaw: 90.00; tilt: 0.00; roll: 0.00; "
+         "horFOV: {fov}"},
+        {"vnk.camera(2, vnk.vector(0, 0, -250), vnk.vector(0, 0, 0))",
+         "mode: Two points; lookat: 0.00, 0.00, 0.00; eye: 0.00, 0.00, -250.000; roll: 0.00; horFOV: {fov}"},
+        {"vnk.camera(4)", "Invalid parameter value."},
+        {"vnk.camera(1, vnk.vector(0, 0, 0), 10, 'far')", "Invalid number of parameters."},
+        {"vnk.camera(3, 5)", "Invalid number of parameters."},
+        {"vnk.camera(vnk.camera(), 1)", "Invalid number of parameters."},
+        // Without an eye, the matrix's position is the eye.
+        {"(function() local m = vnk.matrix() m:setPos(vnk.vector(1, 2, 3)) return vnk.camera(0, m):getEye() end)()",
+         "1 2 3"},
+        {"vnk.camera(0, vnk.vector(1, 2, 3), 10)", "Invalid number of parameters."},
+        {"vnk.camera(0, vnk.vector(1, 2, 3)):getEye()", "1 2 3"},
+        {"(function() local c = vnk.camera(1) c:setMode(2) end)()", "Action not supported in current camera mode."},
+        {"(function() local c = vnk.camera(2) c:setMode(1) end)()", "Action not supported in current camera mode."},
+        {"(function() local c = vnk.camera(0) c:setMode(1) return c:getMode() end)()", "1"},
+        {"vnk.camera(0):setMode(7)", "Invalid parameter value."},
+        {"vnk.camera(0):getRoll()", "Action not supported in current camera mode."},
+        {"vnk.camera(2):getTilt()", "Action not supported in current camera mode."},
+        {"vnk.camera(3):getRoll()", "0.0"},
+        {"vnk.camera(2):getDistance()", "250.0"},
+        {"vnk.camera(2):setDistance(5)", "Action not supported in current camera mode."},
+        {"vnk.camera(1):setLookAt(vnk.vector(1, 1, 1))", "Action not supported in current camera mode."},
+        {"vnk.camera(3):setEye(vnk.vector(1, 1, 1))", "Action not supported in current camera mode."},
+        {"vnk.camera(0):setPos(vnk.vector(1, 1, 1))", "Action not supported in current camera mode."},
+        {"vnk.camera(1):setOri(vnk.matrix())", "Action not supported in current camera mode."},
+        {"(function() local c = vnk.camera() c:setPos(vnk.vector(1, 2, 3)) return c:getLookAt() end)()", "1 2 3"},
+        {"(function() local c = vnk.camera() c:setPos(vnk.vector(1, 2, 3)) return c:getPos() end)()", "1 2 3"},
+        // Derived values are current once the camera is brought up to date.
+        {"(function() local c = vnk.camera(1, vnk.vector(0, 0, 0), 100) return c:getLookAt() end)()", "0 0 0"},
+        {"(function() local c = vnk.camera(1, vnk.vector(0, 0, 0), 100) c:getOri() return c:getLookAt() end)()",
+         "0 0 100"},
+        {"(function() local c = vnk.camera() c:setOrthographic(0) return c:getOrthoWidth() end)()", "1000.0"},
+        {"(function() local c = vnk.camera() c:setOrthographic(0) return c:isOrthographic() end)()", "true"},
+        {"(function() local c = vnk.camera() c:setPerspective(-1) return string.format('%.2f', c:getHorFOV()) end)()",
+         "{fov}"},
+        {"(function() local a = vnk.camera(1) local b = a:clone() b:setYaw(30) return a:getYaw() end)()", "0.0"},
+        {"vnk.camera(vnk.camera(1)):isFirstPerson()", "true"},
+        {"vnk.camera():apply()", "false"},
+        {"vnk.camera():apply(-1)", "false"},
+        {"vnk.camera():isLinked()", "false"},
+        {"vnk.camera():hasSameLink(vnk.camera(1))", "true"},
+        {"vnk.camera():getIndex()", "0"},
+    });
+}
+
+TEST_F(ScriptCamerasAndLights, AFreeLightTakesItsKindsArgumentsAndKeepsItsAnglesInACone)
+{
+    expectShown({
+        {"vnk.light()", "kind: point; enabled: 1; shadows: 1; pos: 0.00, 0.00, 0.00; color: 1.00, 1.00, 1.00"},
+        {"vnk.light(2, vnk.vector(0, -100, 0), vnk.vector(0, 0, 0), vnk.vector(1, 0, 0))",
+         "kind: parallel; enabled: 1; shadows: 1; pos: 0.00, -100.00, 0.00; pointAt: 0.00, 0.00, 0.00; color: "
+         "1.00, 0.00, 0.00"},
+        // A matrix: its position, pointing along its Y axis.
+        {"vnk.light(1, vnk.vector(1, 2, 3), 20)", "Invalid number of parameters."},
+        {"(function() local m = vnk.matrix() m:setRotate(90, 1, 0, 0) m:setPos(vnk.vector(5, 0, 0)) "
+         "return vnk.light(1, m, 20) end)()",
+         "kind: spot; enabled: 1; shadows: 1; pos: 5.00, 0.00, 0.00; pointAt: 5.00, 0.00, 1.00; radius: 20.00; "
+         "falloff: 45.00; color: 1.00, 1.00, 1.00"},
+        {"vnk.light(3)", "Invalid parameter value."},
+        {"vnk.light(0, vnk.vector(1, 2, 3), vnk.vector(1, 1, 1), 7)", "Invalid number of parameters."},
+        {"vnk.light(vnk.light(), 1)", "Invalid number of parameters."},
+        {"vnk.light():setKind(3)", "Invalid parameter value."},
+        {"(function() local l = vnk.light() l:setFalloff(120) l:setRadius(0) "
+         "return l:getFalloff() .. ' ' .. l:getRadius() end)()",
+         "89.0 1.0"},
+        {"(function() local l = vnk.light() l:setFalloff(89.5) return l:getFalloff() .. ' ' .. l:getRadius() end)()",
+         "89.5 30.0"},
+        {"(function() local l = vnk.light() l:setEnabled(false) l:setCastShadows(false) l:setSpot() "
+         "return l end)()",
+         "kind: spot; enabled: 0; shadows: 0; pos: 0.00, 0.00, 0.00; pointAt: 0.00, 0.00, 0.00; radius: 30.00; "
+         "falloff: 45.00; color: 1.00, 1.00, 1.00"},
+        {"(function() local l = vnk.light() l:setColor(vnk.vector(0.5, 0.25, 0)) return l:getColor() end)()",
+         "0.5 0.25 0"},
+        {"(function() local a = vnk.light() local b = a:clone() b:setPos(vnk.vector(1, 1, 1)) return a:getPos() "
+         "end)()",
+         "0 0 0"},
+        {"vnk.light():isLinked()", "false"},
+    });
+}
+
+// A model whose animation builds a camera and a light when it starts and
+// turns the camera frame by frame.
+const char* const orbitScript =
+    "local ani = vnk.animation('Orbit')\n"
+    "ani:setFPS(10)\n"
+    "ani:setLength(2)\n"
+    "ani:setEvent('start', 'started')\n"
+    "ani:setEvent('frame', 'framed')\n"
+    "function show(f) local ok, e = pcall(f) print(ok and tostring(e) or (tostring(e):gsub('^.-:%d+: ', ''))) end\n"
+    "function started()\n"
+    "  local a = vnk.animation.getCurrent()\n"
+    "  kept = a:addCamera(vnk.camera(3, vnk.vector(0, 0, 0), 300))\n"
+    "  show(function() return kept:getIndex() .. ' ' .. tostring(kept:isLinked()) .. ' ' .. a:getCameraCount() end)\n"
+    "  a:setCameraCount(5)\n"
+    "  a:setOutputCamera(4)\n"
+    "  a:setCameraCount(3)\n"
+    "  show(function() return a:getOutputCamera():getIndex() .. ' ' .. tostring(a:getCamera(2):isAdvanced()) end)\n"
+    "  a:setOutputCamera(kept)\n"
+    "  a:setCameraCount(1)\n"
+    "  show(function() return a:getOutputCamera():hasSameLink(kept) end)\n"
+    "  show(function() a:setOutputCamera(vnk.camera()) end)\n"
+    "  show(function() a:getCamera(2) end)\n"
+    "  local light = a:addLight(vnk.light(1, vnk.vector(0, -100, 0), vnk.vector(0, 0, 0)))\n"
+    "  a:setLightCount(2)\n"
+    "  a:getLight(2):setKind(2)\n"
+    "  a:setLight(1, vnk.light())\n"
+    "  show(function() return a:getLightCount() .. ' ' .. light:getKind() .. ' ' .. a:getLight(2):getKind() end)\n"
+    "end\n"
+    "function framed()\n"
+    "  local a = vnk.animation.getCurrent()\n"
+    "  a:getCamera(1):setYaw(a:getFrameNr() * 9)\n"
+    "  show(function() a:addCamera(vnk.camera()) end)\n"
+    "  show(function() a:setLightCount(0) end)\n"
+    "end\n"
+    "function afterwards()\n"
+    "  show(function() return kept:isLinked() end)\n"
+    "  show(function() return kept:getYaw() end)\n"
+    "end\n";
+
+TEST_F(ScriptCamerasAndLights, TheStartEventBuildsTheAnimationsCamerasAndLightsWhichGoWhenItEnds)
+{
+    TEditManagerSession* session = openTurntable("orbit", orbitScript);
+    ASSERT_NE(session, nullptr);
+    TAnimation* orbit = animations.getCurrent();
+    ASSERT_NE(orbit, nullptr);
+    ASSERT_TRUE(press("aniMan_play"));
+    const std::vector<std::string> started(console.end() - 6, console.end());
+    EXPECT_EQ(started[0], "1 true 1");
+    // The output camera fell off the end: the last one; an added camera is
+    // the first, still the output camera when the count grows.
+    EXPECT_EQ(started[1], "3 true");
+    EXPECT_EQ(started[2], "true");
+    EXPECT_EQ(started[3], "Index out of bound.");
+    EXPECT_EQ(started[4], "Index out of bound.");
+    EXPECT_EQ(started[5], "2 0 2");
+    ASSERT_EQ(orbit->cameras.size(), 1u);
+    EXPECT_EQ(orbit->outputCamera, 0);
+    ASSERT_EQ(orbit->lights.size(), 2u);
+    EXPECT_EQ(orbit->lights[0]->kind, lkPoint);
+    EXPECT_EQ(orbit->lights[1]->kind, lkParallel);
+
+    for (int n = 0; n < 4; n++) tick();
+    // Writing through the object turns the animation's own camera.
+    EXPECT_DOUBLE_EQ(orbit->cameras[0]->yaw, 27.0);
+    EXPECT_EQ(console[console.size() - 2], "Function can only be used inside a start event.");
+    EXPECT_EQ(console.back(), "Function can only be used inside a start event.");
+
+    ASSERT_TRUE(press("aniMan_stop"));
+    EXPECT_TRUE(orbit->cameras.empty());
+    EXPECT_TRUE(orbit->lights.empty());
+    EXPECT_EQ(orbit->outputCamera, -1);
+    console.clear();
+    ASSERT_TRUE(scripts.findEnvOf(session)->callFunction("afterwards", nullptr)) << consoleText();
+    ASSERT_EQ(console.size(), 2u);
+    EXPECT_EQ(console[0], "false");
+    EXPECT_EQ(console[1], "Unexpected / internal error, please send a bug report.");
+}
