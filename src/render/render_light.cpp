@@ -63,7 +63,9 @@ bool applyGLLight(int n, const TLightDef& light, const TMatrix& view)
     } else {
         glLightf(id, GL_SPOT_CUTOFF, noCone);
     }
+    // The light's colour tints its highlights too.
     glLightfv(id, GL_DIFFUSE, light.colour);
+    glLightfv(id, GL_SPECULAR, light.colour);
     glEnable(id);
     return true;
 }

@@ -22,6 +22,7 @@
 #include "view/export_frame.h"
 #include "view/sel_info.h"
 
+class TAnimation;
 class TCameraDef;
 class TEditManagerSession;
 class TEditRect;
@@ -373,8 +374,23 @@ public:
     // Drops what the view keeps of the graphics context.
     void releaseGL();
     // Loads the projection and model-view into OpenGL, placing the light
-    // first in eye space so that it follows the camera.
+    // first in eye space so that it follows the camera; while the session's
+    // animation plays with lights of its own, those light the model instead.
     void loadMatrices();
+    // The light that follows the camera, placed under the identity model-view.
+    void placeHeadLight();
+    // The session's current animation while it plays in animation mode with
+    // lights; null otherwise.
+    const TAnimation* litAnimation() const;
+    // The animation's lights that are on, as GL lights from 0 up to the
+    // render manager's limit; light 0 off when none is on.
+    void applyAniLights(const TAnimation& animation);
+    // After the model: the light that follows the camera again, for the
+    // overlays and the next view.
+    void restoreDefaultLight();
+    // GL lights the animation's lights took this frame; -1 while the default
+    // light follows the camera.
+    int aniLightsUsed = -1;
     // Whether this frame draws the selection grid, by the session's wish.
     bool selGridShown(bool withSelection) const;
     void drawSelGrid();

@@ -11,7 +11,10 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/ld_sub_file_render_helper.h"
+#include "render/render_light.h"
 #include "render/render_manager.h"
+#include "script/ani_manager.h"
+#include "script/animation.h"
 #include "view/edit_plane_axes.h"
 #include "view/edit_rect.h"
 #include "view/edit_view.h"
@@ -25,6 +28,8 @@
 namespace {
 
 constexpr int exportFrameMargin = 4;
+// The lights every GL offers, when the render manager has not asked its own.
+constexpr int fewestGLLights = 8;
 
 void viewColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
 
@@ -73,9 +78,55 @@ void TEditView::loadMatrices()
     // Set under the identity, the direction stays the same in every
     // projection and orientation of the camera.
     glLoadIdentity();
+    if (const TAnimation* lit = litAnimation()) {
+        applyAniLights(*lit);
+    } else {
+        placeHeadLight();
+    }
+    glLoadMatrixd(&viewTransform.modelView[0]);
+}
+
+void TEditView::placeHeadLight()
+{
     const GLfloat towardsLight[] = {lightDirection[0], lightDirection[1], lightDirection[2], 0.0f};
     glLightfv(GL_LIGHT0, GL_POSITION, towardsLight);
-    glLoadMatrixd(&viewTransform.modelView[0]);
+}
+
+const TAnimation* TEditView::litAnimation() const
+{
+    if (!session || session->interactionMode != imAni || !aniMan) return nullptr;
+    const TAnimation* current = aniMan->current;
+    if (!current || !current->active || current->lights.empty()) return nullptr;
+    // A global script's animation plays in whichever session is current.
+    if (current->session && current->session != session) return nullptr;
+    return current;
+}
+
+void TEditView::applyAniLights(const TAnimation& animation)
+{
+    const int limit = renMan && renMan->maxLights > 0 ? renMan->maxLights : fewestGLLights;
+    // Set again for the second load of a frame: the lights it took before go first.
+    restoreDefaultLight();
+    int used = 0;
+    for (const std::unique_ptr<TLightDef>& light : animation.lights) {
+        if (used >= limit) break;
+        if (applyGLLight(used, *light, viewTransform.modelView)) used++;
+    }
+    if (used == 0) glDisable(GL_LIGHT0);
+    aniLightsUsed = used;
+}
+
+void TEditView::restoreDefaultLight()
+{
+    if (aniLightsUsed < 0) return;
+    setupDefaultLight();
+    for (int n = 1; n < aniLightsUsed; n++) glDisable(GL_LIGHT0 + n);
+    aniLightsUsed = -1;
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    placeHeadLight();
+    glPopMatrix();
 }
 
 void TEditView::render(bool& another)
@@ -124,6 +175,7 @@ void TEditView::render(bool& another)
     renderSelInfo();
     selInfo.drawLines(perspective);
     if (dragState == vdsRegion && rectSelect->hasRegion()) rectSelect->draw();
+    restoreDefaultLight();
     // The pixel pass: y counted from the top, as the rectangle's coordinates.
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

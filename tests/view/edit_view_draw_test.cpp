@@ -15,6 +15,9 @@
 #include "view/edit_rect.h"
 #include "view/edit_view.h"
 #include "view/editing_pin.h"
+#include "script/ani_manager.h"
+#include "script/animation.h"
+#include "edit/edit_vocabulary.h"
 
 using vornik::test::TGLTestContext;
 using vornik::test::TRgb;
@@ -251,6 +254,90 @@ TEST_F(EditViewLightingTest, AFlatDarkFaceSeenStraightOnKeepsItsColourInBothProj
         EXPECT_TRUE(same(shown, leoCad, tolerance)) << shown.r << " " << shown.g << " " << shown.b;
     }
     EXPECT_TRUE(same(seen[0], seen[1]));
+}
+
+// While the session's animation plays with lights of its own, they light
+// the model instead of the light that follows the camera; its other frames,
+// and the other modes, keep the camera's light.
+TEST_F(EditViewLightingTest, ThePlayingAnimationsLightsLightTheModelInsteadOfTheViewsLight)
+{
+    // A white square facing the front view.
+    ASSERT_NO_FATAL_FAILURE(openView(frameWidth, frameHeight,
+                                     {"0 FILE main.ldr", "0 Main", "1 15 0 0 0 1 0 0 0 1 0 0 0 1 plate.dat",
+                                      "0 FILE plate.dat", "0 Plate", "0 Name: plate.dat", "0 !LDRAW_ORG Part",
+                                      "4 16 -40 -40 0 40 -40 0 40 40 0 -40 40 0",
+                                      "4 16 -40 40 0 40 40 0 40 -40 0 -40 -40 0"}));
+    ASSERT_TRUE(view->setViewAngle(vdFront, false));
+    view->fitModel(false);
+    TAniManager animations;
+    TAnimation animation{false};
+    animation.active = true;
+    animations.current = &animation;
+    const float white[] = {1, 1, 1, 1};
+    const float red[] = {1, 0, 0, 1};
+    auto lightAt = [](const TVec3d& position, const float* colour, bool enabled) {
+        TLightDef light;
+        light.setParallel(position, TVec3d(), colour);
+        light.enabled = enabled;
+        return light;
+    };
+    const TVec3d front(0, 0, -100);
+    const TVec3d behind(0, 0, 100);
+    auto centre = [&] {
+        frame();
+        return gl->pixel(frameWidth / 2, frameHeight / 2);
+    };
+    session->interactionMode = imView;
+    const TRgb ownLight = centre();
+    session->interactionMode = imAni;
+    EXPECT_TRUE(same(centre(), ownLight)) << "an animation without lights";
+
+    struct Case {
+        const char* name;
+        std::vector<TLightDef> lights;
+        bool active;
+        int mode;
+        int brighter;   // than the view's own light: 1, -1 darker, 0 the same
+        bool redOnly;
+    };
+    const Case cases[] = {
+        {"a white light straight on", {lightAt(front, white, true)}, true, imAni, 1, false},
+        {"a white light from behind", {lightAt(behind, white, true)}, true, imAni, -1, false},
+        {"only a light that is off", {lightAt(front, white, false)}, true, imAni, -1, false},
+        {"a red light straight on", {lightAt(front, red, true)}, true, imAni, 0, true},
+        {"a light off, then a red one", {lightAt(front, white, false), lightAt(front, red, true)}, true, imAni, 0,
+         true},
+        {"two lights straight on", {lightAt(front, white, true), lightAt(front, red, true)}, true, imAni, 1, false},
+        {"a stopped animation", {lightAt(behind, white, true)}, false, imAni, 0, false},
+        {"outside animation mode", {lightAt(behind, white, true)}, true, imView, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        animation.lights.clear();
+        for (const TLightDef& light : c.lights) animation.lights.push_back(std::make_unique<TLightDef>(light));
+        animation.active = c.active;
+        session->interactionMode = c.mode;
+        const TRgb shown = centre();
+        const int sum = shown.r + shown.g + shown.b;
+        const int ownSum = ownLight.r + ownLight.g + ownLight.b;
+        if (c.redOnly) {
+            EXPECT_GT(shown.r, shown.g + 100) << shown.r << " " << shown.g << " " << shown.b;
+            EXPECT_NEAR(shown.g, shown.b, 4);
+        } else if (c.brighter > 0) {
+            EXPECT_GT(sum, ownSum + 30) << sum << " " << ownSum;
+        } else if (c.brighter < 0) {
+            EXPECT_LT(sum, ownSum - 100) << sum << " " << ownSum;
+        } else {
+            EXPECT_TRUE(same(shown, ownLight)) << shown.r << " " << shown.g << " " << shown.b;
+        }
+        // Drawn, the view leaves the camera's light for what comes after it.
+        float diffuse[4];
+        glGetLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+        EXPECT_FLOAT_EQ(diffuse[1], 1.0f);
+        EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+        EXPECT_FALSE(glIsEnabled(GL_LIGHT1));
+    }
+    animations.current = nullptr;
 }
 
 }  // namespace
