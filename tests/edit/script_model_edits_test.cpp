@@ -961,6 +961,15 @@ TEST_F(ScriptCamerasAndLights, AFreeCameraTakesWhatItsModeAllowsAndRefusesTheRes
         {"vnk.camera():isLinked()", "false"},
         {"vnk.camera():hasSameLink(vnk.camera(1))", "true"},
         {"vnk.camera():getIndex()", "0"},
+        {"(function() local c = vnk.camera(0) local m = vnk.matrix() m:setRotate(90, 0, 1, 0) "
+         "m:setPos(vnk.vector(1, 2, 3)) c:setPosOri(m) return c end)()",
+         "mode: Advanced; eye: 1.00, 2.00, 3.00; distance: 250.00; ori: 0.000, 0.000, 1.000, 0.000, 1.000, 0.000, "
+         "-1.000, 0.000, 0.000; horFOV: {fov}"},
+        {"vnk.camera(1):setPosOri(vnk.matrix())", "Action not supported in current camera mode."},
+        {"vnk.camera(3, vnk.vector(4, 5, 6)):getPosOri():getPos()", "4 5 6"},
+        {"(function() local c = vnk.camera(1) c:setThirdPerson(vnk.vector(1, 1, 1), 10) return c end)()",
+         "mode: Third person; lookat: 1.00, 1.00, 1.00; distance: 10.00; yaw: 0.00; tilt: 0.00; roll: 0.00; "
+         "horFOV: {fov}"},
     });
 }
 
@@ -1026,6 +1035,9 @@ const char* const orbitScript =
     "  a:getLight(2):setKind(2)\n"
     "  a:setLight(1, vnk.light())\n"
     "  show(function() return a:getLightCount() .. ' ' .. light:getKind() .. ' ' .. a:getLight(2):getKind() end)\n"
+    "  show(function() return vnk.camera(kept):hasSameLink(kept) end)\n"
+    "  show(function() return kept:apply(1) end)\n"
+    "  show(function() return kept:apply() end)\n"
     "end\n"
     "function framed()\n"
     "  local a = vnk.animation.getCurrent()\n"
@@ -1045,7 +1057,7 @@ TEST_F(ScriptCamerasAndLights, TheStartEventBuildsTheAnimationsCamerasAndLightsW
     TAnimation* orbit = animations.getCurrent();
     ASSERT_NE(orbit, nullptr);
     ASSERT_TRUE(press("aniMan_play"));
-    const std::vector<std::string> started(console.end() - 6, console.end());
+    const std::vector<std::string> started(console.end() - 9, console.end());
     EXPECT_EQ(started[0], "1 true 1");
     // The output camera fell off the end: the last one; an added camera is
     // the first, still the output camera when the count grows.
@@ -1054,6 +1066,11 @@ TEST_F(ScriptCamerasAndLights, TheStartEventBuildsTheAnimationsCamerasAndLightsW
     EXPECT_EQ(started[3], "Index out of bound.");
     EXPECT_EQ(started[4], "Index out of bound.");
     EXPECT_EQ(started[5], "2 0 2");
+    // A second object on the same animation camera; applying it needs no view
+    // number, and without an edit window nothing shows it.
+    EXPECT_EQ(started[6], "true");
+    EXPECT_EQ(started[7], "Invalid number of parameters.");
+    EXPECT_EQ(started[8], "false");
     ASSERT_EQ(orbit->cameras.size(), 1u);
     EXPECT_EQ(orbit->outputCamera, 0);
     ASSERT_EQ(orbit->lights.size(), 2u);
