@@ -30,13 +30,13 @@ TCameraDef& cameraOf(TScriptContext& ctx, const TScriptCamera& self)
 
 TCameraDef& selfCamera(TScriptContext& ctx, int min, int max) { return cameraOf(ctx, *cameraSelf(ctx, min, max)); }
 
-const TVec3d* vectorAt(TScriptContext& ctx, int position)
+const TVec3d* cameraVectorAt(TScriptContext& ctx, int position)
 {
     const TScriptObject* object = ctx.tryObjectArg(TScriptVector::metaName, position);
     return object ? &static_cast<const TScriptVector*>(object)->value : nullptr;
 }
 
-const TMatrix* matrixAt(TScriptContext& ctx, int position)
+const TMatrix* cameraMatrixAt(TScriptContext& ctx, int position)
 {
     const TScriptObject* object = ctx.tryObjectArg(TScriptMatrix::metaName, position);
     return object ? &static_cast<const TScriptMatrix*>(object)->value : nullptr;
@@ -51,7 +51,7 @@ public:
 
     bool vector(TVec3d& out)
     {
-        const TVec3d* value = next <= ctx.argCount() ? vectorAt(ctx, next) : nullptr;
+        const TVec3d* value = next <= ctx.argCount() ? cameraVectorAt(ctx, next) : nullptr;
         if (!value) return false;
         out = *value;
         next++;
@@ -59,7 +59,7 @@ public:
     }
     bool matrix(TMatrix& out)
     {
-        const TMatrix* value = next <= ctx.argCount() ? matrixAt(ctx, next) : nullptr;
+        const TMatrix* value = next <= ctx.argCount() ? cameraMatrixAt(ctx, next) : nullptr;
         if (!value) return false;
         out = *value;
         next++;
