@@ -91,6 +91,10 @@ public:
 
     void onEvent(TEvent* event) override;
 
+    // Starts, keeps or stops the playback thread for the current rate.
+    void updateTimer(bool run);
+    bool playbackThreadRuns() const { return timer != nullptr; }
+
     std::vector<std::unique_ptr<TAnimation>> animations;   // in registration order
     TAnimation* current = nullptr;  // the current animation
     TAnimation* running = nullptr;  // the animation whose event runs now
@@ -111,8 +115,6 @@ private:
     // Picks the current animation: the session's choice, else its first,
     // else the first global one.
     void updateCurrent();
-    // Starts, keeps or stops the playback thread for the current rate.
-    void updateTimer(bool run);
     void postAniEvent(int channel);
     // Around a script's reload: what the user set on its animations, and
     // which was current, are kept and given to the new ones of those names.

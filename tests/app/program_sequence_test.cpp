@@ -201,8 +201,12 @@ TEST_F(ProgramSequence, TheShutdownBeforeExitSavesClosesStopsTheWorkersAndEndsTh
     fs::remove(settings);
     std::vector<std::string> goneAtDestruction;
     envMan->addGLWin(std::make_unique<TProbeWin>(goneAtDestruction));
+    // A program quit while an animation plays: its playback thread stops
+    // with the rest.
+    aniMan->updateTimer(true);
 
     appShutdownBeforeExit();
+    EXPECT_FALSE(aniMan->playbackThreadRuns());
     EXPECT_TRUE(goneAtDestruction.empty()) << "first gone: " << goneAtDestruction.front();
     EXPECT_TRUE(fs::exists(settings));
     EXPECT_EQ(std::distance(fs::directory_iterator(home / ".vornik-ipc"), fs::directory_iterator()), 0);

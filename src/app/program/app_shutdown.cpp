@@ -36,11 +36,14 @@ void saveAndStop()
 {
     releaseSingleInstance();
     if (appEnv) appEnv->mainCfgIO(false);
-    if (envMan) envMan->flushAtShutdown();
+    // Playback reads the scripts' models and posts to the hub: it stops
+    // before either goes.
+    if (aniMan) aniMan->updateTimer(false);
     if (scriptMan) {
         scriptMan->active = false;
         scriptMan->clearScripts();
     }
+    if (envMan) envMan->flushAtShutdown();
     // Windows go before the managers they point into (a pinned menu
     // unregisters from the menu manager).
     if (envMan) envMan->destroyAllWins();
