@@ -117,4 +117,6 @@ private:
     void postChange(int channel);
     // The placements and visibility the events gave the model go back.
     void revertModel();
+    // The hoses and springs the event moved are reshaped before the frame shows.
+    static void updateHandlers();
 };
