@@ -950,3 +950,60 @@ TEST_F(ScriptAnimations, AHoseOrSpringWhoseEndTheAnimationMovesIsReshapedEachFra
         edits->closeSession(session);
     }
 }
+
+TEST_F(ScriptAnimations, TheShippedAnimationTemplatesTurnTheModelAndBuildItUpStepByStep)
+{
+    // Three bricks in three building steps, their middle on the upright axis.
+    const std::vector<std::string> model = {
+        "0 Three steps", "0 Name: turntable.ldr", "0 !VORNIK SCRIPT [source=turntable.lua]",
+        "1 4 -20 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP", "1 1 20 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP",
+        "1 14 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP"};
+    const std::filesystem::path templates = std::filesystem::path(VORNIK_SCRIPTS_SEED_DIR) / "vornik" / "templates";
+    struct Shown {
+        int frame;
+        std::vector<double> x;     // where each brick stands across
+        std::vector<int> visible;  // whether each brick shows
+    };
+    struct Case {
+        const char* script;
+        const char* animation;
+        int frameCount;
+        std::vector<Shown> frames;
+    };
+    const Case cases[] = {
+        // Half a turn about the middle swaps the outer bricks.
+        {"turntable.lua", "Turntable", 200, {{0, {-20, 20, 0}, {1, 1, 1}}, {100, {20, -20, 0}, {1, 1, 1}}}},
+        // The three steps spread over its hundred frames.
+        {"build_up.lua",
+         "Build up",
+         100,
+         {{0, {-20, 20, 0}, {1, 0, 0}}, {40, {-20, 20, 0}, {1, 1, 0}}, {99, {-20, 20, 0}, {1, 1, 1}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        console.clear();
+        TEditManagerSession* session = openTurntable(c.animation, readBytes(templates / c.script), model);
+        ASSERT_NE(session, nullptr);
+        TAnimation* animation = animations.getCurrent();
+        ASSERT_NE(animation, nullptr) << consoleText();
+        EXPECT_EQ(animation->name.toUTF8(), c.animation);
+        EXPECT_EQ(animation->getFrameCount(), c.frameCount) << consoleText();
+        ASSERT_TRUE(press("aniMan_play")) << consoleText();
+        tick();
+        for (const Shown& shown : c.frames) {
+            SCOPED_TRACE(shown.frame);
+            if (shown.frame > 0) ASSERT_TRUE(animations.seek(shown.frame, false, false)) << consoleText();
+            const std::vector<TLDLine*> bricks = refs(main);
+            ASSERT_EQ(bricks.size(), shown.x.size());
+            for (std::size_t i = 0; i < bricks.size(); i++) {
+                EXPECT_NEAR((*bricks[i]->getPosOri())[12], shown.x[i], 1e-6) << i;
+                EXPECT_EQ(bricks[i]->visible, shown.visible[i]) << i;
+            }
+        }
+        ASSERT_TRUE(press("aniMan_stop"));
+        for (TLDLine* brick : refs(main)) EXPECT_EQ(brick->visible, 1);
+        ASSERT_TRUE(file->save(false, nullptr, nullptr));
+        EXPECT_EQ(readBytes(modelPath), original);
+        edits->closeSession(session);
+    }
+}
