@@ -35,6 +35,8 @@ struct TTurntableScene : vornik::bench::TEditViewScene {
     TTurntableScene() : TEditViewScene(modelName)
     {
         if (!opened) return;
+        // Made once the scene is open: held as plain members, the Release
+        // build's link-time optimisation left the scene unopened.
         scripts = std::make_unique<TScriptManager>();
         animations = std::make_unique<TAniManager>();
         scriptMan = scripts.get();
