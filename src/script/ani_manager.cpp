@@ -15,6 +15,7 @@
 #include "base/text_helpers.h"
 #include "script/ani_action.h"
 #include "script/ani_action_list.h"
+#include "script/ani_handler_updates.h"
 #include "script/ani_playback_timer.h"
 #include "script/animation.h"
 #include "script/script_editing.h"
@@ -51,7 +52,8 @@ bool isGlobal(const TAnimation& animation) { return !animation.script || animati
 
 }  // namespace
 
-TAniManager::TAniManager() : actions(std::make_unique<TAniActionList>())
+TAniManager::TAniManager()
+    : actions(std::make_unique<TAniActionList>()), handlerUpdates(std::make_unique<TAniHandlerUpdates>())
 {
     aniMan = this;
     // The shell asks whether an animation plays through the scripting layer's answers.
@@ -68,6 +70,7 @@ TAniManager::~TAniManager()
     timer.reset();
     actions.reset();
     animations.clear();
+    handlerUpdates.reset();
     if (aniMan == this) aniMan = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "base/wide_string.h"
 
 class TActionList;
+class TAniHandlerUpdates;
 class TAniPlaybackTimer;
 class TAnimation;
 struct TAniSavedState;
@@ -107,6 +108,8 @@ public:
     // each is up now.
     std::map<int, bool> monitoredKeyUp;
     std::unique_ptr<TActionList> actions;
+    // The generated parts the events changed, regenerated after each event.
+    std::unique_ptr<TAniHandlerUpdates> handlerUpdates;
 
     // Used by the session panel
     int direction = 1;              // negative while playing backwards

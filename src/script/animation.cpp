@@ -9,6 +9,7 @@
 
 #include "base/event.h"
 #include "base/event_hub.h"
+#include "script/ani_handler_updates.h"
 #include "script/ani_manager.h"
 #include "script/script_editing.h"
 #include "script/script_env.h"
@@ -92,6 +93,7 @@ bool TAnimation::runEvent(const std::string& function, const std::string& table,
     if (aniMan) aniMan->running = outer;
     // The objects the event made go at once, not frames later.
     if (script->hasState()) lua_gc(script->state, LUA_GCCOLLECT, 0);
+    updateHandlers();
     return ran;
 }
 
@@ -100,6 +102,12 @@ void TAnimation::revertModel()
     TScriptEditing* editing = TScriptEditing::current();
     TEditManagerSession* target = session ? session : (editing ? editing->currentSession() : nullptr);
     if (editing && target) editing->revertAnimation(target);
+    updateHandlers();
+}
+
+void TAnimation::updateHandlers()
+{
+    if (aniMan && aniMan->handlerUpdates) aniMan->handlerUpdates->process();
 }
 
 void TAnimation::clearScene()

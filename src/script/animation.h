@@ -143,4 +143,6 @@ private:
     bool buildsScene() const;
     // Stopped: the cameras and lights go, and the views get their own cameras back.
     void clearScene();
+    // The hoses and springs the event moved are reshaped before the frame shows.
+    static void updateHandlers();
 };

@@ -2,13 +2,17 @@
 // membership, allowed-in checks, tracked edits, drawing and picking one line.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/pick_ray.h"
 #include "edit/item_group.h"
 #include "edit/ld_sub_file_render_helper.h"
 #include "edit/vnk_group_nxt_meta_line.h"
+#include "ldraw/documents/ani_update_queue.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/lines/ld_line_edit_tracker.h"
 #include "ldraw/lines/line_test_doubles.h"
+#include "support/scoped_global.h"
 
 using namespace vornik::test;
 
@@ -288,8 +292,19 @@ TEST(LDLineOps, TrackedPlacementWithoutContentHandler)
     EXPECT_FALSE(line->trackedSetPosOri(moved));
 }
 
+// The animation queue, recording which handlers were handed in.
+class TRecordingAniQueue : public TAniUpdateQueue {
+public:
+    void queueHandlerUpdate(TContentHandler* handler) override { queued.push_back(handler); }
+    void forgetHandler(TContentHandler* handler) override { forgotten.push_back(handler); }
+    std::vector<TContentHandler*> queued;
+    std::vector<TContentHandler*> forgotten;
+};
+
 TEST(LDLineOps, TrackedPlacementWithContentHandlerUsesTolerance)
 {
+    TRecordingAniQueue queue;
+    TScopedGlobal<TAniUpdateQueue> useQueue{aniUpdateQueue, &queue};
     TTestDocument doc;
     doc.subFile->contentHandler = std::make_unique<TContentHandler>(doc.subFile);
     TContentHandler& handler = *doc.subFile->contentHandler;
@@ -300,22 +315,32 @@ TEST(LDLineOps, TrackedPlacementWithContentHandlerUsesTolerance)
     nearly.m[15] = 7;   // not compared
     EXPECT_FALSE(line->trackedSetPosOri(nearly));
     EXPECT_EQ(line->editTracker()->changeCount, 0);
-    EXPECT_FALSE(handler.aniUpdateRequested);
+    EXPECT_TRUE(queue.queued.empty());
     EXPECT_DOUBLE_EQ(line->posOri.m[12], 0.0004);   // still copied into the line
     TMatrix moved;
     moved.m[12] = 0.0005;
     EXPECT_TRUE(line->trackedSetPosOri(moved));
     EXPECT_EQ(line->editTracker()->changeCount, 1);
-    EXPECT_TRUE(handler.aniUpdateRequested);
+    EXPECT_EQ(queue.queued, std::vector<TContentHandler*>{&handler});
+    // Queued once until the frame's update took it.
+    moved.m[12] = 0.002;
+    EXPECT_TRUE(line->trackedSetPosOri(moved));
+    EXPECT_EQ(queue.queued.size(), 1u);
 
     line->finishEditTracking(true, false);   // placement restored, tracker kept
     EXPECT_DOUBLE_EQ(line->posOri.m[12], 0);
     ASSERT_NE(line->editTracker(), nullptr);
-    EXPECT_EQ(line->editTracker()->changeCount, 1);
-    handler.aniUpdateRequested = false;
+    EXPECT_EQ(line->editTracker()->changeCount, 2);
+    handler.processAniUpdate();   // the frame's update: the part is not ready, nothing else
+    EXPECT_FALSE(handler.aniQueued);
+    queue.queued.clear();
     line->finishEditTracking(true, true);
-    EXPECT_TRUE(handler.aniUpdateRequested);   // the pending change is reported
+    EXPECT_EQ(queue.queued.size(), 1u);   // the pending change is reported
     EXPECT_EQ(line->editTracker(), nullptr);
+
+    // A handler that goes while queued leaves the queue.
+    doc.subFile->contentHandler.reset();
+    EXPECT_EQ(queue.forgotten, std::vector<TContentHandler*>{&handler});
 }
 
 TEST(LDLineOps, TrackedColour)

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "app/shell/app_environment.h"
+#include "base/bounding_box.h"
+#include "ldraw/documents/content_handler.h"
 #include "ops_fixture.h"
 #include "script/ani_manager.h"
 #include "script/animation.h"
@@ -660,12 +663,13 @@ protected:
     // script agreed to, and the session in animation mode.
     // Each case opens its own copy, in a folder of its own.
     TEditManagerSession* openTurntable(const std::string& folder = "turntable",
-                                       const std::string& script = turntableScript)
+                                       const std::string& script = turntableScript,
+                                       const std::vector<std::string>& model = turntableModel)
     {
         std::filesystem::create_directories(dir / folder);
         modelPath = dir / folder / "turntable.ldr";
         writeBytes(dir / folder / "turntable.lua", script);
-        writeBytes(modelPath, vornik::test::crlfText(turntableModel));
+        writeBytes(modelPath, vornik::test::crlfText(model));
         original = readBytes(modelPath);
         scripts.active = true;
         env.answers = {TEnvManager::answerYes};
@@ -1092,4 +1096,143 @@ TEST_F(ScriptCamerasAndLights, TheStartEventBuildsTheAnimationsCamerasAndLightsW
     ASSERT_EQ(console.size(), 2u);
     EXPECT_EQ(console[0], "false");
     EXPECT_EQ(console[1], "Unexpected / internal error, please send a bug report.");
+}
+
+namespace {
+
+// The sub-file of the document of that name.
+TLDSubFile* subFileNamed(TLDFile* file, const std::string& name)
+{
+    for (TLDSubFile* subFile : file->subFiles) {
+        if (subFile->name.toUTF8() == name) return subFile;
+    }
+    return nullptr;
+}
+
+// How far right the prepared part reaches; NaN while it shows no meshes.
+double farthestRight(TLDSubFile* part)
+{
+    TBoundingBox box;
+    part->contentHandler->calcOwnBounds(box);
+    return box.valid ? box.max.x : std::nan("");
+}
+
+}  // namespace
+
+TEST_F(ScriptAnimations, AHoseOrSpringWhoseEndTheAnimationMovesIsReshapedEachFrameAndPutBackAtStop)
+{
+    const std::vector<std::string> mainPart = {
+        "0 FILE main.ldr", "0 Brick and hose", "0 Name: main.ldr", "0 !VORNIK SCRIPT [source=turntable.lua]",
+        "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 flex.ldr", ""};
+    const std::vector<std::string> hose = {
+        "0 FILE flex.ldr", "0 Hose", "0 Name: flex.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=path]",
+        "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+        "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1]",
+        "0 !VORNIK PATH_SKIN [donPart=3001.dat] [donPlace=refsStat]"};
+    const std::vector<std::string> spring = {
+        "0 FILE flex.ldr", "0 Spring", "0 Name: flex.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=spring]",
+        "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+        "0 !VORNIK SPRING_POINT [group=end] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1]",
+        "0 !VORNIK SPRING_SECTION [windingCnt=10] [proportion=1]"};
+    constexpr double moveRight = 40;
+    for (const auto& [name, part] : {std::pair{"hose", hose}, std::pair{"spring", spring}}) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> model = mainPart;
+        model.insert(model.end(), part.begin(), part.end());
+        TEditManagerSession* session = openTurntable(name, turntableScript, model);
+        ASSERT_NE(session, nullptr);
+        TLDSubFile* flex = subFileNamed(file, "flex.ldr");
+        ASSERT_NE(flex, nullptr);
+        ASSERT_NE(flex->contentHandler, nullptr);
+        // The first save writes the part's generated block; what follows
+        // must leave the file as that save wrote it.
+        ASSERT_TRUE(file->save(false, nullptr, nullptr));
+        const std::string saved = readBytes(modelPath);
+        TLDLine* end = nullptr;
+        for (int i = 0; i < flex->lineCount; i++) {
+            if (textOf(flex->getLine(i)).find("posOri=0 -80 0") != std::string::npos) end = flex->getLine(i);
+        }
+        ASSERT_NE(end, nullptr);
+
+        ASSERT_TRUE(press("aniMan_play"));
+        tick();
+        // Drawn, the part asks for its preparation.
+        flex->checkDependencies();
+        libMan->threadManager->waitForRenderPrep(true);
+        ASSERT_EQ(flex->state, sfReady);
+        const double before = farthestRight(flex);
+        ASSERT_FALSE(std::isnan(before));
+        // The end moves during playback as a control dragging it moves it;
+        // the next frame shows the part reshaped, without waiting.
+        TMatrix moved = *end->getPosOri();
+        moved.m[12] += moveRight;
+        end->trackedSetPosOri(moved);
+        tick();
+        EXPECT_EQ(flex->state, sfReady);
+        EXPECT_GT(farthestRight(flex), before + moveRight / 2);
+
+        ASSERT_TRUE(press("aniMan_stop"));
+        EXPECT_EQ(flex->state, sfReady);
+        EXPECT_NEAR(farthestRight(flex), before, 1e-3);
+        ASSERT_TRUE(file->save(false, nullptr, nullptr));
+        EXPECT_EQ(readBytes(modelPath), saved);
+        edits->closeSession(session);
+    }
+}
+
+TEST_F(ScriptAnimations, TheShippedAnimationTemplatesTurnTheModelAndBuildItUpStepByStep)
+{
+    // Three bricks in three building steps, their middle on the upright axis.
+    const std::vector<std::string> model = {
+        "0 Three steps", "0 Name: turntable.ldr", "0 !VORNIK SCRIPT [source=turntable.lua]",
+        "1 4 -20 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP", "1 1 20 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP",
+        "1 14 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP"};
+    const std::filesystem::path templates = std::filesystem::path(VORNIK_SCRIPTS_SEED_DIR) / "vornik" / "templates";
+    struct Shown {
+        int frame;
+        std::vector<double> x;     // where each brick stands across
+        std::vector<int> visible;  // whether each brick shows
+    };
+    struct Case {
+        const char* script;
+        const char* animation;
+        int frameCount;
+        std::vector<Shown> frames;
+    };
+    const Case cases[] = {
+        // Half a turn about the middle swaps the outer bricks.
+        {"turntable.lua", "Turntable", 200, {{0, {-20, 20, 0}, {1, 1, 1}}, {100, {20, -20, 0}, {1, 1, 1}}}},
+        // The three steps spread over its hundred frames.
+        {"build_up.lua",
+         "Build up",
+         100,
+         {{0, {-20, 20, 0}, {1, 0, 0}}, {40, {-20, 20, 0}, {1, 1, 0}}, {99, {-20, 20, 0}, {1, 1, 1}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        console.clear();
+        TEditManagerSession* session = openTurntable(c.animation, readBytes(templates / c.script), model);
+        ASSERT_NE(session, nullptr);
+        TAnimation* animation = animations.getCurrent();
+        ASSERT_NE(animation, nullptr) << consoleText();
+        EXPECT_EQ(animation->name.toUTF8(), c.animation);
+        EXPECT_EQ(animation->getFrameCount(), c.frameCount) << consoleText();
+        ASSERT_TRUE(press("aniMan_play")) << consoleText();
+        tick();
+        for (const Shown& shown : c.frames) {
+            SCOPED_TRACE(shown.frame);
+            if (shown.frame > 0) ASSERT_TRUE(animations.seek(shown.frame, false, false)) << consoleText();
+            const std::vector<TLDLine*> bricks = refs(main);
+            ASSERT_EQ(bricks.size(), shown.x.size());
+            for (std::size_t i = 0; i < bricks.size(); i++) {
+                EXPECT_NEAR((*bricks[i]->getPosOri())[12], shown.x[i], 1e-6) << i;
+                EXPECT_EQ(bricks[i]->visible, shown.visible[i]) << i;
+            }
+        }
+        ASSERT_TRUE(press("aniMan_stop"));
+        for (TLDLine* brick : refs(main)) EXPECT_EQ(brick->visible, 1);
+        ASSERT_TRUE(file->save(false, nullptr, nullptr));
+        EXPECT_EQ(readBytes(modelPath), original);
+        edits->closeSession(session);
+    }
 }

@@ -5,6 +5,7 @@
 #include "base/event_hub.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
+#include "ldraw/documents/ani_update_queue.h"
 #include "ldraw/documents/block_rewrite_recorder.h"
 #include "ldraw/documents/content_handler_event.h"
 #include "ldraw/documents/ld_file.h"
@@ -19,9 +20,26 @@
 #include "ldraw/lines/vnk_content_meta_line.h"
 #include "ldraw/lines/vnk_generated_meta_line.h"
 
+TAniUpdateQueue* aniUpdateQueue = nullptr;
+
+TContentHandler::~TContentHandler()
+{
+    if (aniQueued && aniUpdateQueue) aniUpdateQueue->forgetHandler(this);
+}
+
 void TContentHandler::requestAniUpdate(TLDLine*)
 {
-    aniUpdateRequested = true;
+    if (aniQueued || !aniUpdateQueue) return;
+    aniQueued = true;
+    aniUpdateQueue->queueHandlerUpdate(this);
+}
+
+void TContentHandler::processAniUpdate()
+{
+    if (!aniQueued) return;
+    aniQueued = false;
+    if (!subFile || subFile->state != sfReady) return;
+    subFile->applyAnimationUpdate(true, true);
 }
 
 void TContentHandler::markFileChanged(TLDLine* line)

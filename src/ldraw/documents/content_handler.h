@@ -32,10 +32,16 @@ public:
     explicit TContentHandler(TLDSubFile* subFile) : subFile(subFile) {}
     TContentHandler(const TContentHandler&) = delete;
     TContentHandler& operator=(const TContentHandler&) = delete;
-    virtual ~TContentHandler() = default;
+    // A handler still waiting for its animation refresh leaves the queue.
+    virtual ~TContentHandler();
 
-    // Marks the handler for an animation refresh (once).
+    // Marks the handler for an animation refresh (once) and hands it to the
+    // animation queue, which regenerates it after the frame under way.
     void requestAniUpdate(TLDLine* line);
+    // The queued refresh: a ready part drops its meshes and is prepared again
+    // at once. Its file does not become changed: what an animation shows is
+    // not saved.
+    void processAniUpdate();
     // Marks the owning document changed for the line, or as a whole for null.
     void markFileChanged(TLDLine* line);
     // Marks the handler's meta lists stale and announces it on
@@ -247,7 +253,7 @@ public:
 
     TLDSubFile* subFile;
     TLDLine* generatedLine = nullptr;
-    bool aniUpdateRequested = false;
+    bool aniQueued = false;        // waits in the animation queue
     // The meta lists are stale; a new handler has not gathered them yet.
     bool regenRequested = true;
     bool busy = false;             // a render preparation of the sub-file runs

@@ -2,6 +2,8 @@
 // TLDLineEditTracker: remembers a line's placement and colour from before the
 // first tracked change (interactive drags, scripts, animation) so that they can
 // be restored, and counts the changes not yet reported to the content handler.
+#include <cstdint>
+
 #include "base/matrix.h"
 
 class TLDLine;
@@ -9,7 +11,7 @@ class TLDrawColor;
 
 class TLDLineEditTracker {
 public:
-    explicit TLDLineEditTracker(TLDLine* line) : line(line) {}
+    explicit TLDLineEditTracker(TLDLine* line);
     TLDLineEditTracker(const TLDLineEditTracker&) = delete;
     TLDLineEditTracker& operator=(const TLDLineEditTracker&) = delete;
 
@@ -27,6 +29,10 @@ public:
     TLDrawColor* initialColour = nullptr;
     TLDrawColor* currentColour = nullptr;
     int changeCount = 0;
+    // Whether the line was to be written anew before the first tracked
+    // change: restored with the placement and colour, an untouched line is
+    // saved with the very text it was read from.
+    uint8_t initialChangeState;
     bool posOriSaved = false;
     bool colourSaved = false;
 };

@@ -251,6 +251,8 @@ bool sameTrackedPosOri(const TMatrix& a, const TMatrix& b)
 
 }  // namespace
 
+TLDLineEditTracker::TLDLineEditTracker(TLDLine* line) : line(line), initialChangeState(line->changeState) {}
+
 void TLDLineEditTracker::onChange() {}
 
 bool TLDLineEditTracker::setPosOri(const TMatrix& posOri)
@@ -326,6 +328,7 @@ void TLDLine::finishEditTracking(bool placementOnly, bool end)
     }
     if (!placementOnly && tracker->colourSaved) setColour(tracker->initialColour, true);
     if (!end) return;
+    if (!placementOnly || !tracker->colourSaved) changeState = tracker->initialChangeState;
     if (tracker->changeCount > 0) {
         tracker->changeCount = 0;
         if (TContentHandler* handler = getContentHandler()) {
