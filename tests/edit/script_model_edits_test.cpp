@@ -1,11 +1,14 @@
 // Lua scripts reading and changing models through the vnk library, run the
 // way macros run: a script walking the AT-ST's sub-files counts the
 // references the model holds; a script moving the selected parts is one undo
-// step that takes the file back byte for byte; and an object a script keeps
-// after its line, sub-file or session is gone gives a Lua error, not a crash.
+// step that takes the file back byte for byte; a script reads and sets the
+// session's building step, mode, grid and stepping; and an object a script
+// keeps after its line, sub-file or session is gone gives a Lua error, not a
+// crash.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -523,6 +526,156 @@ TEST_F(ScriptModelEdits, AScriptSetsTheWorkPartAndTheWorkColourAsTheBinsDo)
     EXPECT_EQ(edits->workPart.kind, 0);
     ASSERT_NE(edits->workColor, nullptr);
     EXPECT_EQ(edits->workColor->code, 14);
+}
+
+// Three building steps; the second places the sub-model.
+const std::vector<std::string> steppedModel = {
+    "0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP",
+    "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 sub.ldr", "0 STEP", "1 2 0 -48 0 1 0 0 0 1 0 0 0 1 3003.dat",
+    "0 FILE sub.ldr", "0 Sub", "0 Name: sub.ldr", "1 14 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"};
+
+TEST_F(ScriptModelEdits, AScriptReadsAndSetsTheSessionsStepModeGridAndStepping)
+{
+    TEditManagerSession* session = openGrouped("stepped.mpd", steppedModel);
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(session->getStepCount(), 3);
+    session->curStep = 0;
+    const std::string helpers =
+        "function xyz(v) return string.format('%g %g %g', v:getX(), v:getY(), v:getZ()) end\n"
+        "function rounded(m) local t = {m:get()} for i = 1, 12 do t[i] = math.floor(t[i] + 0.5) end\n"
+        "  return table.concat(t, ' ') end\n";
+    // In the order run: each step sees what the ones before it left.
+    struct Step {
+        const char* call;
+        std::string shown;   // the last console line, or the start of the error after the script's line
+    };
+    const Step steps[] = {
+        // A step never chosen reads as the last one.
+        {"print(vnk.session():getCurStepNr())", "3"},
+        {"local s = vnk.session() s:setCurStepNr(2) print(s:getCurStepNr())", "2"},
+        {"local s = vnk.session() s:setCurStepNr(9) print(s:getCurStepNr())", "3"},
+        {"local s = vnk.session() s:setCurStepNr(1.8) print(s:getCurStepNr())", "1"},
+        {"vnk.session():setCurStepNr('2')", "bad argument #1"},
+        {"print(vnk.session():getEditMode())", "2"},
+        // Without an animation the session refuses animation mode, silently.
+        {"local s = vnk.session() s:setEditMode(4) print(s:getEditMode())", "2"},
+        {"local s = vnk.session() s:setEditMode(1) print(s:getEditMode())", "1"},
+        {"local s = vnk.session() s:setEditMode(2) print(s:getEditMode())", "2"},
+        {"vnk.session():setEditMode(0)", "Index out of bound."},
+        {"vnk.session():setEditMode(5)", "Index out of bound."},
+        {"vnk.session():getEditMode(1)", "Invalid number of parameters."},
+        {"print(xyz(vnk.session():getGridPosOri():getPos()))", "0 0 0"},
+        {"local s = vnk.session() s:setGridPosOri(10, 20, 30) print(xyz(s:getGridPosOri():getPos()))", "10 20 30"},
+        {"local m = vnk.matrix() m:setRotate(90, 0, 1, 0) m:setPos(1, 2, 3) vnk.session():setGridPosOri(m)\n"
+         "  print(rounded(vnk.session():getGridPosOri()))",
+         "1 2 3 0 0 1 0 1 0 -1 0 0"},
+        {"vnk.session():setGridPosOri(1, 2)", "Invalid number of parameters."},
+        {"print(vnk.session():getBufferExchangeActive())", "true"},
+        {"local s = vnk.session() s:setBufferExchangeActive(false) print(s:getBufferExchangeActive())", "false"},
+        {"vnk.session():setBufferExchangeActive(1)", "bad argument #1"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.call);
+        console.clear();
+        scripts.clearScripts();
+        TScriptEnv* script = load(helpers + "function go() " + step.call + " end\n");
+        const bool refused = !std::isdigit(static_cast<unsigned char>(step.shown[0])) && step.shown != "true" &&
+                             step.shown != "false";
+        EXPECT_EQ(script->callFunction("go", nullptr), !refused);
+        ASSERT_FALSE(console.empty());
+        if (refused) {
+            EXPECT_NE(console.back().find("script.lua:4: " + step.shown), std::string::npos) << consoleText();
+        } else {
+            EXPECT_EQ(console.back(), step.shown);
+        }
+    }
+    // What the user sees of the session afterwards.
+    EXPECT_EQ(session->getCurStepNr(), 1);
+    EXPECT_EQ(session->interactionMode, 1);
+    EXPECT_FALSE(session->useBufExChg);
+    const TVec3d origin = session->grid.getOrigin();
+    EXPECT_DOUBLE_EQ(origin.x, 1);
+    EXPECT_DOUBLE_EQ(origin.y, 2);
+    EXPECT_DOUBLE_EQ(origin.z, 3);
+}
+
+TEST_F(ScriptModelEdits, AScriptReadsTheWorkPlacementTheSteppingAndTheSubFileNewLinesGoInto)
+{
+    TEditManagerSession* session = openGrouped("stepped.mpd", steppedModel);
+    ASSERT_NE(session, nullptr);
+    TLDSubFile* sub = file->subFiles[1];
+    session->setWorkPlacement(TVec3d(5, -8, 12.5), TMatrix());
+    // The second sets, so that a script that read the first ones would show it.
+    session->selectMoveStepping(1);
+    session->selectRotateStepping(1);
+    char expected[128];
+    std::snprintf(expected, sizeof expected, "%g %g %g %g %g", session->getMoveStep(0), session->getMoveStep(1),
+                  session->getMoveStep(2), session->getSlideStep(), session->getRotateStep());
+    TScriptEnv* script = load("function xyz(v) return string.format('%g %g %g', v:getX(), v:getY(), v:getZ()) end\n"
+                              "function work() print(xyz(vnk.session():getWorkPosOri():getPos())) end\n"
+                              "function stepping() local s = vnk.session()\n"
+                              "  print(xyz(s:getGridMoveStep()) .. string.format(' %g %g', s:getGridSlideStep(),\n"
+                              "        s:getGridRotateStep())) end\n"
+                              "function nest() vnk.session():setEditMode(3) end\n"
+                              "function unnest() vnk.session():setEditMode(2) end\n"
+                              "function target() local s = vnk.session()\n"
+                              "  print(s:getMainSubfile():getFileName() .. ' ' .. s:getInsSubfile():getFileName()) end\n");
+    ASSERT_TRUE(script->callFunction("work", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "5 -8 12.5");
+    ASSERT_TRUE(script->callFunction("stepping", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), expected);
+
+    ASSERT_TRUE(script->callFunction("target", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "main.ldr main.ldr");
+    ASSERT_TRUE(script->callFunction("nest", nullptr)) << consoleText();
+    ASSERT_EQ(session->interactionMode, 2);
+    // The user picks the sub-model to nest into.
+    session->insertSubFile = sub;
+    ASSERT_TRUE(script->callFunction("target", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "main.ldr sub.ldr");
+    ASSERT_TRUE(script->callFunction("unnest", nullptr)) << consoleText();
+    ASSERT_TRUE(script->callFunction("target", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "main.ldr main.ldr");
+}
+
+TEST_F(ScriptModelEdits, ASessionObjectWhoseSessionClosedChecksItsArgumentsBeforeItsLink)
+{
+    ASSERT_NE(openGrouped("stepped.mpd", steppedModel), nullptr);
+    struct Use {
+        const char* call;
+        const char* shown;   // the last console line, or the error
+        bool refused;
+    };
+    const Use uses[] = {
+        {"print('[' .. kept:getName() .. '][' .. tostring(kept) .. ']')", "[][]", false},
+        {"print(kept:getSelection():isLinked())", "false", false},
+        {"print(kept:getCurStepNr(1))", "Invalid number of parameters.", true},
+        {"kept:setEditMode(9)", "Index out of bound.", true},
+        {"kept:setBufferExchangeActive('yes')", "bad argument #1", true},
+        {"kept:setEditMode(2)", "Active session link needed.", true},
+        {"kept:getGridPosOri()", "Active session link needed.", true},
+        {"kept:getInsSubfile()", "Active session link needed.", true},
+        {"kept:setGridPosOri(1, 2, 3)", "Active session link needed.", true},
+    };
+    // One function per use, each on its own line.
+    std::string text = "function keep() kept = vnk.session() end\n";
+    for (const Use& use : uses) text += "function use" + std::to_string(&use - uses) + "() " + use.call + " end\n";
+    TScriptEnv* script = load(text);
+    ASSERT_TRUE(script->callFunction("keep", nullptr)) << consoleText();
+    edits->closeSession(edits->curSession);
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.call);
+        console.clear();
+        const int index = static_cast<int>(&use - uses);
+        EXPECT_EQ(script->callFunction(("use" + std::to_string(index)).c_str(), nullptr), !use.refused);
+        ASSERT_FALSE(console.empty());
+        if (use.refused) {
+            const std::string at = "script.lua:" + std::to_string(index + 2) + ": ";
+            EXPECT_NE(console.back().find(at + use.shown), std::string::npos) << consoleText();
+        } else {
+            EXPECT_EQ(console.back(), use.shown);
+        }
+    }
 }
 
 TEST_F(ScriptModelEdits, AModelsScriptRunsOnlyOnceTheUserAgreedForItAsItIsNow)
