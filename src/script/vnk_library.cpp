@@ -14,8 +14,11 @@
 #include "script/script_line.h"
 #include "script/script_macro.h"
 #include "script/script_matrix.h"
+#include "script/script_render_data.h"
+#include "script/script_render_group.h"
 #include "script/script_selection.h"
 #include "script/script_session.h"
+#include "script/script_snap_info.h"
 #include "script/script_subfile.h"
 #include "script/script_vector.h"
 #include "script/script_view.h"
@@ -113,7 +116,8 @@ int luaScriptGc(lua_State* state)
                                      TScriptLine::lineMetaName, TScriptLine::refMetaName,   TScriptGroup::metaName,
                                      TScriptSession::metaName,  TScriptSelection::metaName, TScriptView::metaName,
                                      TScriptMacro::metaName,    TScriptDialog::metaName,    TScriptAction::metaName,
-                                     TScriptAnimation::metaName};
+                                     TScriptAnimation::metaName, TScriptRenderData::metaName, TScriptRenderGroup::metaName,
+                                     TScriptSnapInfo::metaName};
     for (const char* metaName : metaNames) {
         if (!luaL_testudata(state, 1, metaName)) continue;
         TScriptObject*& object = scriptSlot(state, 1);
@@ -153,5 +157,11 @@ int luaopenVNK(lua_State* state)
                         TScriptAnimation::methods);
     registerScriptClass(state, "action", TScriptAction::classFunctions, TScriptAction::metaName,
                         TScriptAction::methods);
+    registerScriptClass(state, "renderData", TScriptRenderData::classFunctions, TScriptRenderData::metaName,
+                        TScriptRenderData::methods);
+    registerScriptClass(state, "renderGroup", TScriptRenderGroup::classFunctions, TScriptRenderGroup::metaName,
+                        TScriptRenderGroup::methods);
+    registerScriptClass(state, "snapInfo", TScriptSnapInfo::classFunctions, TScriptSnapInfo::metaName,
+                        TScriptSnapInfo::methods);
     return 1;
 }

@@ -2,13 +2,15 @@
 // way macros run: a script walking the AT-ST's sub-files counts the
 // references the model holds; a script moving the selected parts is one undo
 // step that takes the file back byte for byte; a script reads and sets the
-// session's building step, mode, grid and stepping; and an object a script
-// keeps after its line, sub-file or session is gone gives a Lua error, not a
-// crash.
+// session's building step, mode, grid and stepping and a part's render mesh;
+// and an object a script keeps after its line, sub-file, session or mesh is
+// gone gives a Lua error, not a crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -675,6 +677,167 @@ TEST_F(ScriptModelEdits, ASessionObjectWhoseSessionClosedChecksItsArgumentsBefor
         } else {
             EXPECT_EQ(console.back(), use.shown);
         }
+    }
+}
+
+// A model using a part of its own: one triangle, one quad, one edge line and
+// one conditional line, each in its own group.
+const std::vector<std::string> platedModel = {
+    "0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 plate.dat",
+    "0 FILE plate.dat", "0 Plate", "0 Name: plate.dat", "0 !LDRAW_ORG Part", "0 BFC CERTIFY CCW",
+    "3 16 0 0 0 0 0 10 10 0 0", "4 14 20 0 0 20 0 10 30 0 10 30 0 0", "2 24 0 0 0 10 0 0",
+    "5 24 0 0 0 0 0 10 10 0 0 -10 0 0"};
+
+// The plate's sub-file with its mesh built, as the views have it once it is drawn.
+TLDSubFile* preparedPlate(TLDFile* file)
+{
+    TLDSubFile* plate = file->subFiles[1];
+    if (plate->state != sfReady && plate->prepData()) plate->state = sfReady;
+    return plate->state == sfReady && plate->renderData ? plate : nullptr;
+}
+
+// Lua that prints what the render data and render groups show of the plate.
+const char* const meshReader =
+    "function xyz(v) return string.format('%g %g %g', v:getX(), v:getY(), v:getZ()) end\n"
+    "function plate() return vnk.renderData(vnk.subfile():getRef(1):getSubfile()) end\n"
+    // The points of every element of the group, looked up through its indices.
+    "function points(rd, g)\n"
+    "  local out = {}\n"
+    "  for e = 1, g:getCount() do\n"
+    "    local idx = {g:getPositionIndices(e)}\n"
+    "    local p = {}\n"
+    "    for i = 1, #idx do p[i] = xyz(g:isPolygon() and rd:getPosition(idx[i]) or rd:getLinePos(idx[i])) end\n"
+    "    table.sort(p)\n"
+    "    out[#out + 1] = table.concat(p, ', ')\n"
+    "  end\n"
+    "  return table.concat(out, '; ')\n"
+    "end\n"
+    "function counts() local rd = plate()\n"
+    "  print(rd:getTriangleCount(), rd:getQuadCount(), rd:getLineCount(), rd:getConditionalLineCount(),\n"
+    "        rd:getGroupCount(), rd:usesBFC(), rd:getNormalCount() == rd:getPositionCount(), tostring(rd)) end\n"
+    "function groups() local rd = plate()\n"
+    "  for n = 1, rd:getGroupCount() do local g = rd:getGroup(n)\n"
+    "    print(g:getKind() .. ' ' .. g:getColorNr() .. ' ' .. tostring(g:isTriangle()) .. tostring(g:isQuad()) ..\n"
+    "          tostring(g:isLine()) .. tostring(g:isConditionalLine()) .. tostring(g:isPolygon()) ..\n"
+    "          tostring(g:isEdge()) .. ' ' .. points(rd, g)) end end\n"
+    "function quads() local rd = plate()\n"
+    "  for n = 1, rd:getGroupCount() do if rd:getGroup(n):isQuad() then return n end end end\n"
+    "function whole() local g = vnk.renderGroup(plate(), quads()) local v = {g:get(1)}\n"
+    "  local n = {g:getNormalIndices(1)} local p = {g:getPositionIndices(1)}\n"
+    "  print(#v, v[9], v[5] == n[1] and v[1] == p[1] and v[8] == n[4], tostring(g),\n"
+    "        g:hasSameLink(plate():getGroup(quads())), g:hasSameLink(vnk.renderGroup(g)),\n"
+    "        g:hasSameLink(g:clone()), g:hasSameLink(plate():getGroup(1))) end\n";
+
+TEST_F(ScriptModelEdits, AScriptReadsThePartsRenderMeshThroughItsGroupsAndIndices)
+{
+    ASSERT_NE(openGrouped("plated.mpd", platedModel), nullptr);
+    TLDSubFile* plate = preparedPlate(file);
+    ASSERT_NE(plate, nullptr);
+    TScriptEnv* script = load(meshReader);
+    ASSERT_TRUE(script->callFunction("counts", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "11114truetruerenderData");
+
+    ASSERT_TRUE(script->callFunction("groups", nullptr)) << consoleText();
+    ASSERT_GE(console.size(), 4u);
+    std::vector<std::string> groups(console.end() - 4, console.end());
+    std::sort(groups.begin(), groups.end());
+    EXPECT_EQ(groups, (std::vector<std::string>{
+                          "1 16 truefalsefalsefalsetruefalse 0 0 0, 0 0 10, 10 0 0",
+                          "2 14 falsetruefalsefalsetruefalse 20 0 0, 20 0 10, 30 0 0, 30 0 10",
+                          "3 24 falsefalsetruefalsefalsetrue 0 0 0, 10 0 0",
+                          "4 24 falsefalsefalsetruefalsetrue -10 0 0, 0 0 0, 0 0 10, 10 0 0"}))
+        << consoleText();
+}
+
+TEST_F(ScriptModelEdits, ARenderGroupsElementGivesItsIndicesTwiceAndItsColour)
+{
+    ASSERT_NE(openGrouped("plated.mpd", platedModel), nullptr);
+    ASSERT_NE(preparedPlate(file), nullptr);
+    TScriptEnv* script = load(meshReader);
+    ASSERT_TRUE(script->callFunction("whole", nullptr)) << consoleText();
+    // Four position indices, the same four for the normals, then colour 14.
+    EXPECT_EQ(console.back(), "914truerenderGrouptruetruetruefalse");
+}
+
+TEST_F(ScriptModelEdits, TheRenderClassesRefuseWhatTheyMustAndAKeptMeshGoesWithItsSubFile)
+{
+    ASSERT_NE(openGrouped("plated.mpd", platedModel), nullptr);
+    TLDSubFile* plate = preparedPlate(file);
+    ASSERT_NE(plate, nullptr);
+    struct Use {
+        const char* call;
+        const char* shown;   // the last console line, or the error
+        bool refused;
+    };
+    const Use uses[] = {
+        {"print(vnk.renderData():isLinked(), vnk.renderData(vnk.subfile()):isLinked(), vnk.renderGroup():isLinked())",
+         "falsefalsefalse", false},
+        {"local rd = vnk.renderData() rd:link(plate()) print(rd:isLinked(), rd:hasSameLink(plate())) rd:link()\n"
+         "  print(rd:isLinked())", "false", false},
+        {"plate():getPosition(0)", "Index out of bound.", true},
+        {"local rd = plate() rd:getPosition(rd:getPositionCount() + 1)", "Index out of bound.", true},
+        {"local rd = plate() rd:getNormal(rd:getNormalCount() + 1)", "Index out of bound.", true},
+        {"local rd = plate() rd:getLinePos(rd:getLinePosCount() + 1)", "Index out of bound.", true},
+        {"plate():getGroup(5)", "Index out of bound.", true},
+        {"vnk.renderGroup(plate(), 0)", "Index out of bound.", true},
+        {"vnk.renderGroup(vnk.renderData(), 1)", "Active render data link needed.", true},
+        {"vnk.renderGroup(plate(), '1', 2)", "Invalid number of parameters.", true},
+        {"vnk.renderGroup(plate(), 'one')", "bad argument #", true},
+        {"plate():getGroup(1):getPositionIndices(2)", "Index out of bound.", true},
+        {"plate():getPositionCount(1)", "Invalid number of parameters.", true},
+        {"vnk.renderData(plate(), 1)", "Invalid number of parameters.", true},
+        {"vnk.renderData(5)", "bad argument #", true},
+        {"vnk.renderData():getPositionCount()", "Active render data link needed.", true},
+        {"vnk.renderGroup():getColorNr()", "Active render group link needed.", true},
+        // The number is checked before the link.
+        {"vnk.renderData():getPosition('x')", "bad argument #1", true},
+        {"vnk.renderData():getPosition(1)", "Active render data link needed.", true},
+    };
+    std::string text = std::string(meshReader) +
+                       "function keep() keptData = plate() keptGroup = keptData:getGroup(1) end\n"
+                       "function useKept() print(keptData:isLinked(), keptGroup:isLinked()) keptGroup:getKind() end\n"
+                       "function useKeptData() keptData:getGroupCount() end\n";
+    // The script line each use starts on.
+    int line = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    std::vector<int> lines;
+    for (const Use& use : uses) {
+        text += "function use" + std::to_string(&use - uses) + "() " + use.call + " end\n";
+        lines.push_back(line);
+        line += static_cast<int>(std::count(use.call, use.call + std::strlen(use.call), '\n')) + 1;
+    }
+    TScriptEnv* script = load(text);
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.call);
+        console.clear();
+        const int index = static_cast<int>(&use - uses);
+        EXPECT_EQ(script->callFunction(("use" + std::to_string(index)).c_str(), nullptr), !use.refused);
+        ASSERT_FALSE(console.empty());
+        if (use.refused) {
+            const std::string at = "script.lua:" + std::to_string(lines[index]) + ": ";
+            EXPECT_NE(console.back().find(at + use.shown), std::string::npos) << consoleText();
+        } else {
+            EXPECT_EQ(console.back(), use.shown);
+        }
+    }
+
+    // The mesh goes: prepared again, dropped, or its file closed.
+    const std::function<void()> aways[] = {
+        [&] { plate->applyAnimationUpdate(true, false); },
+        [&] { plate->dropRenderData(); },
+        [&] { announceClosing(file); },
+    };
+    for (const auto& away : aways) {
+        SCOPED_TRACE(&away - aways);
+        ASSERT_NE(preparedPlate(file), nullptr);
+        ASSERT_TRUE(script->callFunction("keep", nullptr)) << consoleText();
+        away();
+        console.clear();
+        EXPECT_FALSE(script->callFunction("useKept", nullptr));
+        ASSERT_EQ(console.size(), 2u) << consoleText();
+        EXPECT_EQ(console[0], "falsefalse");
+        EXPECT_NE(console[1].find("Active render group link needed."), std::string::npos) << consoleText();
+        EXPECT_FALSE(script->callFunction("useKeptData", nullptr));
+        EXPECT_NE(console.back().find("Active render data link needed."), std::string::npos) << consoleText();
     }
 }
 
