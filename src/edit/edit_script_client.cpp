@@ -266,7 +266,11 @@ TLDSubFile* TEditScriptClient::insertionSubFile(TEditManagerSession* session)
     return nested ? session->insertSubFile : session->subFile;
 }
 
-int TEditScriptClient::interactionMode(TEditManagerSession* session) { return session->interactionMode; }
+int TEditScriptClient::interactionMode(TEditManagerSession* session)
+{
+    // A waiting session answers with the mode it enters once it stops waiting.
+    return session->interactionMode == imWaiting ? session->pendingIntMode : session->interactionMode;
+}
 
 void TEditScriptClient::requestInteractionMode(TEditManagerSession* session, int mode)
 {

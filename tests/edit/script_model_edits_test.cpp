@@ -591,6 +591,15 @@ TEST_F(ScriptModelEdits, AScriptReadsAndSetsTheSessionsStepModeGridAndStepping)
             EXPECT_EQ(console.back(), step.shown);
         }
     }
+    // A session waiting for its files reads as the mode it enters then.
+    session->setWaiting(true, false);
+    console.clear();
+    scripts.clearScripts();
+    TScriptEnv* waiting = load("function go() print(vnk.session():getEditMode()) end\n");
+    EXPECT_TRUE(waiting->callFunction("go", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "2");
+    session->setWaiting(false, false);
+
     // What the user sees of the session afterwards.
     EXPECT_EQ(session->getCurStepNr(), 1);
     EXPECT_EQ(session->interactionMode, 1);
