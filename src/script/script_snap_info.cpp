@@ -15,13 +15,13 @@ enum TSnapInfoDoubleProp : int { sdpLength = 0, sdpYOfs, sdpMinRadius, sdpMaxRad
 
 const char* const snapKindNames[] = {"CYL", "CLP", "SPH", "FGR", "GEN"};
 // The kinds the four kind tests ask for, in slot order.
-constexpr int testedKinds[] = {sskCyl, sskClp, sskFgr, sskGen};
+constexpr int testedKinds[] = {sckCyl, sckClp, sckFgr, sckGen};
 
-const char* kindName(int kind) { return kind >= sskCyl && kind < sskNone ? snapKindNames[kind] : "NONE"; }
+const char* kindName(int kind) { return kind >= sckCyl && kind < sckNone ? snapKindNames[kind] : "NONE"; }
 
 const char* genderName(int gender)
 {
-    return gender == ssgFemale ? "FEMALE" : gender == ssgMale ? "MALE" : "NONE";
+    return gender == scgFemale ? "FEMALE" : gender == scgMale ? "MALE" : "NONE";
 }
 
 constexpr auto selfSnapInfo = scriptSelf<TScriptSnapInfo>;
@@ -48,7 +48,7 @@ int snapInfoToString(lua_State* state)
 int snapInfoPlacement(lua_State* state, TPlacementPart part)
 {
     TScriptContext ctx(state);
-    const TMatrix placement = selfSnapInfo(ctx, 1, argsExact, false)->placement;
+    const TMatrix placement = selfSnapInfo(ctx, 1, argsExact, false)->copy.placement;
     return ctx.pushPlacementPart(placement, part);
 }
 
@@ -58,26 +58,14 @@ int snapInfoGetPos(lua_State* state) { return snapInfoPlacement(state, ppPositio
 
 }  // namespace
 
-TScriptObject* TScriptSnapInfo::clone() const
-{
-    auto* copy = new TScriptSnapInfo();
-    copy->id = id;
-    copy->group = group;
-    copy->kind = kind;
-    copy->gender = gender;
-    copy->placement = placement;
-    for (int i = 0; i < sizeCount; i++) copy->sizes[i] = sizes[i];
-    return copy;
-}
-
 void TScriptSnapInfo::stringProp(TWideString& value, int index, bool get, TScriptContext&)
 {
     if (!get) return;
     switch (index) {
-    case sspId: value = id; break;
-    case sspGroup: value = group; break;
-    case sspKindName: value = TWideString(kindName(kind)); break;
-    case sspGenderName: value = TWideString(genderName(gender)); break;
+    case sspId: value = copy.id; break;
+    case sspGroup: value = copy.group; break;
+    case sspKindName: value = TWideString(kindName(copy.kind)); break;
+    case sspGenderName: value = TWideString(genderName(copy.gender)); break;
     default: break;
     }
 }
@@ -85,21 +73,22 @@ void TScriptSnapInfo::stringProp(TWideString& value, int index, bool get, TScrip
 void TScriptSnapInfo::boolProp(bool& value, int index, bool get, TScriptContext&)
 {
     if (!get) return;
-    if (index >= sbpCyl && index <= sbpGen) value = kind == testedKinds[index];
-    else if (index == sbpMale) value = gender == ssgMale;
-    else if (index == sbpFemale) value = gender == ssgFemale;
+    if (index >= sbpCyl && index <= sbpGen) value = copy.kind == testedKinds[index];
+    else if (index == sbpMale) value = copy.gender == scgMale;
+    else if (index == sbpFemale) value = copy.gender == scgFemale;
 }
 
 void TScriptSnapInfo::intProp(int& value, int index, bool get, TScriptContext&)
 {
     if (!get) return;
-    if (index == sipKind) value = kind >= sskCyl && kind < sskNone ? kind + 1 : 0;
-    else if (index == sipGender) value = gender + 1;
+    const int kind = copy.kind;
+    if (index == sipKind) value = kind >= sckCyl && kind < sckNone ? kind + 1 : 0;
+    else if (index == sipGender) value = copy.gender + 1;
 }
 
 void TScriptSnapInfo::doubleProp(double& value, int index, bool get, TScriptContext&)
 {
-    if (get && index >= sdpLength && index < sizeCount) value = sizes[index];
+    if (get && index >= sdpLength && index < snapCopySizeCount) value = copy.sizes[index];
 }
 
 const luaL_Reg TScriptSnapInfo::classFunctions[] = {{"__call", snapInfoNew}, {nullptr, nullptr}};

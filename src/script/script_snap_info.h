@@ -3,21 +3,17 @@
 // item of a sub-file (a cylinder, clip, finger or generic connection point):
 // its names, kind, gender, placement and sizes in LDraw units. It holds no
 // link, so it stays readable whatever happens to the sub-file.
-#include "base/matrix.h"
-#include "base/wide_string.h"
+#include "ldraw/documents/snap_info_copy.h"
 #include "script/script_object.h"
 
 struct luaL_Reg;
 
-// The kinds and genders as the copy keeps them; scripts see each plus one.
-enum TScriptSnapKind : int { sskCyl = 0, sskClp = 1, sskSph = 2, sskFgr = 3, sskGen = 4, sskNone = 5 };
-enum TScriptSnapGender : int { ssgNone = -1, ssgFemale = 0, ssgMale = 1 };
-
 class TScriptSnapInfo : public TScriptObject {
 public:
     TScriptSnapInfo() = default;
+    explicit TScriptSnapInfo(const TSnapInfoCopy& copy) : copy(copy) {}
 
-    TScriptObject* clone() const override;
+    TScriptObject* clone() const override { return new TScriptSnapInfo(copy); }
     const char* getMetaName() const override { return metaName; }
 
     // Slots: string 0 id, 1 group, 2 kind name, 3 gender name; int 0 the
@@ -30,15 +26,8 @@ public:
     void doubleProp(double& value, int index, bool get, TScriptContext& ctx) override;
 
     static constexpr const char* metaName = "vnkSnapInfo";
-    static constexpr int sizeCount = 5;
     static const luaL_Reg classFunctions[];
     static const luaL_Reg methods[];
 
-    TWideString id;
-    TWideString group;
-    int kind = sskNone;
-    int gender = ssgNone;
-    TMatrix placement;
-    // Length, Y offset, minimum radius, maximum radius, radius.
-    double sizes[sizeCount] = {};
+    TSnapInfoCopy copy;
 };

@@ -690,11 +690,13 @@ TEST_F(ScriptModelEdits, ASessionObjectWhoseSessionClosedChecksItsArgumentsBefor
 }
 
 // A model using a part of its own: one triangle, one quad, one edge line and
-// one conditional line, each in its own group.
+// one conditional line, each in its own group, and a snap point of each kind.
 const std::vector<std::string> platedModel = {
     "0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 plate.dat",
     "0 FILE plate.dat", "0 Plate", "0 Name: plate.dat", "0 !LDRAW_ORG Part", "0 BFC CERTIFY CCW",
-    "3 16 0 0 0 0 0 10 10 0 0", "4 14 20 0 0 20 0 10 30 0 10 30 0 0", "2 24 0 0 0 10 0 0",
+    "0 !VORNIK SNAP_CYL [ID=stud] [group=top] [gender=M] [secs=R 6 4] [pos=0 -4 0]",
+    "0 !VORNIK SNAP_CLP [ID=clip] [pos=10 0 0]", "0 !VORNIK SNAP_FGR [genderOfs=F] [seq=4 8 4] [radius=6] [pos=0 0 30]",
+    "0 !VORNIK SNAP_GEN [gender=F] [bounding=cyl 4 10] [pos=20 0 0]", "3 16 0 0 0 0 0 10 10 0 0", "4 14 20 0 0 20 0 10 30 0 10 30 0 0", "2 24 0 0 0 10 0 0",
     "5 24 0 0 0 0 0 10 10 0 0 -10 0 0"};
 
 // The plate's sub-file with its mesh built, as the views have it once it is drawn.
@@ -766,6 +768,39 @@ TEST_F(ScriptModelEdits, ARenderGroupsElementGivesItsIndicesTwiceAndItsColour)
     ASSERT_TRUE(script->callFunction("whole", nullptr)) << consoleText();
     // Four position indices, the same four for the normals, then colour 14.
     EXPECT_EQ(console.back(), "914truerenderGrouptruetruetruefalse");
+}
+
+TEST_F(ScriptModelEdits, AScriptReadsThePartsSnapPointsAndItsMeshThroughItsSubFile)
+{
+    ASSERT_NE(openGrouped("plated.mpd", platedModel), nullptr);
+    ASSERT_NE(preparedPlate(file), nullptr);
+    TScriptEnv* script = load(
+        "function snaps() local sf = vnk.subfile():getRef(1):getSubfile()\n"
+        "  for n = 1, sf:getSnapInfoCount() do local s = sf:getSnapInfo(n) local p = s:getPos()\n"
+        "    print(string.format('%s %s %s %s %g %g %g %g %g at %g %g %g', s:getId(), s:getGroup(), s:getKindName(),\n"
+        "          s:getGenderName(), s:getLength(), s:getYOfs(), s:getMinRadius(), s:getMaxRadius(), s:getRadius(),\n"
+        "          p:getX(), p:getY(), p:getZ())) end end\n"
+        "function mesh() local sf = vnk.subfile():getRef(1):getSubfile()\n"
+        "  print(sf:getRenderData():getQuadCount(), sf:getRenderData():hasSameLink(vnk.renderData(sf)),\n"
+        "        vnk.subfile():getRenderData():isLinked(), vnk.subfile():getSnapInfoCount()) end\n"
+        "function outside() vnk.subfile():getRef(1):getSubfile():getSnapInfo(5) end\n"
+        "function none() vnk.subfile():getSnapInfo(1) end\n");
+    console.clear();
+    ASSERT_TRUE(script->callFunction("snaps", nullptr)) << consoleText();
+    // The clip's sizes are its defaults; the generic cylinder is twice its
+    // half height long.
+    EXPECT_EQ(console, (std::vector<std::string>{"stud top CYL MALE 4 0 6 6 6 at 0 -4 0",
+                                                 "clip  CLP FEMALE 8 0 6 6 6 at 10 0 0",
+                                                 "  FGR FEMALE 16 8 6 6 6 at 0 0 30",
+                                                 "  GEN FEMALE 20 0 4 4 4 at 20 0 0"}))
+        << consoleText();
+    ASSERT_TRUE(script->callFunction("mesh", nullptr)) << consoleText();
+    // The model has no mesh and no snap points of its own.
+    EXPECT_EQ(console.back(), "1truefalse0");
+    EXPECT_FALSE(script->callFunction("outside", nullptr));
+    EXPECT_NE(console.back().find("script.lua:9: Index out of bound."), std::string::npos) << consoleText();
+    EXPECT_FALSE(script->callFunction("none", nullptr));
+    EXPECT_NE(console.back().find("script.lua:10: Index out of bound."), std::string::npos) << consoleText();
 }
 
 TEST_F(ScriptModelEdits, TheRenderClassesRefuseWhatTheyMustAndAKeptMeshGoesWithItsSubFile)

@@ -50,10 +50,10 @@ protected:
         vornik::test::writeBytes(dir / "snaps.lua", snapReader);
         env = manager.getOrCreateEnv(TWideString((dir / "snaps.lua").string(), true));
     }
-    // The copy becomes the script's global "kept".
-    void keep(TScriptSnapInfo* copy)
+    // An object of the copy becomes the script's global "kept".
+    void keep(const TSnapInfoCopy& copy)
     {
-        env->pushObject(copy);
+        env->pushObject(new TScriptSnapInfo(copy));
         lua_setglobal(env->state, "kept");
     }
     std::string run(const char* function)
@@ -88,25 +88,25 @@ TEST_F(ScriptSnapInfoTest, EachKindAndGenderReadsAsItsNameNumberAndTest)
         const char* shown;   // the names, numbers and tests
     };
     const Case cases[] = {
-        {sskCyl, ssgFemale, "CYL FEMALE 1 1 truefalsefalsefalsefalsetrue"},
-        {sskClp, ssgMale, "CLP MALE 2 2 falsetruefalsefalsetruefalse"},
-        {sskSph, ssgMale, "SPH MALE 3 2 falsefalsefalsefalsetruefalse"},
-        {sskFgr, ssgFemale, "FGR FEMALE 4 1 falsefalsetruefalsefalsetrue"},
-        {sskGen, ssgMale, "GEN MALE 5 2 falsefalsefalsetruetruefalse"},
-        {sskNone, ssgNone, "NONE NONE 0 0 falsefalsefalsefalsefalsefalse"},
+        {sckCyl, scgFemale, "CYL FEMALE 1 1 truefalsefalsefalsefalsetrue"},
+        {sckClp, scgMale, "CLP MALE 2 2 falsetruefalsefalsetruefalse"},
+        {sckSph, scgMale, "SPH MALE 3 2 falsefalsefalsefalsetruefalse"},
+        {sckFgr, scgFemale, "FGR FEMALE 4 1 falsefalsetruefalsefalsetrue"},
+        {sckGen, scgMale, "GEN MALE 5 2 falsefalsefalsetruetruefalse"},
+        {sckNone, scgNone, "NONE NONE 0 0 falsefalsefalsefalsefalsefalse"},
         {9, 7, "NONE NONE 0 8 falsefalsefalsefalsefalsefalse"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        auto* copy = new TScriptSnapInfo();
-        copy->id = TWideString("stud");
-        copy->group = TWideString("top");
-        copy->kind = c.kind;
-        copy->gender = c.gender;
-        copy->placement.setRotate(true, 90.0, 0.0, 1.0, 0.0);
-        copy->placement.mulTranslateAB(10.0, -4.0, 20.0);
-        const double sizes[] = {4.5, -8, 6, 8, 8};
-        for (int i = 0; i < TScriptSnapInfo::sizeCount; i++) copy->sizes[i] = sizes[i];
+        TSnapInfoCopy copy;
+        copy.id = TWideString("stud");
+        copy.group = TWideString("top");
+        copy.kind = c.kind;
+        copy.gender = c.gender;
+        copy.placement.setRotate(true, 90.0, 0.0, 1.0, 0.0);
+        copy.placement.mulTranslateAB(10.0, -4.0, 20.0);
+        const double sizes[snapCopySizeCount] = {4.5, -8, 6, 8, 8};
+        for (int i = 0; i < snapCopySizeCount; i++) copy.sizes[i] = sizes[i];
         keep(copy);
         const std::string shown = run("item");
         EXPECT_EQ(shown.substr(0, shown.find(" 4.5")), std::string("[stud] [top] ") + c.shown);
@@ -122,12 +122,12 @@ TEST_F(ScriptSnapInfoTest, EachKindAndGenderReadsAsItsNameNumberAndTest)
 TEST_F(ScriptSnapInfoTest, CopiesKeepEveryFieldAndTheClassRefusesWhatItMust)
 {
     ASSERT_TRUE(env->hasState());
-    auto* copy = new TScriptSnapInfo();
-    copy->id = TWideString("pin");
-    copy->kind = sskCyl;
-    copy->gender = ssgMale;
-    copy->placement.mulTranslateAB(1.0, 2.0, 3.0);
-    copy->sizes[4] = 6;
+    TSnapInfoCopy copy;
+    copy.id = TWideString("pin");
+    copy.kind = sckCyl;
+    copy.gender = scgMale;
+    copy.placement.mulTranslateAB(1.0, 2.0, 3.0);
+    copy.sizes[scsRadius] = 6;
     keep(copy);
     const std::string original = run("item");
     console.clear();
