@@ -3,6 +3,7 @@
 #include "base/hub_channel.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_vocabulary.h"
 #include "edit/editor_views.h"
 #include "edit/group_item.h"
 #include "edit/group_manager.h"
@@ -260,6 +261,47 @@ void TEditScriptClient::adoptWorkColour(TLDrawColor* colour)
     if (editMan) editMan->adoptWorkColor(colour);
 }
 
+TLDSubFile* TEditScriptClient::insertionSubFile(TEditManagerSession* session)
+{
+    const bool nested = session->interactionMode == imEditNest && session->insertSubFile;
+    return nested ? session->insertSubFile : session->subFile;
+}
+
+int TEditScriptClient::interactionMode(TEditManagerSession* session)
+{
+    // A waiting session answers with the mode it enters once it stops waiting.
+    return session->interactionMode == imWaiting ? session->pendingIntMode : session->interactionMode;
+}
+
+void TEditScriptClient::requestInteractionMode(TEditManagerSession* session, int mode)
+{
+    // A script is not stopped by the nesting question; a mode that needs it
+    // is refused like any other the session cannot take now.
+    session->setIntMode(mode, false, true, false);
+}
+
+TMatrix TEditScriptClient::gridPlacement(TEditManagerSession* session) { return session->grid.getGridMatrix(); }
+
+void TEditScriptClient::setGridPlacement(TEditManagerSession* session, const TMatrix& placement)
+{
+    session->grid.setFromMatrix(placement);
+}
+
+TMatrix TEditScriptClient::workPlacement(TEditManagerSession* session) { return session->getWorkPosOri(); }
+
+TVec3d TEditScriptClient::moveSteps(TEditManagerSession* session)
+{
+    return TVec3d(session->getMoveStep(0), session->getMoveStep(1), session->getMoveStep(2));
+}
+
+double TEditScriptClient::slideStep(TEditManagerSession* session) { return session->getSlideStep(); }
+
+double TEditScriptClient::rotateStep(TEditManagerSession* session) { return session->getRotateStep(); }
+
+bool TEditScriptClient::bufferExchange(TEditManagerSession* session) { return session->useBufExChg; }
+
+void TEditScriptClient::setBufferExchange(TEditManagerSession* session, bool on) { session->setUseBufExChg(on); }
+
 int TEditScriptClient::viewCount() { return editMan ? editMan->editWins.count : 0; }
 
 double TEditScriptClient::horFOV() { return editMan ? editMan->horFOV : TCameraDef::defaultHorFOV; }
@@ -278,4 +320,19 @@ void TEditScriptClient::restoreViewCameras()
     TEditorViews* views = TEditorViews::current();
     if (!editMan || !views) return;
     for (int i = 0; i < editMan->editWins.count; i++) views->restoreCameras(editMan->editWins[i]);
+}
+
+TEditView* TEditScriptClient::viewByNumber(int number)
+{
+    TEditorViews* views = TEditorViews::current();
+    if (!editMan || !views) return nullptr;
+    if (number <= 0) return editMan->activeEditWin ? views->currentView(editMan->activeEditWin) : nullptr;
+    return number <= editMan->editWins.count ? views->currentView(editMan->editWins[number - 1]) : nullptr;
+}
+
+int TEditScriptClient::viewEditPlane(TEditView* view) { return TEditorViews::current()->editPlaneOf(view); }
+
+void TEditScriptClient::setViewEditPlane(TEditView* view, int plane)
+{
+    TEditorViews::current()->scriptEditPlane(view, plane);
 }

@@ -45,6 +45,8 @@ public:
     virtual TEditManagerSession* sessionOf(const TEditView* view) const = 0;
     // The plane the view edits in (TEditPlane).
     virtual int editPlaneOf(const TEditView* view) const = 0;
+    // A script asks for another edit plane; the view refuses while a pick runs.
+    virtual void scriptEditPlane(TEditView* view, int plane) = 0;
     // Reads (load) or writes the view's settings text.
     virtual void viewStateIO(TEditView* view, TWideString& text, bool load) = 0;
     // The view's orientation, or its inverse.

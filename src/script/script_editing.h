@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "base/installed_slot.h"
+#include "base/matrix.h"
+#include "base/vec3d.h"
 #include "base/wide_string.h"
 
 class TCameraDef;
 class TEditManagerSession;
+class TEditView;
 class TEvent;
 class TItemGroup;
 class TLDLine;
 class TLDSubFile;
 class TLDrawColor;
-class TMatrix;
 
 class TScriptEditing {
 public:
@@ -91,9 +93,32 @@ public:
     virtual bool selectAll(TEditManagerSession* session, bool select) = 0;
     virtual void invertSelection(TEditManagerSession* session) = 0;
 
-    // The number of the session's current building step, and setting it.
+    // The number of the session's current building step (the last step
+    // until one was chosen, which it then becomes), and setting it.
     virtual int curStep(TEditManagerSession* session) = 0;
     virtual void setCurStep(TEditManagerSession* session, int step) = 0;
+
+    // The sub-file new lines go into: the insertion sub-file in nested
+    // editing, the session's own otherwise.
+    virtual TLDSubFile* insertionSubFile(TEditManagerSession* session) = 0;
+    // The interaction mode (view, editing, nested editing, animation from 0),
+    // and asking for another, which the session may refuse without a word.
+    virtual int interactionMode(TEditManagerSession* session) = 0;
+    virtual void requestInteractionMode(TEditManagerSession* session, int mode) = 0;
+    // The grid's placement, brought up to date; setting it recomputes the
+    // grid's derived matrices at once and announces nothing.
+    virtual TMatrix gridPlacement(TEditManagerSession* session) = 0;
+    virtual void setGridPlacement(TEditManagerSession* session, const TMatrix& placement) = 0;
+    virtual TMatrix workPlacement(TEditManagerSession* session) = 0;
+    // The session's current move stepping line (its steps per axis and its
+    // slide) and rotation stepping line (its angle).
+    virtual TVec3d moveSteps(TEditManagerSession* session) = 0;
+    virtual double slideStep(TEditManagerSession* session) = 0;
+    virtual double rotateStep(TEditManagerSession* session) = 0;
+    // Whether the buffer exchange metas act at the current step; a change is
+    // applied to the model and announced.
+    virtual bool bufferExchange(TEditManagerSession* session) = 0;
+    virtual void setBufferExchange(TEditManagerSession* session, bool on) = 0;
 
     // Whether the event is an undo step that may have taken the line out of
     // its model (removed, replaced, or a step that touched it undone), so a
@@ -112,9 +137,15 @@ public:
     // Offered as the work colour: kept out while colour following is off.
     virtual void adoptWorkColour(TLDrawColor* colour) = 0;
 
-    // The edit windows: their count, and the number of the active one (0
-    // when there is none).
+    // The number of edit windows.
     virtual int viewCount() = 0;
+    // The view of edit window number (counted from 1; 0 or less: the active
+    // window's); null when there is no such window or it shows no view.
+    virtual TEditView* viewByNumber(int number) = 0;
+    // The view's edit plane (YZ, XZ, XY from 0), and asking for another,
+    // which the view may refuse.
+    virtual int viewEditPlane(TEditView* view) = 0;
+    virtual void setViewEditPlane(TEditView* view, int plane) = 0;
 
     // The horizontal field of view of perspective views (degrees).
     virtual double horFOV() = 0;

@@ -2,14 +2,16 @@
 // TScriptLinkRegistry: the link objects alive in every script, by kind, so
 // that the notifications which take a target away (a file closed, a sub-file
 // deleted, a line removed by an undo step, a session closed, a group
-// dissolved) unlink every object pointing at it before a script can reach it
-// again.
+// dissolved, a render mesh rebuilt or dropped) unlink every object pointing
+// at it before a script can reach it again.
 #include <vector>
 
 class TEvent;
 class TScriptLink;
 
-enum TScriptLinkKind : int { slkSubfile = 0, slkLine = 1, slkSession = 2, slkGroup = 3, slkKindCount = 4 };
+enum TScriptLinkKind : int {
+    slkSubfile = 0, slkLine = 1, slkSession = 2, slkGroup = 3, slkRenderData = 4, slkRenderGroup = 5, slkKindCount = 6
+};
 
 class TScriptLinkRegistry {
 public:

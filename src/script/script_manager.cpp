@@ -35,9 +35,9 @@ namespace {
 constexpr int minMaxExecTime = 5;
 
 // The notifications that may take a link's target away.
-const int linkChannels[] = {hubChannelFilesClosing,    hubChannelSubFileDeleted, hubChannelSessionClosed,
-                            hubChannelSelectionChanged, hubChannelGroupContent,   hubChannelGroupDissolved,
-                            hubChannelGroupRetired};
+const int linkChannels[] = {hubChannelFilesClosing,    hubChannelSubFileDeleted,    hubChannelSessionClosed,
+                            hubChannelSelectionChanged, hubChannelGroupContent,      hubChannelGroupDissolved,
+                            hubChannelGroupRetired,     hubChannelReprepareStarted, hubChannelRenderDataDropped};
 // The notifications the manager itself follows.
 const int ownChannels[] = {hubChannelStartupDone, hubChannelSessionReady, hubChannelCurSessionChanged,
                            hubChannelFileChangeOffered};

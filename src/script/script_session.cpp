@@ -7,12 +7,24 @@
 #include "script/script_class.h"
 #include "script/script_editing.h"
 #include "script/script_link_registry.h"
+#include "script/script_props.h"
 #include "script/script_selection.h"
 #include "script/script_subfile.h"
 
 namespace {
 
 constexpr auto selfSession = scriptSelf<TScriptSession>;
+
+// The property slots.
+enum TSessionBoolProp : int { sbpBufferExchange = 0 };
+enum TSessionIntProp : int { sipCurStep = 0, sipEditMode = 1 };
+enum TSessionDoubleProp : int { sdpSlideStep = 0, sdpRotateStep = 1 };
+enum TSessionMatrixProp : int { smpGrid = 0, smpWork = 1 };
+enum TSessionVectorProp : int { svpMoveStep = 0 };
+
+// Scripts number the interaction modes from 1: view, editing, nested
+// editing, animation.
+constexpr int scriptEditModeCount = 4;
 
 TEditManagerSession* currentSession()
 {
@@ -59,6 +71,15 @@ int sessionGetMainSubfile(lua_State* state)
     return 1;
 }
 
+int sessionGetInsSubfile(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TEditManagerSession* session = selfSession(ctx, 1, argsExact, true)->target;
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptSubfile(TScriptEditing::current()->insertionSubFile(session)));
+    return 1;
+}
+
 int sessionGetSelection(lua_State* state)
 {
     TScriptContext ctx(state);
@@ -67,25 +88,6 @@ int sessionGetSelection(lua_State* state)
     ctx.dropArgs();
     ctx.pushObject(new TScriptSelection(session));
     return 1;
-}
-
-int sessionGetCurStepNr(lua_State* state)
-{
-    TScriptContext ctx(state);
-    TEditManagerSession* session = selfSession(ctx, 1, argsExact, true)->target;
-    ctx.dropArgs();
-    lua_pushinteger(state, TScriptEditing::current()->curStep(session));
-    return 1;
-}
-
-int sessionSetCurStepNr(lua_State* state)
-{
-    TScriptContext ctx(state);
-    TEditManagerSession* session = selfSession(ctx, 2, argsExact, true)->target;
-    const int step = ctx.getIntArg(2, true);
-    ctx.dropArgs();
-    TScriptEditing::current()->setCurStep(session, step);
-    return 0;
 }
 
 }  // namespace
@@ -114,6 +116,61 @@ void TScriptSession::handleNotification(const TEvent& event)
     if (target && editing && editing->closedSession(event) == target) target = nullptr;
 }
 
+void TScriptSession::boolProp(bool& value, int index, bool get, TScriptContext& ctx)
+{
+    ctx.ensureLinked(*this);
+    if (index != sbpBufferExchange) return;
+    TScriptEditing* editing = TScriptEditing::current();
+    if (get) {
+        value = editing->bufferExchange(target);
+    } else if (value != editing->bufferExchange(target)) {
+        editing->setBufferExchange(target, value);
+    }
+}
+
+void TScriptSession::intProp(int& value, int index, bool get, TScriptContext& ctx)
+{
+    // The mode is an argument, checked before the link.
+    const bool modeOutside = !get && index == sipEditMode && (value < 1 || value > scriptEditModeCount);
+    if (modeOutside) ctx.raise(msgIndexOutOfBound);
+    ctx.ensureLinked(*this);
+    TScriptEditing* editing = TScriptEditing::current();
+    if (index == sipCurStep) {
+        if (get) value = editing->curStep(target);
+        else editing->setCurStep(target, value);
+    } else if (index == sipEditMode) {
+        if (get) value = editing->interactionMode(target) + 1;
+        else editing->requestInteractionMode(target, value - 1);
+    }
+}
+
+void TScriptSession::doubleProp(double& value, int index, bool get, TScriptContext& ctx)
+{
+    ctx.ensureLinked(*this);
+    if (!get) return;
+    TScriptEditing* editing = TScriptEditing::current();
+    if (index == sdpSlideStep) value = editing->slideStep(target);
+    else if (index == sdpRotateStep) value = editing->rotateStep(target);
+}
+
+void TScriptSession::matrixProp(TMatrix& value, int index, bool get, TScriptContext& ctx)
+{
+    ctx.ensureLinked(*this);
+    TScriptEditing* editing = TScriptEditing::current();
+    if (index == smpGrid) {
+        if (get) value = editing->gridPlacement(target);
+        else editing->setGridPlacement(target, value);
+    } else if (index == smpWork && get) {
+        value = editing->workPlacement(target);
+    }
+}
+
+void TScriptSession::vectorProp(TVec3d& value, int index, bool get, TScriptContext& ctx)
+{
+    ctx.ensureLinked(*this);
+    if (get && index == svpMoveStep) value = TScriptEditing::current()->moveSteps(target);
+}
+
 const luaL_Reg TScriptSession::classFunctions[] = {
     {"__call", sessionNew}, {"getCurrent", sessionGetCurrent}, {nullptr, nullptr}};
 
@@ -121,7 +178,20 @@ const luaL_Reg TScriptSession::methods[] = {VNK_SHARED_METHODS(TScriptSession),
                                             {"getName", sessionGetName},
                                             {"__tostring", sessionGetName},
                                             {"getMainSubfile", sessionGetMainSubfile},
+                                            {"getInsSubfile", sessionGetInsSubfile},
                                             {"getSelection", sessionGetSelection},
-                                            {"getCurStepNr", sessionGetCurStepNr},
-                                            {"setCurStepNr", sessionSetCurStepNr},
+                                            {"getCurStepNr", luaPropGet<TScriptSession, int, sipCurStep>},
+                                            {"setCurStepNr", luaPropSet<TScriptSession, int, sipCurStep>},
+                                            {"getEditMode", luaPropGet<TScriptSession, int, sipEditMode>},
+                                            {"setEditMode", luaPropSet<TScriptSession, int, sipEditMode>},
+                                            {"getGridPosOri", luaPropGet<TScriptSession, TMatrix, smpGrid>},
+                                            {"setGridPosOri", luaPropSet<TScriptSession, TMatrix, smpGrid>},
+                                            {"getWorkPosOri", luaPropGet<TScriptSession, TMatrix, smpWork>},
+                                            {"getGridMoveStep", luaPropGet<TScriptSession, TVec3d, svpMoveStep>},
+                                            {"getGridSlideStep", luaPropGet<TScriptSession, double, sdpSlideStep>},
+                                            {"getGridRotateStep", luaPropGet<TScriptSession, double, sdpRotateStep>},
+                                            {"getBufferExchangeActive",
+                                             luaPropGet<TScriptSession, bool, sbpBufferExchange>},
+                                            {"setBufferExchangeActive",
+                                             luaPropSet<TScriptSession, bool, sbpBufferExchange>},
                                             {nullptr, nullptr}};

@@ -8,6 +8,8 @@
 
 #include "base/hub_channel.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/snap_info_copy.h"
+#include "ldraw/documents/sub_file_snap_info.h"
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_event.h"
 #include "script/script_class.h"
@@ -17,6 +19,8 @@
 #include "script/script_line.h"
 #include "script/script_link_registry.h"
 #include "script/script_matrix.h"
+#include "script/script_render_data.h"
+#include "script/script_snap_info.h"
 
 namespace {
 
@@ -315,6 +319,45 @@ int subfileGetGroup(lua_State* state)
     return 1;
 }
 
+// The sub-file's snap info items once it is prepared; null without any.
+const TSubFileSnapInfo* snapItems(const TLDSubFile* subFile)
+{
+    return subFile->state == sfReady ? subFile->snapInfo.get() : nullptr;
+}
+
+int subfileGetSnapInfoCount(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const TSubFileSnapInfo* items = snapItems(selfSubfile(ctx, 1, argsExact, true)->target);
+    ctx.dropArgs();
+    lua_pushinteger(state, items ? items->itemCount() : 0);
+    return 1;
+}
+
+int subfileGetSnapInfo(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptSubfile* self = selfSubfile(ctx, 2, argsExact, false);
+    const int number = ctx.getIntArg(2, true);
+    ctx.ensureLinked(*self);
+    const TSubFileSnapInfo* items = snapItems(self->target);
+    if (!items || number < 1 || number > items->itemCount()) ctx.raise(msgIndexOutOfBound);
+    TSnapInfoCopy copy;
+    items->copyItem(number - 1, copy);
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptSnapInfo(copy));
+    return 1;
+}
+
+int subfileGetRenderData(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TLDSubFile* subFile = selfSubfile(ctx, 1, argsExact, true)->target;
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptRenderData(TScriptRenderLink::ofSubFile(subFile)));
+    return 1;
+}
+
 }  // namespace
 
 TScriptSubfile::TScriptSubfile(TLDSubFile* target) : target(target)
@@ -388,4 +431,7 @@ const luaL_Reg TScriptSubfile::methods[] = {
     {"addNewRef", subfileAddNewRef},
     {"deleteLine", subfileDelete<false>},
     {"deleteRef", subfileDelete<true>},
+    {"getSnapInfoCount", subfileGetSnapInfoCount},
+    {"getSnapInfo", subfileGetSnapInfo},
+    {"getRenderData", subfileGetRenderData},
     {nullptr, nullptr}};

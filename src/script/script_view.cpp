@@ -3,13 +3,17 @@
 
 #include <lauxlib.h>
 
-#include <cstdint>
 #include <cstdio>
 
 #include "script/script_class.h"
 #include "script/script_editing.h"
+#include "script/script_props.h"
 
 namespace {
+
+// The property slot, and the edit planes scripts count from 1.
+constexpr int viewPropEditPlane = 0;
+constexpr int scriptEditPlaneCount = 3;
 
 TScriptView* selfView(TScriptContext& ctx, int min, int max)
 {
@@ -80,28 +84,33 @@ int viewToString(lua_State* state)
     return 1;
 }
 
-// The classes' shared functions look the class up by this name.
-struct TViewClass {
-    static constexpr const char* metaName = TScriptView::metaName;
-};
-
 }  // namespace
 
 const void* TScriptView::getLinked() const
 {
     TScriptEditing* editing = TScriptEditing::current();
-    const int count = editing ? editing->viewCount() : 0;
-    const bool exists = number >= 0 && count > 0 && number <= count;
-    // Views compare by the window they resolve to: its number (0 the active
-    // one) stands for it, offset so that it is never null.
-    return exists ? reinterpret_cast<const void*>(static_cast<std::intptr_t>(number) + 1) : nullptr;
+    return editing ? editing->viewByNumber(number) : nullptr;
+}
+
+void TScriptView::intProp(int& value, int index, bool get, TScriptContext& ctx)
+{
+    // The plane is an argument, checked before the link.
+    if (!get && (value < 1 || value > scriptEditPlaneCount)) ctx.raise(msgIndexOutOfBound);
+    ctx.ensureLinked(*this);
+    if (index != viewPropEditPlane) return;
+    TScriptEditing* editing = TScriptEditing::current();
+    TEditView* view = editing->viewByNumber(number);
+    if (get) value = editing->viewEditPlane(view) + 1;
+    else editing->setViewEditPlane(view, value - 1);
 }
 
 const luaL_Reg TScriptView::classFunctions[] = {
     {"__call", viewNew}, {"getCurrent", viewGetCurrent}, {"getCount", viewGetCount}, {nullptr, nullptr}};
 
-const luaL_Reg TScriptView::methods[] = {VNK_SHARED_METHODS(TViewClass),
+const luaL_Reg TScriptView::methods[] = {VNK_SHARED_METHODS(TScriptView),
                                          {"link", viewLink},
                                          {"getIndex", viewGetIndex},
                                          {"__tostring", viewToString},
+                                         {"getEditPlaneKind", luaPropGet<TScriptView, int, viewPropEditPlane>},
+                                         {"setEditPlaneKind", luaPropSet<TScriptView, int, viewPropEditPlane>},
                                          {nullptr, nullptr}};

@@ -16,8 +16,11 @@
 #include "script/script_line.h"
 #include "script/script_macro.h"
 #include "script/script_matrix.h"
+#include "script/script_render_data.h"
+#include "script/script_render_group.h"
 #include "script/script_selection.h"
 #include "script/script_session.h"
+#include "script/script_snap_info.h"
 #include "script/script_subfile.h"
 #include "script/script_vector.h"
 #include "script/script_view.h"
@@ -115,7 +118,8 @@ int luaScriptGc(lua_State* state)
                                      TScriptLine::lineMetaName, TScriptLine::refMetaName,   TScriptGroup::metaName,
                                      TScriptSession::metaName,  TScriptSelection::metaName, TScriptView::metaName,
                                      TScriptMacro::metaName,    TScriptDialog::metaName,    TScriptAction::metaName,
-                                     TScriptAnimation::metaName, TScriptCamera::metaName,   TScriptLight::metaName};
+                                     TScriptAnimation::metaName, TScriptCamera::metaName,   TScriptLight::metaName,
+                                     TScriptRenderData::metaName, TScriptRenderGroup::metaName, TScriptSnapInfo::metaName};
     for (const char* metaName : metaNames) {
         if (!luaL_testudata(state, 1, metaName)) continue;
         TScriptObject*& object = scriptSlot(state, 1);
@@ -159,5 +163,12 @@ int luaopenVNK(lua_State* state)
                         TScriptCamera::methods);
     registerScriptClass(state, "light", TScriptLight::classFunctions, TScriptLight::metaName,
                         TScriptLight::methods);
+
+    registerScriptClass(state, "renderData", TScriptRenderData::classFunctions, TScriptRenderData::metaName,
+                        TScriptRenderData::methods);
+    registerScriptClass(state, "renderGroup", TScriptRenderGroup::classFunctions, TScriptRenderGroup::metaName,
+                        TScriptRenderGroup::methods);
+    registerScriptClass(state, "snapInfo", TScriptSnapInfo::classFunctions, TScriptSnapInfo::metaName,
+                        TScriptSnapInfo::methods);
     return 1;
 }

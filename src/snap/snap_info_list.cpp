@@ -6,6 +6,7 @@
 #include "base/matrix.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/snap_info_copy.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "snap/snap_info.h"
@@ -150,6 +151,27 @@ void TSnapInfoList::logSummary(TLogContext* log) const
 std::unique_ptr<TSubFileSnapInfo> TSnapInfoList::newLevel() const
 {
     return std::make_unique<TSnapInfoList>(owner, logContext);
+}
+
+void TSnapInfoList::copyItem(int index, TSnapInfoCopy& out) const
+{
+    // Sizes are kept in hundredths.
+    constexpr double perUnit = 100.0;
+    const TSnapInfo& item = *items[index];
+    out = TSnapInfoCopy();
+    out.id = item.getIdText();
+    out.group = item.getGroupText();
+    out.kind = item.kind;
+    out.placement = item.placement;
+    // SPH never makes an item; anything else keeps the empty copy's gender and sizes.
+    if (item.kind != sikCyl && item.kind != sikClp && item.kind != sikFgr && item.kind != sikGen) return;
+    out.gender = item.isMale() ? scgMale : scgFemale;
+    out.sizes[scsLength] = item.getLength() / perUnit;
+    // A generic item is measured from its origin.
+    out.sizes[scsYOffset] = item.kind == sikGen ? 0.0 : item.getStartOffset() / perUnit;
+    out.sizes[scsMinRadius] = item.getMinRadius() / perUnit;
+    out.sizes[scsMaxRadius] = item.getMaxRadius() / perUnit;
+    out.sizes[scsRadius] = out.sizes[scsMaxRadius];
 }
 
 void TSnapInfoList::takeLevel(TSubFileSnapInfo& level)

@@ -50,6 +50,7 @@ public:
     std::unique_ptr<TSubFileSnapInfo> newLevel() const override;
     void takeLevel(TSubFileSnapInfo& level) override;
     int itemCount() const override { return items.count; }
+    void copyItem(int index, TSnapInfoCopy& out) const override;
     void clearLogContext() override { logContext = nullptr; }
 
     TLDSubFile* owner;                   // not owned

@@ -43,6 +43,8 @@ TEditManagerSession* TViewEditorViews::sessionOf(const TEditView* view) const { 
 
 int TViewEditorViews::editPlaneOf(const TEditView* view) const { return view->editPlane; }
 
+void TViewEditorViews::scriptEditPlane(TEditView* view, int plane) { view->setEditPlaneIfIdle(plane, true); }
+
 void TViewEditorViews::viewStateIO(TEditView* view, TWideString& text, bool load) { view->cfgIO(text, load); }
 
 void TViewEditorViews::getViewOri(TEditView* view, TMatrix& out, bool inverse) { view->getViewOri(out, inverse); }

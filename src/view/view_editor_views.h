@@ -14,6 +14,7 @@ public:
     TEditView* currentView(const TEditWin* win) const override;
     TEditManagerSession* sessionOf(const TEditView* view) const override;
     int editPlaneOf(const TEditView* view) const override;
+    void scriptEditPlane(TEditView* view, int plane) override;
     void viewStateIO(TEditView* view, TWideString& text, bool load) override;
     void getViewOri(TEditView* view, TMatrix& out, bool inverse) override;
     const TGLViewTransform& viewTransformOf(const TEditView* view) const override;

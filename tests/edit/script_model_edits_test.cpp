@@ -1,12 +1,17 @@
 // Lua scripts reading and changing models through the vnk library, run the
 // way macros run: a script walking the AT-ST's sub-files counts the
 // references the model holds; a script moving the selected parts is one undo
-// step that takes the file back byte for byte; and an object a script keeps
-// after its line, sub-file or session is gone gives a Lua error, not a crash.
+// step that takes the file back byte for byte; a script reads and sets the
+// session's building step, mode, grid and stepping and a part's render mesh;
+// and an object a script keeps after its line, sub-file, session or mesh is
+// gone gives a Lua error, not a crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -526,6 +531,361 @@ TEST_F(ScriptModelEdits, AScriptSetsTheWorkPartAndTheWorkColourAsTheBinsDo)
     EXPECT_EQ(edits->workPart.kind, 0);
     ASSERT_NE(edits->workColor, nullptr);
     EXPECT_EQ(edits->workColor->code, 14);
+}
+
+// Three building steps; the second places the sub-model.
+const std::vector<std::string> steppedModel = {
+    "0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP",
+    "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 sub.ldr", "0 STEP", "1 2 0 -48 0 1 0 0 0 1 0 0 0 1 3003.dat",
+    "0 FILE sub.ldr", "0 Sub", "0 Name: sub.ldr", "1 14 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"};
+
+TEST_F(ScriptModelEdits, AScriptReadsAndSetsTheSessionsStepModeGridAndStepping)
+{
+    TEditManagerSession* session = openGrouped("stepped.mpd", steppedModel);
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(session->getStepCount(), 3);
+    session->curStep = 0;
+    const std::string helpers =
+        "function xyz(v) return string.format('%g %g %g', v:getX(), v:getY(), v:getZ()) end\n"
+        "function rounded(m) local t = {m:get()} for i = 1, 12 do t[i] = math.floor(t[i] + 0.5) end\n"
+        "  return table.concat(t, ' ') end\n";
+    // In the order run: each step sees what the ones before it left.
+    struct Step {
+        const char* call;
+        std::string shown;   // the last console line, or the start of the error after the script's line
+    };
+    const Step steps[] = {
+        // A step never chosen reads as the last one.
+        {"print(vnk.session():getCurStepNr())", "3"},
+        {"local s = vnk.session() s:setCurStepNr(2) print(s:getCurStepNr())", "2"},
+        {"local s = vnk.session() s:setCurStepNr(9) print(s:getCurStepNr())", "3"},
+        {"local s = vnk.session() s:setCurStepNr(1.8) print(s:getCurStepNr())", "1"},
+        {"vnk.session():setCurStepNr('2')", "bad argument #1"},
+        {"print(vnk.session():getEditMode())", "2"},
+        // Without an animation the session refuses animation mode, silently.
+        {"local s = vnk.session() s:setEditMode(4) print(s:getEditMode())", "2"},
+        {"local s = vnk.session() s:setEditMode(1) print(s:getEditMode())", "1"},
+        {"local s = vnk.session() s:setEditMode(2) print(s:getEditMode())", "2"},
+        {"vnk.session():setEditMode(0)", "Index out of bound."},
+        {"vnk.session():setEditMode(5)", "Index out of bound."},
+        {"vnk.session():getEditMode(1)", "Invalid number of parameters."},
+        {"print(xyz(vnk.session():getGridPosOri():getPos()))", "0 0 0"},
+        {"local s = vnk.session() s:setGridPosOri(10, 20, 30) print(xyz(s:getGridPosOri():getPos()))", "10 20 30"},
+        {"local m = vnk.matrix() m:setRotate(90, 0, 1, 0) m:setPos(1, 2, 3) vnk.session():setGridPosOri(m)\n"
+         "  print(rounded(vnk.session():getGridPosOri()))",
+         "1 2 3 0 0 1 0 1 0 -1 0 0"},
+        {"vnk.session():setGridPosOri(1, 2)", "Invalid number of parameters."},
+        {"print(vnk.session():getBufferExchangeActive())", "true"},
+        {"local s = vnk.session() s:setBufferExchangeActive(false) print(s:getBufferExchangeActive())", "false"},
+        {"vnk.session():setBufferExchangeActive(1)", "bad argument #1"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.call);
+        console.clear();
+        scripts.clearScripts();
+        TScriptEnv* script = load(helpers + "function go() " + step.call + " end\n");
+        const bool refused = !std::isdigit(static_cast<unsigned char>(step.shown[0])) && step.shown != "true" &&
+                             step.shown != "false";
+        EXPECT_EQ(script->callFunction("go", nullptr), !refused);
+        ASSERT_FALSE(console.empty());
+        if (refused) {
+            EXPECT_NE(console.back().find("script.lua:4: " + step.shown), std::string::npos) << consoleText();
+        } else {
+            EXPECT_EQ(console.back(), step.shown);
+        }
+    }
+    // A session waiting for its files reads as the mode it enters then.
+    session->setWaiting(true, false);
+    console.clear();
+    scripts.clearScripts();
+    TScriptEnv* waiting = load("function go() print(vnk.session():getEditMode()) end\n");
+    EXPECT_TRUE(waiting->callFunction("go", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "2");
+    session->setWaiting(false, false);
+
+    // What the user sees of the session afterwards.
+    EXPECT_EQ(session->getCurStepNr(), 1);
+    EXPECT_EQ(session->interactionMode, 1);
+    EXPECT_FALSE(session->useBufExChg);
+    const TVec3d origin = session->grid.getOrigin();
+    EXPECT_DOUBLE_EQ(origin.x, 1);
+    EXPECT_DOUBLE_EQ(origin.y, 2);
+    EXPECT_DOUBLE_EQ(origin.z, 3);
+}
+
+TEST_F(ScriptModelEdits, AScriptReadsTheWorkPlacementTheSteppingAndTheSubFileNewLinesGoInto)
+{
+    TEditManagerSession* session = openGrouped("stepped.mpd", steppedModel);
+    ASSERT_NE(session, nullptr);
+    TLDSubFile* sub = file->subFiles[1];
+    session->setWorkPlacement(TVec3d(5, -8, 12.5), TMatrix());
+    // The second sets, so that a script that read the first ones would show it.
+    session->selectMoveStepping(1);
+    session->selectRotateStepping(1);
+    char expected[128];
+    std::snprintf(expected, sizeof expected, "%g %g %g %g %g", session->getMoveStep(0), session->getMoveStep(1),
+                  session->getMoveStep(2), session->getSlideStep(), session->getRotateStep());
+    TScriptEnv* script = load("function xyz(v) return string.format('%g %g %g', v:getX(), v:getY(), v:getZ()) end\n"
+                              "function work() print(xyz(vnk.session():getWorkPosOri():getPos())) end\n"
+                              "function stepping() local s = vnk.session()\n"
+                              "  print(xyz(s:getGridMoveStep()) .. string.format(' %g %g', s:getGridSlideStep(),\n"
+                              "        s:getGridRotateStep())) end\n"
+                              "function nest() vnk.session():setEditMode(3) end\n"
+                              "function unnest() vnk.session():setEditMode(2) end\n"
+                              "function target() local s = vnk.session()\n"
+                              "  print(s:getMainSubfile():getFileName() .. ' ' .. s:getInsSubfile():getFileName()) end\n");
+    ASSERT_TRUE(script->callFunction("work", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "5 -8 12.5");
+    ASSERT_TRUE(script->callFunction("stepping", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), expected);
+
+    ASSERT_TRUE(script->callFunction("target", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "main.ldr main.ldr");
+    ASSERT_TRUE(script->callFunction("nest", nullptr)) << consoleText();
+    ASSERT_EQ(session->interactionMode, 2);
+    // The user picks the sub-model to nest into.
+    session->insertSubFile = sub;
+    ASSERT_TRUE(script->callFunction("target", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "main.ldr sub.ldr");
+    ASSERT_TRUE(script->callFunction("unnest", nullptr)) << consoleText();
+    ASSERT_TRUE(script->callFunction("target", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "main.ldr main.ldr");
+}
+
+TEST_F(ScriptModelEdits, ASessionObjectWhoseSessionClosedChecksItsArgumentsBeforeItsLink)
+{
+    ASSERT_NE(openGrouped("stepped.mpd", steppedModel), nullptr);
+    struct Use {
+        const char* call;
+        const char* shown;   // the last console line, or the error
+        bool refused;
+    };
+    const Use uses[] = {
+        {"print('[' .. kept:getName() .. '][' .. tostring(kept) .. ']')", "[][]", false},
+        {"print(kept:getSelection():isLinked())", "false", false},
+        {"print(kept:getCurStepNr(1))", "Invalid number of parameters.", true},
+        {"kept:setEditMode(9)", "Index out of bound.", true},
+        {"kept:setBufferExchangeActive('yes')", "bad argument #1", true},
+        {"kept:setEditMode(2)", "Active session link needed.", true},
+        {"kept:getGridPosOri()", "Active session link needed.", true},
+        {"kept:getInsSubfile()", "Active session link needed.", true},
+        {"kept:setGridPosOri(1, 2, 3)", "Active session link needed.", true},
+    };
+    // One function per use, each on its own line.
+    std::string text = "function keep() kept = vnk.session() end\n";
+    for (const Use& use : uses) text += "function use" + std::to_string(&use - uses) + "() " + use.call + " end\n";
+    TScriptEnv* script = load(text);
+    ASSERT_TRUE(script->callFunction("keep", nullptr)) << consoleText();
+    edits->closeSession(edits->curSession);
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.call);
+        console.clear();
+        const int index = static_cast<int>(&use - uses);
+        EXPECT_EQ(script->callFunction(("use" + std::to_string(index)).c_str(), nullptr), !use.refused);
+        ASSERT_FALSE(console.empty());
+        if (use.refused) {
+            const std::string at = "script.lua:" + std::to_string(index + 2) + ": ";
+            EXPECT_NE(console.back().find(at + use.shown), std::string::npos) << consoleText();
+        } else {
+            EXPECT_EQ(console.back(), use.shown);
+        }
+    }
+}
+
+// A model using a part of its own: one triangle, one quad, one edge line and
+// one conditional line, each in its own group, and a snap point of each kind.
+const std::vector<std::string> platedModel = {
+    "0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 plate.dat",
+    "0 FILE plate.dat", "0 Plate", "0 Name: plate.dat", "0 !LDRAW_ORG Part", "0 BFC CERTIFY CCW",
+    "0 !VORNIK SNAP_CYL [ID=stud] [group=top] [gender=M] [secs=R 6 4] [pos=0 -4 0]",
+    "0 !VORNIK SNAP_CLP [ID=clip] [pos=10 0 0]", "0 !VORNIK SNAP_FGR [genderOfs=F] [seq=4 8 4] [radius=6] [pos=0 0 30]",
+    "0 !VORNIK SNAP_GEN [gender=F] [bounding=cyl 4 10] [pos=20 0 0]", "3 16 0 0 0 0 0 10 10 0 0", "4 14 20 0 0 20 0 10 30 0 10 30 0 0", "2 24 0 0 0 10 0 0",
+    "5 24 0 0 0 0 0 10 10 0 0 -10 0 0"};
+
+// The plate's sub-file with its mesh built, as the views have it once it is drawn.
+TLDSubFile* preparedPlate(TLDFile* file)
+{
+    TLDSubFile* plate = file->subFiles[1];
+    if (plate->state != sfReady && plate->prepData()) plate->state = sfReady;
+    return plate->state == sfReady && plate->renderData ? plate : nullptr;
+}
+
+// Lua that prints what the render data and render groups show of the plate.
+const char* const meshReader =
+    "function xyz(v) return string.format('%g %g %g', v:getX(), v:getY(), v:getZ()) end\n"
+    "function plate() return vnk.renderData(vnk.subfile():getRef(1):getSubfile()) end\n"
+    // The points of every element of the group, looked up through its indices.
+    "function points(rd, g)\n"
+    "  local out = {}\n"
+    "  for e = 1, g:getCount() do\n"
+    "    local idx = {g:getPositionIndices(e)}\n"
+    "    local p = {}\n"
+    "    for i = 1, #idx do p[i] = xyz(g:isPolygon() and rd:getPosition(idx[i]) or rd:getLinePos(idx[i])) end\n"
+    "    table.sort(p)\n"
+    "    out[#out + 1] = table.concat(p, ', ')\n"
+    "  end\n"
+    "  return table.concat(out, '; ')\n"
+    "end\n"
+    "function counts() local rd = plate()\n"
+    "  print(rd:getTriangleCount(), rd:getQuadCount(), rd:getLineCount(), rd:getConditionalLineCount(),\n"
+    "        rd:getGroupCount(), rd:usesBFC(), rd:getNormalCount() == rd:getPositionCount(), tostring(rd)) end\n"
+    "function groups() local rd = plate()\n"
+    "  for n = 1, rd:getGroupCount() do local g = rd:getGroup(n)\n"
+    "    print(g:getKind() .. ' ' .. g:getColorNr() .. ' ' .. tostring(g:isTriangle()) .. tostring(g:isQuad()) ..\n"
+    "          tostring(g:isLine()) .. tostring(g:isConditionalLine()) .. tostring(g:isPolygon()) ..\n"
+    "          tostring(g:isEdge()) .. ' ' .. points(rd, g)) end end\n"
+    "function quads() local rd = plate()\n"
+    "  for n = 1, rd:getGroupCount() do if rd:getGroup(n):isQuad() then return n end end end\n"
+    "function whole() local g = vnk.renderGroup(plate(), quads()) local v = {g:get(1)}\n"
+    "  local n = {g:getNormalIndices(1)} local p = {g:getPositionIndices(1)}\n"
+    "  print(#v, v[9], v[5] == n[1] and v[1] == p[1] and v[8] == n[4], tostring(g),\n"
+    "        g:hasSameLink(plate():getGroup(quads())), g:hasSameLink(vnk.renderGroup(g)),\n"
+    "        g:hasSameLink(g:clone()), g:hasSameLink(plate():getGroup(1))) end\n";
+
+TEST_F(ScriptModelEdits, AScriptReadsThePartsRenderMeshThroughItsGroupsAndIndices)
+{
+    ASSERT_NE(openGrouped("plated.mpd", platedModel), nullptr);
+    TLDSubFile* plate = preparedPlate(file);
+    ASSERT_NE(plate, nullptr);
+    TScriptEnv* script = load(meshReader);
+    ASSERT_TRUE(script->callFunction("counts", nullptr)) << consoleText();
+    EXPECT_EQ(console.back(), "11114truetruerenderData");
+
+    ASSERT_TRUE(script->callFunction("groups", nullptr)) << consoleText();
+    ASSERT_GE(console.size(), 4u);
+    std::vector<std::string> groups(console.end() - 4, console.end());
+    std::sort(groups.begin(), groups.end());
+    EXPECT_EQ(groups, (std::vector<std::string>{
+                          "1 16 truefalsefalsefalsetruefalse 0 0 0, 0 0 10, 10 0 0",
+                          "2 14 falsetruefalsefalsetruefalse 20 0 0, 20 0 10, 30 0 0, 30 0 10",
+                          "3 24 falsefalsetruefalsefalsetrue 0 0 0, 10 0 0",
+                          "4 24 falsefalsefalsetruefalsetrue -10 0 0, 0 0 0, 0 0 10, 10 0 0"}))
+        << consoleText();
+}
+
+TEST_F(ScriptModelEdits, ARenderGroupsElementGivesItsIndicesTwiceAndItsColour)
+{
+    ASSERT_NE(openGrouped("plated.mpd", platedModel), nullptr);
+    ASSERT_NE(preparedPlate(file), nullptr);
+    TScriptEnv* script = load(meshReader);
+    ASSERT_TRUE(script->callFunction("whole", nullptr)) << consoleText();
+    // Four position indices, the same four for the normals, then colour 14.
+    EXPECT_EQ(console.back(), "914truerenderGrouptruetruetruefalse");
+}
+
+TEST_F(ScriptModelEdits, AScriptReadsThePartsSnapPointsAndItsMeshThroughItsSubFile)
+{
+    ASSERT_NE(openGrouped("plated.mpd", platedModel), nullptr);
+    ASSERT_NE(preparedPlate(file), nullptr);
+    TScriptEnv* script = load(
+        "function snaps() local sf = vnk.subfile():getRef(1):getSubfile()\n"
+        "  for n = 1, sf:getSnapInfoCount() do local s = sf:getSnapInfo(n) local p = s:getPos()\n"
+        "    print(string.format('%s %s %s %s %g %g %g %g %g at %g %g %g', s:getId(), s:getGroup(), s:getKindName(),\n"
+        "          s:getGenderName(), s:getLength(), s:getYOfs(), s:getMinRadius(), s:getMaxRadius(), s:getRadius(),\n"
+        "          p:getX(), p:getY(), p:getZ())) end end\n"
+        "function mesh() local sf = vnk.subfile():getRef(1):getSubfile()\n"
+        "  print(sf:getRenderData():getQuadCount(), sf:getRenderData():hasSameLink(vnk.renderData(sf)),\n"
+        "        vnk.subfile():getRenderData():isLinked(), vnk.subfile():getSnapInfoCount()) end\n"
+        "function outside() vnk.subfile():getRef(1):getSubfile():getSnapInfo(5) end\n"
+        "function none() vnk.subfile():getSnapInfo(1) end\n");
+    console.clear();
+    ASSERT_TRUE(script->callFunction("snaps", nullptr)) << consoleText();
+    // The clip's sizes are its defaults; the generic cylinder is twice its
+    // half height long.
+    EXPECT_EQ(console, (std::vector<std::string>{"stud top CYL MALE 4 0 6 6 6 at 0 -4 0",
+                                                 "clip  CLP FEMALE 8 0 6 6 6 at 10 0 0",
+                                                 "  FGR FEMALE 16 8 6 6 6 at 0 0 30",
+                                                 "  GEN FEMALE 20 0 4 4 4 at 20 0 0"}))
+        << consoleText();
+    ASSERT_TRUE(script->callFunction("mesh", nullptr)) << consoleText();
+    // The model has no mesh and no snap points of its own.
+    EXPECT_EQ(console.back(), "1truefalse0");
+    EXPECT_FALSE(script->callFunction("outside", nullptr));
+    EXPECT_NE(console.back().find("script.lua:9: Index out of bound."), std::string::npos) << consoleText();
+    EXPECT_FALSE(script->callFunction("none", nullptr));
+    EXPECT_NE(console.back().find("script.lua:10: Index out of bound."), std::string::npos) << consoleText();
+}
+
+TEST_F(ScriptModelEdits, TheRenderClassesRefuseWhatTheyMustAndAKeptMeshGoesWithItsSubFile)
+{
+    ASSERT_NE(openGrouped("plated.mpd", platedModel), nullptr);
+    TLDSubFile* plate = preparedPlate(file);
+    ASSERT_NE(plate, nullptr);
+    struct Use {
+        const char* call;
+        const char* shown;   // the last console line, or the error
+        bool refused;
+    };
+    const Use uses[] = {
+        {"print(vnk.renderData():isLinked(), vnk.renderData(vnk.subfile()):isLinked(), vnk.renderGroup():isLinked())",
+         "falsefalsefalse", false},
+        {"local rd = vnk.renderData() rd:link(plate()) print(rd:isLinked(), rd:hasSameLink(plate())) rd:link()\n"
+         "  print(rd:isLinked())", "false", false},
+        {"plate():getPosition(0)", "Index out of bound.", true},
+        {"local rd = plate() rd:getPosition(rd:getPositionCount() + 1)", "Index out of bound.", true},
+        {"local rd = plate() rd:getNormal(rd:getNormalCount() + 1)", "Index out of bound.", true},
+        {"local rd = plate() rd:getLinePos(rd:getLinePosCount() + 1)", "Index out of bound.", true},
+        {"plate():getGroup(5)", "Index out of bound.", true},
+        {"vnk.renderGroup(plate(), 0)", "Index out of bound.", true},
+        {"vnk.renderGroup(vnk.renderData(), 1)", "Active render data link needed.", true},
+        {"vnk.renderGroup(plate(), '1', 2)", "Invalid number of parameters.", true},
+        {"vnk.renderGroup(plate(), 'one')", "bad argument #", true},
+        {"plate():getGroup(1):getPositionIndices(2)", "Index out of bound.", true},
+        {"plate():getPositionCount(1)", "Invalid number of parameters.", true},
+        {"vnk.renderData(plate(), 1)", "Invalid number of parameters.", true},
+        {"vnk.renderData(5)", "bad argument #", true},
+        {"vnk.renderData():getPositionCount()", "Active render data link needed.", true},
+        {"vnk.renderGroup():getColorNr()", "Active render group link needed.", true},
+        // The number is checked before the link.
+        {"vnk.renderData():getPosition('x')", "bad argument #1", true},
+        {"vnk.renderData():getPosition(1)", "Active render data link needed.", true},
+    };
+    std::string text = std::string(meshReader) +
+                       "function keep() keptData = plate() keptGroup = keptData:getGroup(1) end\n"
+                       "function useKept() print(keptData:isLinked(), keptGroup:isLinked()) keptGroup:getKind() end\n"
+                       "function useKeptData() keptData:getGroupCount() end\n";
+    // The script line each use starts on.
+    int line = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    std::vector<int> lines;
+    for (const Use& use : uses) {
+        text += "function use" + std::to_string(&use - uses) + "() " + use.call + " end\n";
+        lines.push_back(line);
+        line += static_cast<int>(std::count(use.call, use.call + std::strlen(use.call), '\n')) + 1;
+    }
+    TScriptEnv* script = load(text);
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.call);
+        console.clear();
+        const int index = static_cast<int>(&use - uses);
+        EXPECT_EQ(script->callFunction(("use" + std::to_string(index)).c_str(), nullptr), !use.refused);
+        ASSERT_FALSE(console.empty());
+        if (use.refused) {
+            const std::string at = "script.lua:" + std::to_string(lines[index]) + ": ";
+            EXPECT_NE(console.back().find(at + use.shown), std::string::npos) << consoleText();
+        } else {
+            EXPECT_EQ(console.back(), use.shown);
+        }
+    }
+
+    // The mesh goes: prepared again, dropped, or its file closed.
+    const std::function<void()> aways[] = {
+        [&] { plate->applyAnimationUpdate(true, false); },
+        [&] { plate->dropRenderData(); },
+        [&] { announceClosing(file); },
+    };
+    for (const auto& away : aways) {
+        SCOPED_TRACE(&away - aways);
+        ASSERT_NE(preparedPlate(file), nullptr);
+        ASSERT_TRUE(script->callFunction("keep", nullptr)) << consoleText();
+        away();
+        console.clear();
+        EXPECT_FALSE(script->callFunction("useKept", nullptr));
+        ASSERT_EQ(console.size(), 2u) << consoleText();
+        EXPECT_EQ(console[0], "falsefalse");
+        EXPECT_NE(console[1].find("Active render group link needed."), std::string::npos) << consoleText();
+        EXPECT_FALSE(script->callFunction("useKeptData", nullptr));
+        EXPECT_NE(console.back().find("Active render data link needed."), std::string::npos) << consoleText();
+    }
 }
 
 TEST_F(ScriptModelEdits, AModelsScriptRunsOnlyOnceTheUserAgreedForItAsItIsNow)

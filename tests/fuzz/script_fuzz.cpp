@@ -105,7 +105,12 @@ function run()
   keep(vnk.vector(1, 2, 3), vnk.matrix(), vnk.subfile(), vnk.session(), vnk.selection(), vnk.view(), vnk.macro('m'),
        vnk.group('G'), vnk.action())
   local main = vnk.subfile()
-  if main:isLinked() and main:getRefCount() > 0 then keep(main:getRef(1), main:getLine(1)) end
+  if main:isLinked() and main:getRefCount() > 0 then
+    keep(main:getRef(1), main:getLine(1))
+    local mesh = vnk.renderData(main:getRef(1):getSubfile())
+    keep(mesh, mesh:isLinked() and mesh:getGroupCount() > 0 and mesh:getGroup(1) or vnk.renderGroup())
+  end
+  keep(vnk.snapInfo())
   local bytes = program
   for at = 1, #bytes, 4 do step(bytes, at) end
 end

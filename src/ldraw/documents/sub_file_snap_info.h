@@ -8,6 +8,7 @@
 
 class TLDLine;
 class TLDSubFile;
+struct TSnapInfoCopy;
 class TLogContext;
 class TMatrix;
 
@@ -32,6 +33,8 @@ public:
     // Moves the items of a list made by newLevel behind this list's.
     virtual void takeLevel(TSubFileSnapInfo& level) = 0;
     virtual int itemCount() const = 0;
+    // Item index (from 0, below itemCount) as plain values.
+    virtual void copyItem(int index, TSnapInfoCopy& out) const = 0;
     // The number of items found, to the log at info level.
     virtual void logSummary(TLogContext* log) const = 0;
     // The list outlives the log context of its preparation.
