@@ -13,6 +13,8 @@
 
 namespace {
 
+// The library's folder of primitives.
+constexpr std::string_view primitivesFolder = "p/";
 // Deeper reference chains than this are taken for a loop.
 constexpr int maxReferenceDepth = 40;
 // The radius of a bar, and the shortest cylinder taken for one: shorter ones
@@ -337,15 +339,6 @@ std::string referenceName(std::string_view text)
     return name;
 }
 
-void widenExtent(double low[3], double high[3], bool& has, const double point[3])
-{
-    for (int i = 0; i < 3; i++) {
-        if (!has || point[i] < low[i]) low[i] = point[i];
-        if (!has || point[i] > high[i]) high[i] = point[i];
-    }
-    has = true;
-}
-
 // Whether the description names a brick or a plate (the word itself, not a
 // baseplate).
 bool isBrickOrPlate(const std::string& description)
@@ -490,7 +483,7 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::referencedShapes(const std::stri
         return found;
     }
     otherPart = false;
-    return fileShapes("p/" + name, depth);
+    return fileShapes(std::string(primitivesFolder) + name, depth);
 }
 
 TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::string& path, int depth)
@@ -498,8 +491,10 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
     std::string bytes;
     if (!source.readFile(path, bytes)) return nullptr;
     auto file = std::make_shared<TFileShapes>();
+    file->extent = TGenExtent(path.starts_with(primitivesFolder));
     // A recognised primitive's own references still give its extent below.
-    const bool leaf = path.starts_with("p/") && recognisedPrimitiveShapes(path.substr(2), file->shapes);
+    const bool leaf = path.starts_with(primitivesFolder) &&
+                      recognisedPrimitiveShapes(path.substr(primitivesFolder.size()), file->shapes);
     // The walls of tubes, posts and holes belong to an underside's outline;
     // a stud's or a pin's never do, and they are the most of a part's lines.
     const bool outlined = !leaf || std::any_of(file->shapes.begin(), file->shapes.end(), [](const TGenShape& shape) {
@@ -536,7 +531,7 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
             for (; face.corners < points; face.corners++) {
                 double* point = face.at[face.corners];
                 if (!words.number(point[0]) || !words.number(point[1]) || !words.number(point[2])) break;
-                widenExtent(file->low, file->high, file->hasExtent, point);
+                file->extent.addPoint(point);
             }
             if (outlined && face.corners == points) bounds.addFace(face);
             continue;
@@ -559,16 +554,7 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
         bool otherPart = false;
         const TShared child = referencedShapes(name, depth + 1, otherPart);
         if (!child) continue;
-        if (child->hasExtent) {
-            for (int corner = 0; corner < 8; corner++) {
-                const double local[3] = {(corner & 1) ? child->high[0] : child->low[0],
-                                         (corner & 2) ? child->high[1] : child->low[1],
-                                         (corner & 4) ? child->high[2] : child->low[2]};
-                double placed[3];
-                placement.apply(local, placed);
-                widenExtent(file->low, file->high, file->hasExtent, placed);
-            }
-        }
+        file->extent.addPlaced(child->extent, placement.r, placement.t);
         // Another official part brings its own shadow file; a recognised
         // primitive stands for its shapes alone.
         if (otherPart) continue;
@@ -582,15 +568,15 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
             file->shapes.push_back(placed);
         }
     }
-    bounds.keep(file->low, file->high, file->boundEdges, file->boundFaces);
+    bounds.keep(file->extent.low, file->extent.high, file->boundEdges, file->boundFaces);
     addThroughHoles(bores, file->shapes);
     return file;
 }
 
 void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGenShape>& shapes)
 {
-    if (!part.hasExtent || part.description.starts_with('~')) return;
-    const double bottom = part.high[1];
+    if (!part.extent.has || part.description.starts_with('~')) return;
+    const double bottom = part.extent.high[1];
     const size_t found = shapes.size();
     const auto addPosition = [&](double x, double z) {
         for (const TGenShape& shape : shapes) {
@@ -623,8 +609,8 @@ void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGen
     const auto halfCellIn = [](double low) {
         return std::round((low + undersideStudPitch / 2) / (undersideStudPitch / 2)) * (undersideStudPitch / 2);
     };
-    double gridX = halfCellIn(part.low[0]);
-    double gridZ = halfCellIn(part.low[2]);
+    double gridX = halfCellIn(part.extent.low[0]);
+    double gridZ = halfCellIn(part.extent.low[2]);
     bool gridFromStud = false;
     const bool brickOrPlate = isBrickOrPlate(part.description);
     for (size_t i = 0; i < found; i++) {

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "snap/snap_info_generator_extent.h"
 #include "snap/snap_info_generator_primitives.h"
 #include "snap/snap_info_generator_underside.h"
 
@@ -37,9 +38,7 @@ private:
     // What one file holds, in its own frame.
     struct TFileShapes {
         std::vector<TGenShape> shapes;
-        double low[3] = {0, 0, 0};     // the extent of its geometry, when hasExtent
-        double high[3] = {0, 0, 0};
-        bool hasExtent = false;
+        TGenExtent extent{false};      // of its geometry
         // Its edges and faces that lie in the faces of its extent, outside
         // the recognised primitives and other parts.
         std::vector<TSpaceEdge> boundEdges;

@@ -142,10 +142,13 @@ TSnapMatchContext& TSnapMatcher::chooseProposal(const TMatrix& R)
     // Of the placements under the pointer, the one that seats the most of
     // the moving items: a part goes back into its gap, a brick squarely onto
     // the studs, rather than onto a place only one item reaches by chance.
-    // Many pairs give one placement (every anti-stud of a brick on its own
-    // stud): each placement is weighed once.
+    // One that puts an item where another part already stands (onto a stud
+    // that part covers) puts the moving parts into that part, and loses to
+    // every other. Many pairs give one placement (every anti-stud of a brick
+    // on its own stud): each placement is weighed once.
     int winner = order.front();
     int mostSeated = 0;
+    bool winnerBlocked = true;
     placements.clear();
     for (const int index : order) {
         TSnapMatchContext& proposal = proposals[size_t(index)];
@@ -156,9 +159,13 @@ TSnapMatchContext& TSnapMatcher::chooseProposal(const TMatrix& R)
         if (std::any_of(placements.begin(), placements.end(), same)) continue;
         if (placements.size() >= maxPlacementsWeighed) break;
         placements.push_back(placement);
-        const int seated = std::max(1, seatIndex.seatedCount(movingPoints, placement));
-        if (seated <= mostSeated) continue;
+        const TSnapSeating seating = seatIndex.seating(movingPoints, placement);
+        const int seated = std::max(1, seating.seated);
+        const bool blocked = seating.blocked > 0;
+        if (blocked && !winnerBlocked) continue;
+        if (blocked == winnerBlocked && seated <= mostSeated) continue;
         mostSeated = seated;
+        winnerBlocked = blocked;
         winner = index;
     }
     return proposals[size_t(winner)];

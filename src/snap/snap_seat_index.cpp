@@ -9,12 +9,12 @@
 void TSnapSeatIndex::build(const std::vector<std::unique_ptr<TSnapCandidate>>& candidates, int used)
 {
     places.clear();
+    taken.clear();
     cells.clear();
     for (int c = 0; c < used; c++) {
         const TSnapCandidate& candidate = *candidates[size_t(c)];
         const int count = candidate.list ? candidate.list->items.count : 0;
         for (int i = 0; i < count; i++) {
-            if (candidate.isOccupied(i)) continue;
             const TSnapInfo* info = candidate.list->items[i];
             TMatrix absolute;
             absolute.setMul(info->placement, candidate.renderItem->localMatrix);
@@ -24,38 +24,43 @@ void TSnapSeatIndex::build(const std::vector<std::unique_ptr<TSnapCandidate>>& c
             if (range.tooLarge()) continue;
             const int index = int(places.size());
             places.push_back(placed);
+            taken.push_back(candidate.isOccupied(i));
             range.forEach([&](std::uint64_t key) { cells.emplace_back(key, index); });
         }
     }
     std::sort(cells.begin(), cells.end());
 }
 
-int TSnapSeatIndex::seatedCount(const TOwningArray<TMovingSnapPoint>& points, const TMatrix& placement) const
+TSnapSeating TSnapSeatIndex::seating(const TOwningArray<TMovingSnapPoint>& points, const TMatrix& placement) const
 {
-    int seated = 0;
+    TSnapSeating out;
     for (const TMovingSnapPoint* point : points) {
         TMatrix absolute;
         absolute.setMul(point->absolute, placement);
         TPlacedSnapItem moving;
-        if (moving.place(point->item, absolute) && seats(moving)) seated++;
+        if (!moving.place(point->item, absolute)) continue;
+        const TSeat seat = seatOf(moving);
+        out.seated += seat == stFree;
+        out.blocked += seat == stTaken;
     }
-    return seated;
+    return out;
 }
 
-bool TSnapSeatIndex::seats(const TPlacedSnapItem& moving) const
+TSnapSeatIndex::TSeat TSnapSeatIndex::seatOf(const TPlacedSnapItem& moving) const
 {
     const TSnapCellRange range(moving);
-    if (range.tooLarge()) return false;
+    if (range.tooLarge()) return stNone;
     const bool male = moving.info->isMale();
-    bool found = false;
+    TSeat seat = stNone;
     range.forEach([&](std::uint64_t key) {
         auto at = std::lower_bound(cells.begin(), cells.end(), std::make_pair(key, 0));
-        for (; !found && at != cells.end() && at->first == key; ++at) {
+        for (; seat != stFree && at != cells.end() && at->first == key; ++at) {
             const TPlacedSnapItem& place = places[size_t(at->second)];
             // Clips hold bars, not each other.
             if (place.info->isMale() == male || (place.info->kind == sikClp && moving.info->kind == sikClp)) continue;
-            found = (male ? joinOf(moving, place) : joinOf(place, moving)).seated;
+            if (!(male ? joinOf(moving, place) : joinOf(place, moving)).seated) continue;
+            seat = taken[size_t(at->second)] ? stTaken : stFree;
         }
     });
-    return found;
+    return seat;
 }

@@ -135,6 +135,11 @@ TEST_F(RealSnapInfo, TilesWedgePlatesSlopesAndRoundPartsGetPositionsInTheirUnder
         {"3062b.dat", 24, {{0, 0}}},
         // Plate 2 x 2: four cells round its tube, none in it.
         {"3022.dat", 8, {{-10, -10}, {-10, 10}, {10, -10}, {10, 10}}},
+        // Built of curved pieces turned off the axes, whose boxes turned
+        // with them would reach below the bottom: the horizontal cylinder's
+        // two 1 x 2 openings, the curved brick's four cells round its posts.
+        {"30360.dat", 34, {{0, -50}, {0, -30}, {0, 30}, {0, 50}}},
+        {"6191.dat", 32, {{-30, 0}, {-10, 0}, {10, 0}, {30, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);

@@ -1,8 +1,10 @@
 // Places another part of the model already takes: which snap items of two
 // placed parts take each other (a stud in a receptacle, a hole with an axle
-// through it, a clip on a bar) and which only come near, and a brick dragged
+// through it, a clip on a bar) and which only come near, a brick dragged
 // over a plate that lies on a brick, which goes onto the plate's studs and
-// not onto the lower brick's studs inside the plate.
+// not onto the lower brick's studs inside the plate, and a brick dragged
+// onto a free stud beside one a tile covers, which goes beside the tile and
+// not into it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -63,6 +65,8 @@ protected:
             partWithMetas("clip.dat", {"0 !VORNIK SNAP_CLP [radius=4] [length=8] [center=true]"}),
             studded("brick.dat", int(brickHeight)),
             studded("plate.dat", int(plateHeight)),
+            partWithMetas("tile.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 4] [grid=C 2 1 20 20] [pos=0 " +
+                                               std::to_string(int(plateHeight)) + " 0]")}),
         };
         std::vector<std::string> lines;
         for (const std::vector<std::string>& block : parts) lines.insert(lines.end(), block.begin(), block.end());
@@ -177,6 +181,26 @@ TEST_F(SnapOccupancy, ABrickDraggedOverAPlateOnABrickGoesOntoThePlatesStuds)
         EXPECT_NEAR(result[12], 0.0, 1e-6);
         EXPECT_NEAR(result[14], 0.0, 1e-6);
     }
+}
+
+// The lower brick's studs stand 10 either side of its middle; a tile lies
+// on the one at +10 and reaches on beyond it. The pointer holds the dragged
+// brick a little nearer its middle than one stud aside: onto the free stud,
+// the brick goes one stud aside (its stud at +10 on it) or square over the
+// lower brick, where its place at +10 would be where the tile is.
+TEST_F(SnapOccupancy, ABrickDraggedBesideATileGoesOntoTheFreeStudNotIntoTheTile)
+{
+    TSlantedView view;
+    view.walk.queue(prepared("brick.dat"), TMatrix(), nullptr);
+    view.walk.queue(prepared("tile.dat"), placedAt(20.0, -plateHeight, 0.0), nullptr);
+    view.workPart = prepared("brick.dat");
+    TSnapMatcher matcher(&view);
+    view.aimAt(TVec3d(-9.5, -brickHeight, 0.0));
+    TMatrix result;
+    ASSERT_TRUE(matcher.findSnap(TMatrix(), result, false));
+    EXPECT_NEAR(result[12], -20.0, 1e-6);
+    EXPECT_NEAR(result[13], -brickHeight, 1e-6);
+    EXPECT_NEAR(result[14], 0.0, 1e-6);
 }
 
 }  // namespace
