@@ -26,8 +26,6 @@ TAniManager* aniMan = nullptr;
 
 namespace {
 
-// The low three bits of a hot key code hold its modifier combination.
-constexpr int hotKeyModifierBits = 7;
 // A frame counts as slow when it takes this much longer than the rate allows.
 constexpr double slowFrameMarginMs = 2.0;
 constexpr double msPerSecond = 1000.0;
@@ -66,6 +64,7 @@ TAniManager::~TAniManager()
 {
     // Stops and joins the playback thread.
     timer.reset();
+    endInteractive();
     actions.reset();
     animations.clear();
     if (aniMan == this) aniMan = nullptr;
@@ -74,14 +73,6 @@ TAniManager::~TAniManager()
 bool TAniManager::isInteractiveActive() const
 {
     return mode == apmPlaying && current && current->active && current->interactive;
-}
-
-bool TAniManager::setMonitoredKeyState(int hotKeyCode, bool keyIsUp)
-{
-    const auto key = monitoredKeyUp.find(hotKeyCode & ~hotKeyModifierBits);
-    if (key == monitoredKeyUp.end()) return false;
-    key->second = keyIsUp;
-    return true;
 }
 
 bool TAniManager::hasAnimations(const TEditManagerSession* session) const
@@ -232,9 +223,11 @@ bool TAniManager::setPlayMode(int newMode, bool reverse)
     }
     if (animation->setState(next, steps)) {
         mode = next;
+        if (!animation->active) endInteractive();
     } else {
         speed = 0;
         mode = apmStopped;
+        endInteractive();
     }
     if (speed != 0) direction = speed < 0 ? -1 : 1;
     postAniEvent(hubChannelPlayMode);

@@ -2,9 +2,12 @@
 // TAnimation: one named animation that a script registers: its rate, length,
 // playback position and interval, and the script functions it calls when it
 // starts, at each frame and when it ends.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/wide_string.h"
+class TAniControl;
 class TEditManagerSession;
 class TScriptEnv;
 
@@ -28,12 +31,12 @@ public:
     static constexpr int defaultLengthSecs = 5;
     static constexpr int interactiveLengthSecs = 20000000;
 
-    explicit TAnimation(bool interactive) : interactive(interactive) {}
+    explicit TAnimation(bool interactive);
     // A script's animation; its session is the script's own.
     TAnimation(const TWideString& name, bool interactive, TScriptEnv* script);
     TAnimation(const TAnimation&) = delete;
     TAnimation& operator=(const TAnimation&) = delete;
-    virtual ~TAnimation() = default;
+    virtual ~TAnimation();
 
     TScriptEnv* const script = nullptr;   // the owning script; null for one made without
     const bool interactive;  // the user points at and clicks the model while it plays
@@ -67,6 +70,11 @@ public:
     bool advance(int speed, bool slowMotion);
     // Runs one of the script's functions as this animation's event.
     bool runEvent(const std::string& function, const std::string& table);
+    // A new control with the next number; only an interactive animation
+    // makes them, and only in its start event (null otherwise).
+    TAniControl* newControl();
+    // After a failed event or the stop: inactive, its controls gone.
+    void reset();
 
     // Used by the session panel
     // The own rate when one was set or while playing, else the default.
@@ -109,8 +117,12 @@ public:
     bool exporting = false;
     std::string eventFunctions[evCount];
     std::string eventTables[evCount];
+    std::vector<std::unique_ptr<TAniControl>> controls;   // made by the start event
 
 private:
+    // An interactive run started: the keyboard reports monitored keys on
+    // both transitions, and the controls' items become pointable groups.
+    void beginInteraction();
     // The first and last frame that playback shows.
     int rangeFirst() const;
     int rangeLast() const;

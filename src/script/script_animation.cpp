@@ -3,9 +3,11 @@
 
 #include <lauxlib.h>
 
+#include "script/ani_control.h"
 #include "script/ani_manager.h"
 #include "script/animation.h"
 #include "script/script_class.h"
+#include "script/script_control.h"
 #include "script/script_env.h"
 
 namespace {
@@ -117,8 +119,9 @@ int animationGetNumber(lua_State* state)
     const TScriptAnimation* self = selfAnimation(ctx, 1, argsAny, true);
     if (which == anControls) ctx.checkAnimationState(true, true, 0);
     const TAnimation& animation = *self->target;
-    // Cameras, lights and controls are not made by animations yet.
-    const int value = which == anFps ? animation.fps : which == anLength ? animation.lengthSecs : 0;
+    // Cameras and lights are not made by animations yet.
+    int value = which == anFps ? animation.fps : which == anLength ? animation.lengthSecs : 0;
+    if (which == anControls) value = static_cast<int>(animation.controls.size());
     ctx.dropArgs();
     lua_pushinteger(state, value);
     return 1;
@@ -234,6 +237,34 @@ int animationSetEvent(lua_State* state)
     return 0;
 }
 
+int animationNewControl(lua_State* state)
+{
+    TScriptContext ctx(state);
+    ctx.checkAnimationState(true, true, 1);
+    const TAnimation* active = aniMan->running ? aniMan->running : aniMan->current;
+    if (active->runningEvent != TAnimation::reStart) ctx.raise("Function can only be used inside a start event.");
+    TScriptAnimation* self = selfAnimation(ctx, 1, argsExact, true);
+    TAniControl* made = self->target->newControl();
+    if (!made) ctx.raise("Unexpected / internal error, please send a bug report.");
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptControl(made));
+    return 1;
+}
+
+int animationGetControl(lua_State* state)
+{
+    TScriptContext ctx(state);
+    ctx.checkAnimationState(true, true, 1);
+    const TScriptAnimation* self = selfAnimation(ctx, 2, argsExact, true);
+    const int number = ctx.getIntArg(2, true);
+    const auto& controls = self->target->controls;
+    if (number < 1 || number > static_cast<int>(controls.size())) ctx.raise(msgIndexOutOfBound);
+    TAniControl* control = controls[static_cast<size_t>(number - 1)].get();
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptControl(control));
+    return 1;
+}
+
 enum TAniFlag : int { afExport = 0, afInteractive = 1 };
 
 template <int which>
@@ -280,4 +311,6 @@ const luaL_Reg TScriptAnimation::methods[] = {VNK_SHARED_METHODS(TScriptAnimatio
                                               {"getCameraCount", animationGetNumber<anCameras>},
                                               {"getLightCount", animationGetNumber<anLights>},
                                               {"getControlCount", animationGetNumber<anControls>},
+                                              {"newControl", animationNewControl},
+                                              {"getControl", animationGetControl},
                                               {nullptr, nullptr}};

@@ -9,8 +9,11 @@
 #include "script/script_animation.h"
 #include "script/script_bins.h"
 #include "script/script_class.h"
+#include "script/script_control.h"
 #include "script/script_dialog.h"
+#include "script/script_ani_event.h"
 #include "script/script_group.h"
+#include "script/script_input.h"
 #include "script/script_line.h"
 #include "script/script_macro.h"
 #include "script/script_matrix.h"
@@ -113,7 +116,7 @@ int luaScriptGc(lua_State* state)
                                      TScriptLine::lineMetaName, TScriptLine::refMetaName,   TScriptGroup::metaName,
                                      TScriptSession::metaName,  TScriptSelection::metaName, TScriptView::metaName,
                                      TScriptMacro::metaName,    TScriptDialog::metaName,    TScriptAction::metaName,
-                                     TScriptAnimation::metaName};
+                                     TScriptAnimation::metaName, TScriptAniEvent::metaName,  TScriptControl::metaName};
     for (const char* metaName : metaNames) {
         if (!luaL_testudata(state, 1, metaName)) continue;
         TScriptObject*& object = scriptSlot(state, 1);
@@ -153,5 +156,10 @@ int luaopenVNK(lua_State* state)
                         TScriptAnimation::methods);
     registerScriptClass(state, "action", TScriptAction::classFunctions, TScriptAction::metaName,
                         TScriptAction::methods);
+    registerScriptClass(state, "event", TScriptAniEvent::classFunctions, TScriptAniEvent::metaName,
+                        TScriptAniEvent::methods);
+    registerScriptClass(state, "input", inputFunctions, nullptr, nullptr);
+    registerScriptClass(state, "control", TScriptControl::classFunctions, TScriptControl::metaName,
+                        TScriptControl::methods);
     return 1;
 }
