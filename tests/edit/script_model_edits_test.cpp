@@ -1168,3 +1168,45 @@ TEST_F(ScriptControls, TheControlEventAndInputClassesRefuseWhatTheyMust)
         << consoleText();
     press("aniMan_stop");
 }
+
+TEST_F(ScriptControls, TheShippedDoorOpensAndShutsOnClicksAndStoppingLeavesTheFileAsItWas)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    TEditManagerSession* session = openExample("door");
+    ASSERT_NE(session, nullptr);
+    ASSERT_NE(scripts.findEnvOf(session), nullptr) << consoleText();
+    const std::string shipped = readBytes(dir / "door.ldr");
+    for (TLDLine* line : refs(main)) EXPECT_NE(line->getRefSubFile()->state, sfMissing) << textOf(line);
+    TLDLine* doorLine = refs(main).at(1);
+    const TMatrix shut = *doorLine->getPosOri();
+    session->toggleAniMode(false);
+    ASSERT_TRUE(press("aniMan_play")) << consoleText();
+    TAnimation* door = animations.getCurrent();
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->name.toUTF8(), "Open the door");
+    ASSERT_EQ(door->controls.size(), 1u) << consoleText();
+    EXPECT_EQ(session->currentGroupOf(doorLine), door->controls[0]->group);
+
+    const auto click = [&] {
+        tick();
+        TInputState input;
+        input.kind = ptrLeftDown;
+        return door->controls[0]->dispatchEvent(input);
+    };
+    // Each click swings the door about its hinge, open and shut again.
+    const auto isOpen = [&] { return std::abs((*doorLine->getPosOri())[2]) > 0.5; };
+    ASSERT_TRUE(click());
+    const TMatrix open = *doorLine->getPosOri();
+    EXPECT_NEAR(open[0], 0.0, 1e-9);
+    EXPECT_NEAR(std::abs(open[2]), 1.0, 1e-9);
+    for (int n = 12; n < 15; n++) EXPECT_DOUBLE_EQ(open[n], shut[n]) << n;
+    ASSERT_TRUE(click());
+    EXPECT_FALSE(isOpen());
+    ASSERT_TRUE(click());
+    EXPECT_TRUE(isOpen());
+
+    ASSERT_TRUE(press("aniMan_stop"));
+    for (int n = 0; n < 16; n++) EXPECT_DOUBLE_EQ((*doorLine->getPosOri())[n], shut[n]) << n;
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    EXPECT_EQ(readBytes(dir / "door.ldr"), shipped);
+}
