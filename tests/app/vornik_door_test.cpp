@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "support/byte_files.h"
 #include "support/prepared_inventory.h"
@@ -88,15 +89,26 @@ TEST(VornikDoor, AClickOnTheDoorOpensItWhileTheAnimationPlaysAndStopShutsIt)
     int x = 0;
     int y = 0;
     ASSERT_TRUE(doorMiddle(aniStill, x, y));
+    // Playing, the panel's clock runs and the picture never settles: the
+    // click comes as soon as the panel shows play.
     ASSERT_TRUE(pressKey("p"));
-    const TWindowPicture playing = program.settledPicture();
+    ASSERT_TRUE(waitFor([&] { return program.picture().pixels != aniStill.pixels; }, std::chrono::seconds(20)));
+    const TWindowPicture playing = program.picture();
     program.screenshot("door_playing.png");
 
     // The click reaches the door's control: the door swings open.
     ASSERT_TRUE(clickAt(program, x, y));
     ASSERT_TRUE(away());
-    const TWindowPicture open = program.settledPicture(
-        [&](const TWindowPicture& shown) { return changedPixels(playing, shown) > 0; }, std::chrono::seconds(20));
+    TWindowPicture open;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            open = program.picture();
+            return changedPixels(playing, open) > 0;
+        },
+        std::chrono::seconds(20)));
+    // Not the hover's highlight going: the door stays open.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    open = program.picture();
     program.screenshot("door_open.png");
     EXPECT_GT(changedPixels(playing, open), 0);
 
