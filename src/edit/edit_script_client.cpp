@@ -1,5 +1,7 @@
 #include "edit/edit_script_client.h"
 
+#include <memory>
+
 #include "base/hub_channel.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
@@ -7,6 +9,7 @@
 #include "edit/editor_views.h"
 #include "edit/group_item.h"
 #include "edit/group_manager.h"
+#include "edit/item_group.h"
 #include "edit/item_group_event.h"
 #include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
@@ -189,6 +192,35 @@ bool TEditScriptClient::setGroupPosOri(TEditManagerSession* session, TItemGroup*
 bool TEditScriptClient::setGroupColour(TEditManagerSession* session, TItemGroup* group, TLDrawColor* colour)
 {
     return session->scriptSetGroupColour(group, colour);
+}
+
+TLDSubFile* TEditScriptClient::groupSubFile(const TItemGroup* group)
+{
+    return groupExists(group) ? group->getSessionSubfile() : nullptr;
+}
+
+TItemGroup* TEditScriptClient::makeControlGroup(TEditManagerSession* session, TAniControl* control,
+                                                const TWideString& name, const std::vector<TLDLine*>& lines,
+                                                const std::vector<TItemGroup*>& groups)
+{
+    if (!groupMan || !session) return nullptr;
+    // Shown on every layer: the views point at it whatever layer the user groups on.
+    auto made = std::make_unique<TItemGroup>(session, name, gkAniControl, groupLayerAnywhere, false);
+    made->aniControl = control;
+    bool added = false;
+    for (TLDLine* line : lines) added = made->addLineItem(line, true, false) || added;
+    for (TItemGroup* group : groups) {
+        if (groupExists(group)) added = made->addGroupItem(group, true, false) || added;
+    }
+    if (!added) return nullptr;
+    return groupMan->addGroup(std::move(made));
+}
+
+void TEditScriptClient::dissolveControlGroup(TItemGroup* group)
+{
+    if (!groupMan || !groupMan->listsGroup(group)) return;
+    group->aniControl = nullptr;
+    group->dissolveIfAlive();
 }
 
 TItemGroup* TEditScriptClient::droppedGroup(const TEvent& event)

@@ -38,6 +38,10 @@ public:
     bool groupPlacement(TItemGroup* group, TMatrix& out) override;
     bool setGroupPosOri(TEditManagerSession* session, TItemGroup* group, const TMatrix& placement) override;
     bool setGroupColour(TEditManagerSession* session, TItemGroup* group, TLDrawColor* colour) override;
+    TLDSubFile* groupSubFile(const TItemGroup* group) override;
+    TItemGroup* makeControlGroup(TEditManagerSession* session, TAniControl* control, const TWideString& name,
+                                 const std::vector<TLDLine*>& lines, const std::vector<TItemGroup*>& groups) override;
+    void dissolveControlGroup(TItemGroup* group) override;
     TItemGroup* droppedGroup(const TEvent& event) override;
     bool selectPath(TEditManagerSession* session, const std::vector<TLDLine*>& path, bool select) override;
     bool selectAll(TEditManagerSession* session, bool select) override;

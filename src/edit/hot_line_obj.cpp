@@ -82,7 +82,14 @@ void THotLineObj::hotChanged(bool redraw, bool leaving)
 void THotLineObj::handleInput(TInputState& state)
 {
     if (interactiveAnimationActive()) {
-        if (!isLiveAniGroup(aniGroup)) aniGroup = nullptr;
+        // The pointer may have come to rest on the part before its control
+        // was made (the user started the animation from the keyboard): the
+        // press finds the control under it all the same.
+        if (!isLiveAniGroup(aniGroup)) {
+            aniGroup = findAniGroup();
+            if (!isLiveAniGroup(aniGroup)) aniGroup = nullptr;
+            if (aniGroup) aniGroup->aniControl->fireFocusEvent(true);
+        }
         if (aniGroup) aniGroup->aniControl->dispatchEvent(state);
         if (state.kind == ptrLeftDown) state.handled = true;
         return;

@@ -27,8 +27,6 @@ TAniManager* aniMan = nullptr;
 
 namespace {
 
-// The low three bits of a hot key code hold its modifier combination.
-constexpr int hotKeyModifierBits = 7;
 // A frame counts as slow when it takes this much longer than the rate allows.
 constexpr double slowFrameMarginMs = 2.0;
 constexpr double msPerSecond = 1000.0;
@@ -68,6 +66,7 @@ TAniManager::~TAniManager()
 {
     // Stops and joins the playback thread.
     timer.reset();
+    endInteractive();
     actions.reset();
     animations.clear();
     handlerUpdates.reset();
@@ -77,14 +76,6 @@ TAniManager::~TAniManager()
 bool TAniManager::isInteractiveActive() const
 {
     return mode == apmPlaying && current && current->active && current->interactive;
-}
-
-bool TAniManager::setMonitoredKeyState(int hotKeyCode, bool keyIsUp)
-{
-    const auto key = monitoredKeyUp.find(hotKeyCode & ~hotKeyModifierBits);
-    if (key == monitoredKeyUp.end()) return false;
-    key->second = keyIsUp;
-    return true;
 }
 
 bool TAniManager::hasAnimations(const TEditManagerSession* session) const
@@ -235,9 +226,11 @@ bool TAniManager::setPlayMode(int newMode, bool reverse)
     }
     if (animation->setState(next, steps)) {
         mode = next;
+        if (!animation->active) endInteractive();
     } else {
         speed = 0;
         mode = apmStopped;
+        endInteractive();
     }
     if (speed != 0) direction = speed < 0 ? -1 : 1;
     postAniEvent(hubChannelPlayMode);

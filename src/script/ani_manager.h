@@ -1,16 +1,23 @@
 #pragma once
 // TAniManager (program term aniMan): the animations that scripts register,
 // the one current for the current session, and its playback in real time.
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "app/shell/input_event.h"
+#include "app/shell/input_state.h"
 #include "base/event_listener.h"
 #include "base/timer.h"
+#include "base/vec3f.h"
 #include "base/wide_string.h"
 
 class TActionList;
 class TAniHandlerUpdates;
+class TAniControl;
+class TPickRay;
 class TAniPlaybackTimer;
 class TAnimation;
 struct TAniSavedState;
@@ -30,6 +37,38 @@ enum TAniPlayMode : int {
     apmSlowMotion = 2,
     apmPlaying = 3,
     apmFast = 4
+};
+
+// What a control or key event of an interactive animation reports.
+enum TAniEventKind : int {
+    aekNone = 0,
+    aekEnter = 1,
+    aekLeave = 2,
+    aekLeftDown = 3,
+    aekLeftUp = 4,
+    aekMove = 5,
+    aekHotKey = 6,
+    aekCharacter = 7
+};
+
+// The event a control or key handler answers, as its script reads it.
+struct TAniEventContext {
+    int kind = aekNone;             // TAniEventKind
+    TAniControl* control = nullptr; // none for key events
+    TInputState input;              // the pointer event of a button or move event
+    TInputEvent key;                // the key event of a captured key or character
+};
+
+// The script function a captured key runs.
+struct TAniKeyHandler {
+    std::string function;
+    std::string table;
+};
+
+// A key a script watches, and whether it is down now.
+struct TMonitoredKey {
+    int code = 0;   // the hot key code without modifiers
+    bool down = false;
 };
 
 class TAniManager : public TEventListener {
@@ -89,6 +128,35 @@ public:
     // key (the hot key code without its modifiers) is one that scripts
     // monitor, its state is recorded and the answer is true.
     bool setMonitoredKeyState(int hotKeyCode, bool keyIsUp);
+    // Watches the key (a hot key code without modifiers), up at first;
+    // its position among the watched keys, from 0.
+    int monitorKey(int code);
+    // One byte per watched key, in order, 1 while it is down.
+    std::vector<uint8_t> getMonitoredKeyStates() const;
+
+    // The event a control or key handler answers while it runs; an absent
+    // pointer or key record is kept cleared.
+    void setEventContext(int kind, TAniControl* control, const TInputState* input, const TInputEvent* key);
+    void clearEventContext();
+    // The handler of the hot key code (noHotKey: every typed character)
+    // replaces an earlier one; the code's position among the captured codes,
+    // from 0.
+    int captureKey(int code, const std::string& function, const std::string& table);
+    // The position of the event's key among the captured codes; -1 when it
+    // is not there.
+    int getCurrentKeyIndex() const;
+    // A captured key or character runs its handler in the current animation
+    // and counts as handled; false for any other key.
+    bool dispatchKey(TInputEvent& event);
+    // The pointer then meets the plane instead of the model.
+    void startPlaneRedirect(const TVec3f& point, const TVec3f& normal);
+    void endPlaneRedirect() { redirectActive = false; }
+    // While the redirect is on: where the ray meets the plane, kept as the
+    // events' position; false when it misses or the redirect is off.
+    bool handlePlaneRedirect(TPickRay& ray);
+    // Interactive playback ended: the redirect goes off, the keyboard
+    // reports one transition again, and the captured and watched keys go.
+    void endInteractive();
 
     void onEvent(TEvent* event) override;
 
@@ -104,9 +172,16 @@ public:
     int savedMode = apmStopped;     // the mode a pause interrupted
     int speed = 0;                  // frames (slow motion: sub-steps) per tick; negative backwards
     int defFPS = defaultFps;        // the rate of animations without their own
-    // The keys scripts monitor (hot key codes without modifiers) and whether
-    // each is up now.
-    std::map<int, bool> monitoredKeyUp;
+    // The keys scripts monitor, in the order they asked.
+    std::vector<TMonitoredKey> monitoredKeys;
+    TAniEventContext eventContext;
+    // Captured keys by hot key code, and the codes in the order first captured.
+    std::map<int, TAniKeyHandler> captureTable;
+    std::vector<int> capturedCodes;
+    bool redirectActive = false;
+    TVec3f redirectPoint;
+    TVec3f redirectNormal;
+    TVec3f redirectHit;   // the last point the pointer met the plane
     std::unique_ptr<TActionList> actions;
     // The generated parts the events changed, regenerated after each event.
     std::unique_ptr<TAniHandlerUpdates> handlerUpdates;

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <cstdio>
+#include <utility>
 
 #include <lua.h>
 
+#include "app/shell/env_manager.h"
 #include "base/event.h"
 #include "base/event_hub.h"
+#include "script/ani_control.h"
 #include "script/ani_handler_updates.h"
 #include "script/ani_manager.h"
 #include "script/script_editing.h"
@@ -32,6 +34,33 @@ TAnimation::TAnimation(const TWideString& name, bool interactive, TScriptEnv* sc
       lengthSecs(interactive ? interactiveLengthSecs : defaultLengthSecs),
       loop(interactive)
 {
+}
+
+TAnimation::TAnimation(bool interactive) : interactive(interactive) {}
+
+TAnimation::~TAnimation() = default;
+
+TAniControl* TAnimation::newControl()
+{
+    if (!active || !interactive || runningEvent != reStart) return nullptr;
+    controls.push_back(std::make_unique<TAniControl>(static_cast<int>(controls.size()), this));
+    return controls.back().get();
+}
+
+void TAnimation::reset()
+{
+    active = false;
+    controls.clear();
+    clearScene();
+}
+
+void TAnimation::beginInteraction()
+{
+    if (envMan) envMan->setKeyMonitoring(true);
+    for (const std::unique_ptr<TAniControl>& control : controls) {
+        control->resetEventFrames();
+        control->rebuildGroup();
+    }
 }
 
 void TAnimation::postChange(int channel)
@@ -191,23 +220,27 @@ bool TAnimation::setState(int mode, int newSubSteps)
     curFrame = -1;
     curSubStep = 0;
     subSteps = std::max(newSubSteps, 1);
+    // The start event makes the controls anew.
+    if (active) controls.clear();
     const int slot = active ? evStart : evEnd;
     runningEvent = active ? reStart : reEnd;
     const bool ran = runEvent(eventFunctions[slot], eventTables[slot]);
     runningEvent = reNone;
     if (!ran) {
         if (active) revertModel();
-        active = false;
-        clearScene();
+        reset();
         return false;
     }
-    if (active && mode == apmPaused && !setFrame(rangeFirst(), 0)) {
-        active = false;
+    if (!active) {
+        reset();
+        return true;
+    }
+    if (interactive) beginInteraction();
+    if (mode == apmPaused && !setFrame(rangeFirst(), 0)) {
         revertModel();
-        clearScene();
+        reset();
         return false;
     }
-    if (!active) clearScene();
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // TAnimation: one named animation that a script registers: its rate, length,
 // playback position and interval, and the script functions it calls when it
-// starts, at each frame and when it ends, and the cameras and lights its
-// start event builds.
+// starts, at each frame and when it ends, the cameras and lights its start
+// event builds and, in an interactive one, the controls it makes.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "base/light_def.h"
 #include "base/wide_string.h"
 #include "script/camera_def.h"
+class TAniControl;
 class TEditManagerSession;
 class TScriptEnv;
 
@@ -33,12 +34,12 @@ public:
     static constexpr int defaultLengthSecs = 5;
     static constexpr int interactiveLengthSecs = 20000000;
 
-    explicit TAnimation(bool interactive) : interactive(interactive) {}
+    explicit TAnimation(bool interactive);
     // A script's animation; its session is the script's own.
     TAnimation(const TWideString& name, bool interactive, TScriptEnv* script);
     TAnimation(const TAnimation&) = delete;
     TAnimation& operator=(const TAnimation&) = delete;
-    virtual ~TAnimation() = default;
+    virtual ~TAnimation();
 
     TScriptEnv* const script = nullptr;   // the owning script; null for one made without
     const bool interactive;  // the user points at and clicks the model while it plays
@@ -86,6 +87,11 @@ public:
     bool setOutputCamera(int index);
     bool setLightCount(int count);
     int addLight(const TLightDef& light);
+    // A new control with the next number; only an interactive animation
+    // makes them, and only in its start event (null otherwise).
+    TAniControl* newControl();
+    // After a failed event or the stop: inactive, its controls gone.
+    void reset();
 
     // Used by the session panel
     // The own rate when one was set or while playing, else the default.
@@ -131,8 +137,12 @@ public:
     std::vector<std::unique_ptr<TCameraDef>> cameras;
     int outputCamera = -1;      // -1: none
     std::vector<std::unique_ptr<TLightDef>> lights;
+    std::vector<std::unique_ptr<TAniControl>> controls;   // made by the start event
 
 private:
+    // An interactive run started: the keyboard reports monitored keys on
+    // both transitions, and the controls' items become pointable groups.
+    void beginInteraction();
     // The first and last frame that playback shows.
     int rangeFirst() const;
     int rangeLast() const;

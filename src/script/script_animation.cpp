@@ -5,10 +5,12 @@
 
 #include <type_traits>
 
+#include "script/ani_control.h"
 #include "script/ani_manager.h"
 #include "script/animation.h"
 #include "script/script_camera.h"
 #include "script/script_class.h"
+#include "script/script_control.h"
 #include "script/script_env.h"
 #include "script/script_light.h"
 
@@ -122,13 +124,13 @@ int animationGetNumber(lua_State* state)
     const TScriptAnimation* self = selfAnimation(ctx, 1, argsAny, true);
     if (which == anControls) ctx.checkAnimationState(true, true, 0);
     const TAnimation& animation = *self->target;
-    // Controls are not made by animations yet.
     int value = 0;
     switch (which) {
     case anFps: value = animation.fps; break;
     case anLength: value = animation.lengthSecs; break;
     case anCameras: value = static_cast<int>(animation.cameras.size()); break;
     case anLights: value = static_cast<int>(animation.lights.size()); break;
+    case anControls: value = static_cast<int>(animation.controls.size()); break;
     default: break;
     }
     ctx.dropArgs();
@@ -244,6 +246,34 @@ int animationSetEvent(lua_State* state)
     }
     ctx.dropArgs();
     return 0;
+}
+
+int animationNewControl(lua_State* state)
+{
+    TScriptContext ctx(state);
+    ctx.checkAnimationState(true, true, 1);
+    const TAnimation* active = aniMan->running ? aniMan->running : aniMan->current;
+    if (active->runningEvent != TAnimation::reStart) ctx.raise("Function can only be used inside a start event.");
+    TScriptAnimation* self = selfAnimation(ctx, 1, argsExact, true);
+    TAniControl* made = self->target->newControl();
+    if (!made) ctx.raise("Unexpected / internal error, please send a bug report.");
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptControl(made));
+    return 1;
+}
+
+int animationGetControl(lua_State* state)
+{
+    TScriptContext ctx(state);
+    ctx.checkAnimationState(true, true, 1);
+    const TScriptAnimation* self = selfAnimation(ctx, 2, argsExact, true);
+    const int number = ctx.getIntArg(2, true);
+    const auto& controls = self->target->controls;
+    if (number < 1 || number > static_cast<int>(controls.size())) ctx.raise(msgIndexOutOfBound);
+    TAniControl* control = controls[static_cast<size_t>(number - 1)].get();
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptControl(control));
+    return 1;
 }
 
 enum TAniFlag : int { afExport = 0, afInteractive = 1 };
@@ -434,4 +464,6 @@ const luaL_Reg TScriptAnimation::methods[] = {VNK_SHARED_METHODS(TScriptAnimatio
                                               {"getLight", animationGetScene<TScriptLight>},
                                               {"setLight", animationSetScene<TScriptLight>},
                                               {"getControlCount", animationGetNumber<anControls>},
+                                              {"newControl", animationNewControl},
+                                              {"getControl", animationGetControl},
                                               {nullptr, nullptr}};

@@ -12,6 +12,7 @@
 #include "base/wide_string.h"
 
 class TCameraDef;
+class TAniControl;
 class TEditManagerSession;
 class TEditView;
 class TEvent;
@@ -85,6 +86,16 @@ public:
     virtual bool groupPlacement(TItemGroup* group, TMatrix& out) = 0;
     virtual bool setGroupPosOri(TEditManagerSession* session, TItemGroup* group, const TMatrix& placement) = 0;
     virtual bool setGroupColour(TEditManagerSession* session, TItemGroup* group, TLDrawColor* colour) = 0;
+    // The sub-file of the group's session; null without one.
+    virtual TLDSubFile* groupSubFile(const TItemGroup* group) = 0;
+    // The item group of an animation control, holding the lines and groups,
+    // which the session's views then point at as one object; null when none
+    // of them could be added.
+    virtual TItemGroup* makeControlGroup(TEditManagerSession* session, TAniControl* control, const TWideString& name,
+                                         const std::vector<TLDLine*>& lines,
+                                         const std::vector<TItemGroup*>& groups) = 0;
+    // The control's group goes (when it is still there), its items free again.
+    virtual void dissolveControlGroup(TItemGroup* group) = 0;
     // The group a dissolved or retired notice names; null for other events.
     virtual TItemGroup* droppedGroup(const TEvent& event) = 0;
     // Adds (select) or removes the item of the path; whether the selection changed.

@@ -10,9 +10,12 @@
 #include "script/script_bins.h"
 #include "script/script_camera.h"
 #include "script/script_class.h"
+#include "script/script_control.h"
 #include "script/script_dialog.h"
+#include "script/script_ani_event.h"
 #include "script/script_group.h"
 #include "script/script_light.h"
+#include "script/script_input.h"
 #include "script/script_line.h"
 #include "script/script_macro.h"
 #include "script/script_matrix.h"
@@ -119,7 +122,8 @@ int luaScriptGc(lua_State* state)
                                      TScriptSession::metaName,  TScriptSelection::metaName, TScriptView::metaName,
                                      TScriptMacro::metaName,    TScriptDialog::metaName,    TScriptAction::metaName,
                                      TScriptAnimation::metaName, TScriptCamera::metaName,   TScriptLight::metaName,
-                                     TScriptRenderData::metaName, TScriptRenderGroup::metaName, TScriptSnapInfo::metaName};
+                                     TScriptRenderData::metaName, TScriptRenderGroup::metaName, TScriptSnapInfo::metaName,
+                                     TScriptAniEvent::metaName,  TScriptControl::metaName};
     for (const char* metaName : metaNames) {
         if (!luaL_testudata(state, 1, metaName)) continue;
         TScriptObject*& object = scriptSlot(state, 1);
@@ -170,5 +174,11 @@ int luaopenVNK(lua_State* state)
                         TScriptRenderGroup::methods);
     registerScriptClass(state, "snapInfo", TScriptSnapInfo::classFunctions, TScriptSnapInfo::metaName,
                         TScriptSnapInfo::methods);
+
+    registerScriptClass(state, "event", TScriptAniEvent::classFunctions, TScriptAniEvent::metaName,
+                        TScriptAniEvent::methods);
+    registerScriptClass(state, "input", inputFunctions, nullptr, nullptr);
+    registerScriptClass(state, "control", TScriptControl::classFunctions, TScriptControl::metaName,
+                        TScriptControl::methods);
     return 1;
 }

@@ -543,6 +543,9 @@ private:
     // The active box under the pointer becomes the session's hot object
     // (changed: it was not yet); false when there is none.
     bool hotInfoBox(const TInputState& input, bool& changed);
+    // While an interactive animation redirects the pointer onto its plane:
+    // the point met is handed to it, and the model is not picked.
+    bool redirectsToPlane(const TInputState& input);
     // Subscribes to the hub channels onEvent follows.
     void subscribeEvents();
     void onSelectionChanged(const TSelectionChangeEvent* change);

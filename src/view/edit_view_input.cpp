@@ -241,14 +241,17 @@ void TEditView::cancelInteraction()
 void TEditView::keyInput(TInputEvent& event)
 {
     // The canvas fires hot keys on either the press or the release of a
-    // key, as the user chose; characters never do.
-    if (event.handled || (event.kind != iekKeyDown && event.kind != iekKeyUp)) return;
-    if (event.specialKey == nkEsc && (dragState != vdsIdle || cancelWidgetDrag())) {
+    // key, as the user chose; characters never do, but an interactive
+    // animation may take them.
+    if (event.handled) return;
+    const bool key = event.kind == iekKeyDown || event.kind == iekKeyUp;
+    if (key && event.specialKey == nkEsc && (dragState != vdsIdle || cancelWidgetDrag())) {
         if (dragState != vdsIdle) cancelInteraction();
         event.handled = true;
         return;
     }
-    offerKeyToCommands(event);
+    if (aniMan && aniMan->isInteractiveActive() && aniMan->dispatchKey(event)) return;
+    if (key) offerKeyToCommands(event);
 }
 
 void TEditView::offerKeyToCommands(TInputEvent& event)
@@ -313,6 +316,7 @@ void TEditView::dropWidgetHotObj()
 
 bool TEditView::updateHot(const TInputState& input)
 {
+    if (redirectsToPlane(input)) return false;
     const int oldId = widgetHotId;
     const size_t oldLine = hotLinePath.count > 0 ? size_t(hotLinePath[hotLinePath.count - 1]) : 0;
     widgetHotId = 0;
@@ -342,6 +346,16 @@ bool TEditView::updateHot(const TInputState& input)
     handHotToSession(ray.hitId);
     const size_t newLine = hotLinePath.count > 0 ? size_t(hotLinePath[hotLinePath.count - 1]) : 0;
     return oldId != widgetHotId || oldLine != newLine;
+}
+
+bool TEditView::redirectsToPlane(const TInputState& input)
+{
+    // The running animation's plane takes the pointer: what is hot stays
+    // hot, so that its control hears the moves that follow.
+    if (!session || session->interactionMode != imAni || !aniMan || !aniMan->isInteractiveActive()) return false;
+    TPickRay ray;
+    makePickRay(input.x, input.y, ray);
+    return aniMan->handlePlaneRedirect(ray);
 }
 
 bool TEditView::hotInfoBox(const TInputState& input, bool& changed)

@@ -622,7 +622,8 @@ TEST_F(MainWindowTest, KeysScriptsWatchAreReportedOnBothTransitions)
     makeFrame();
     TAniManager animations;
     const int f1 = str2HotKey(TWideString("F01"));
-    animations.monitoredKeyUp[f1] = true;
+    animations.monitorKey(f1);
+    const auto f1Down = [&animations] { return animations.getMonitoredKeyStates().at(0) != 0; };
     const auto key = [this](wxEventType type, int code) {
         wxKeyEvent event(type);
         event.SetEventObject(canvas);
@@ -633,13 +634,13 @@ TEST_F(MainWindowTest, KeysScriptsWatchAreReportedOnBothTransitions)
     key(wxEVT_KEY_DOWN, WXK_F1);
     ASSERT_EQ(env.keys.size(), 1u);
     EXPECT_EQ(env.keys[0].hotKey, f1);
-    EXPECT_TRUE(animations.monitoredKeyUp[f1]);
+    EXPECT_FALSE(f1Down());
 
     canvas->setKeyMonitoring(true);
     key(wxEVT_KEY_DOWN, WXK_F1);
-    EXPECT_FALSE(animations.monitoredKeyUp[f1]);
+    EXPECT_TRUE(f1Down());
     key(wxEVT_KEY_UP, WXK_F1);
-    EXPECT_TRUE(animations.monitoredKeyUp[f1]);
+    EXPECT_FALSE(f1Down());
     // A key the scripts do not watch still reaches envMan.
     key(wxEVT_KEY_DOWN, WXK_F2);
     EXPECT_EQ(env.keys.size(), 2u);

@@ -26,8 +26,8 @@ using namespace vornik::test;
 // last scrolls); its "Example" row.
 constexpr int fileMenuRows = 21;
 constexpr int exampleRow = 19;
-// The Example menu lists the shipped models by name: brick_wall, staircase, tower.
-constexpr int exampleRows = 3;
+// The Example menu lists the shipped models by name: brick_wall, door, staircase, tower.
+constexpr int exampleRows = 4;
 constexpr int brickWallRow = 0;
 // The main menu's "Scripts" row; the Scripts menu: the console, "Global" and
 // its two scripts, "Local" and the brick wall's script.

@@ -20,7 +20,11 @@
 #include "app/shell/app_environment.h"
 #include "base/bounding_box.h"
 #include "ldraw/documents/content_handler.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/input_event.h"
+#include "app/shell/input_state.h"
 #include "ops_fixture.h"
+#include "script/ani_control.h"
 #include "script/ani_manager.h"
 #include "script/animation.h"
 #include "script/macro_manager.h"
@@ -1595,4 +1599,346 @@ TEST_F(ScriptAnimations, TheShippedAnimationTemplatesTurnTheModelAndBuildItUpSte
         EXPECT_EQ(readBytes(modelPath), original);
         edits->closeSession(session);
     }
+}
+
+// A door model: a brick to click on, and a sub-model whose brick lies below
+// the model's top level.
+const std::vector<std::string> doorModel = {
+    "0 FILE door.mpd", "0 Door", "0 Name: door.mpd", "0 !VORNIK SCRIPT [source=door.lua]",
+    "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 7 0 0 40 1 0 0 0 1 0 0 0 1 frame.ldr", "0 NOFILE",
+    "0 FILE frame.ldr", "0 Frame", "0 Name: frame.ldr", "1 1 0 0 0 1 0 0 0 1 0 0 0 1 3003.dat", "0 NOFILE"};
+// An interactive animation whose start event makes a control of the first
+// brick; every handler prints what its event says.
+const char* const doorScript =
+    "local door = vnk.animation('Door', true)\n"
+    "door:setEvent('start', 'doorStart')\n"
+    "function doorStart()\n"
+    "  local ani = vnk.animation.getCurrent()\n"
+    "  local c = ani:newControl()\n"
+    "  c:addItem(vnk.subfile():getRef(1))\n"
+    "  c:addItem(vnk.subfile():getRef(1))\n"
+    "  c:setEvent('down', 'clicked')\n"
+    "  c:setEvent('enter', 'entered')\n"
+    "  c:setEvent('leave')\n"
+    "  c:setEvent('move', 'moved')\n"
+    "  print('controls ' .. ani:getControlCount() .. ' index ' .. c:getIndex())\n"
+    "end\n"
+    "function clicked()\n"
+    "  local e = vnk.event()\n"
+    "  print('down ' .. tostring(e:isMouseDownEvent()) .. ' ' .. e:getControl():getIndex() .. ' ' ..\n"
+    "        tostring(e:leftMouseButtonIsDown()) .. ' ' .. tostring(e:shiftKeyIsDown()))\n"
+    "end\n"
+    "function entered() print('enter ' .. tostring(vnk.event():isMouseEnterEvent())) end\n"
+    "function leave() print('leave ' .. tostring(vnk.event():isMouseLeaveEvent())) end\n"
+    "function moved() print('move ' .. tostring(vnk.event():isMouseMoveEvent())) end\n"
+    "function disable() vnk.animation.getCurrent():getControl(1):setEnabled(false) end\n"
+    "function keep() kept = vnk.control(1) print('kept ' .. tostring(kept:isLinked())) end\n";
+
+class ScriptControls : public ScriptAnimations {
+protected:
+    // The door opened as the user opens it, its script agreed to, in
+    // animation mode; its interactive animation plays.
+    TAnimation* playDoor(const std::string& extra = "")
+    {
+        std::filesystem::create_directories(dir / "door");
+        modelPath = dir / "door" / "door.mpd";
+        writeBytes(dir / "door" / "door.lua", std::string(doorScript) + extra);
+        writeBytes(modelPath, vornik::test::crlfText(doorModel));
+        original = readBytes(modelPath);
+        scripts.active = true;
+        env.answers = {TEnvManager::answerYes};
+        main = openLoaded(modelPath);
+        if (!main || !main->session) return nullptr;
+        file = main->file;
+        edits->setCurSession(main->session, false);
+        main->session->toggleAniMode(false);
+        if (!press("aniMan_play")) return nullptr;
+        return animations.getCurrent();
+    }
+    // What the last handler printed; empty when none printed since the last call.
+    std::string printed()
+    {
+        const std::string last = console.size() > seen ? console.back() : std::string();
+        seen = console.size();
+        return last;
+    }
+    std::size_t seen = 0;
+};
+
+TEST_F(ScriptControls, AControlsHandlersRunOncePerFrameForTheLeftButtonAndThePointer)
+{
+    TAnimation* door = playDoor();
+    ASSERT_NE(door, nullptr) << consoleText();
+    ASSERT_TRUE(door->active) << consoleText();
+    EXPECT_EQ(printed(), "controls 1 index 1");
+    ASSERT_EQ(door->controls.size(), 1u);
+    TAniControl& control = *door->controls[0];
+    // The brick was added once, and the view finds the control's group under it.
+    EXPECT_EQ(control.lines.size(), 1u);
+    ASSERT_NE(control.group, nullptr);
+    EXPECT_EQ(main->session->currentGroupOf(refs(main)[0]), control.group);
+    tick();
+
+    struct Case {
+        const char* name;
+        int kind;
+        bool consumed;
+        bool handled;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a right click reaches no handler", ptrRightDown, false, false, ""},
+        {"a left press runs the down handler", ptrLeftDown, true, true, "down true 1 true true"},
+        {"a second press in the same frame runs nothing", ptrLeftDown, false, false, ""},
+        {"a release without an up handler", ptrLeftUp, false, false, ""},
+        {"a move runs the move handler and passes on", ptrMotion, true, false, "move true"},
+        {"a second move in the same frame waits", ptrMotion, false, false, ""},
+        {"a double click reaches no handler", ptrDoubleClick, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TInputState input;
+        input.kind = c.kind;
+        input.leftDown = true;
+        input.shiftDown = true;
+        EXPECT_EQ(control.dispatchEvent(input), c.consumed);
+        EXPECT_EQ(input.handled, c.handled);
+        EXPECT_EQ(printed(), c.shown) << consoleText();
+    }
+    control.fireFocusEvent(true);
+    EXPECT_EQ(printed(), "enter true");
+    control.fireFocusEvent(false);
+    EXPECT_EQ(printed(), "leave true");
+
+    // A disabled control takes the click and runs nothing.
+    ASSERT_TRUE(door->runEvent("disable", ""));
+    tick();
+    TInputState click;
+    click.kind = ptrLeftDown;
+    EXPECT_TRUE(control.dispatchEvent(click));
+    EXPECT_EQ(printed(), "");
+    control.fireFocusEvent(true);
+    EXPECT_EQ(printed(), "");
+
+    // The stop takes the controls and their group away; a control object
+    // kept from the run reads as unlinked.
+    ASSERT_TRUE(door->runEvent("keep", ""));
+    EXPECT_EQ(printed(), "kept true");
+    ASSERT_TRUE(press("aniMan_stop"));
+    EXPECT_TRUE(door->controls.empty());
+    EXPECT_EQ(main->session->currentGroupOf(refs(main)[0]), nullptr);
+    writeBytes(dir / "after.lua", "print('after ' .. tostring(kept:isLinked()))\n");
+    ASSERT_TRUE(scripts.findEnvOf(main->session)->runFile(TWideString((dir / "after.lua").string(), true), true,
+                                                          nullptr));
+    EXPECT_EQ(printed(), "after false");
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    EXPECT_EQ(readBytes(modelPath), original);
+}
+
+TEST_F(ScriptControls, CapturedKeysRunTheirHandlersAndWatchedKeysReadTheirState)
+{
+    TAnimation* door = playDoor(
+        "function keys()\n"
+        "  local a = vnk.input.captureHotKey('CTRL+X', 'first')\n"
+        "  local b = vnk.input.captureHotKey('CTRL+X', 'second')\n"
+        "  local c = vnk.input.captureChars('typed')\n"
+        "  print('ids ' .. a .. ' ' .. b .. ' ' .. c)\n"
+        "  print('watch ' .. vnk.input.monitorKey('A') .. vnk.input.monitorKey('A') .. vnk.input.monitorKey('B') ..\n"
+        "        vnk.input.monitorKey('C'))\n"
+        "end\n"
+        "function first() print('first') end\n"
+        "function second()\n"
+        "  local e = vnk.event()\n"
+        "  print('second ' .. tostring(e:isKeyEvent()) .. ' ' .. e:getKeyId() .. ' ' .. tostring(e:ctrlKeyIsDown()))\n"
+        "end\n"
+        "function typed()\n"
+        "  local e = vnk.event()\n"
+        "  print('typed ' .. e:getKeyChar() .. e:getKeyChar(true) .. ' ' .. e:getKeyId() .. ' ' ..\n"
+        "        tostring(e:isCharEvent()) .. ' ' .. tostring(e:isKeyBoardEvent()))\n"
+        "end\n"
+        "function states()\n"
+        "  local e = vnk.event()\n"
+        "  local b, c = e:getKeyState(2, 2)\n"
+        "  print(tostring(e:getKeyState(1)) .. ' ' .. tostring(b) .. ' ' .. tostring(c) .. ' ' ..\n"
+        "        select(2, pcall(e.getKeyState, e, 3, 2)))\n"
+        "end\n");
+    ASSERT_NE(door, nullptr) << consoleText();
+    ASSERT_TRUE(door->runEvent("keys", ""));
+    ASSERT_GE(console.size(), 2u);
+    EXPECT_EQ(console[console.size() - 2], "ids 1 1 2");
+    EXPECT_EQ(console.back(), "watch 1123");
+    printed();
+
+    const int ctrlX = str2HotKey(TWideString("CTRL+X"));
+    const int plainB = str2HotKey(TWideString("B"));
+    const auto keyEvent = [](int kind, int code, char32_t character, bool ctrl) {
+        TInputEvent event;
+        event.kind = kind;
+        event.hotKey = code;
+        event.character = character;
+        event.ctrlDown = ctrl;
+        return event;
+    };
+    struct Case {
+        const char* name;
+        TInputEvent event;
+        bool taken;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the hot key runs the handler captured last", keyEvent(iekKeyDown, ctrlX, 0, true), true,
+         "second true 1 true"},
+        {"a typed character runs the character handler", keyEvent(iekCharacter, noHotKey, U'a', false), true,
+         "typed aA 2 true true"},
+        {"a character event without a character", keyEvent(iekCharacter, noHotKey, 0, false), false, ""},
+        {"a key nobody captured", keyEvent(iekKeyDown, plainB, 0, false), false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TInputEvent event = c.event;
+        EXPECT_EQ(animations.dispatchKey(event), c.taken);
+        EXPECT_EQ(event.handled, c.taken);
+        EXPECT_EQ(printed(), c.shown) << consoleText();
+    }
+
+    // B pressed with CTRL held is the plain key B going down.
+    EXPECT_TRUE(animations.setMonitoredKeyState(str2HotKey(TWideString("CTRL+B")), false));
+    EXPECT_FALSE(animations.setMonitoredKeyState(str2HotKey(TWideString("D")), false));
+    ASSERT_TRUE(door->runEvent("states", ""));
+    EXPECT_EQ(printed(), "false true false Index out of bound.");
+    EXPECT_TRUE(animations.setMonitoredKeyState(plainB, true));
+    ASSERT_TRUE(door->runEvent("states", ""));
+    EXPECT_EQ(printed(), "false false false Index out of bound.");
+
+    // The stop forgets what the run captured and watched.
+    ASSERT_TRUE(press("aniMan_stop"));
+    TInputEvent again = keyEvent(iekKeyDown, ctrlX, 0, true);
+    EXPECT_FALSE(animations.dispatchKey(again));
+    EXPECT_TRUE(animations.getMonitoredKeyStates().empty());
+}
+
+TEST_F(ScriptControls, TheControlEventAndInputClassesRefuseWhatTheyMust)
+{
+    TAnimation* door = playDoor(
+        "vnk.animation('Plain'):setEvent('start', 'plainStart')\n"
+        "function plainStart() print(select(2, pcall(function() vnk.animation.getCurrent():newControl() end))) end\n"
+        "local function try(f) local ok, message = pcall(f) print(ok and 'ok' or message) end\n"
+        "function checks()\n"
+        "  try(function() vnk.animation.getCurrent():newControl() end)\n"
+        "  print(vnk.control(0):getIndex())\n"
+        "  try(function() vnk.control(0):getGroup() end)\n"
+        "  try(function() vnk.control(2) end)\n"
+        "  try(function() vnk.control(1, 2) end)\n"
+        "  try(function() vnk.control.getCurrent(1) end)\n"
+        "  try(function() vnk.control(1):addItem(vnk.group()) end)\n"
+        "  try(function() vnk.control(1):addItem(5) end)\n"
+        "  try(function() vnk.control(1):addItem(vnk.subfile('frame.ldr'):getRef(1)) end)\n"
+        "  try(function() vnk.control(1):setEvent('Down') end)\n"
+        "  try(function() vnk.control():setEnabled(true) end)\n"
+        "  print(tostring(vnk.control(1):getGroup()) .. ' ' .. tostring(vnk.control(1)))\n"
+        "  try(function() vnk.event(1) end)\n"
+        "  try(function() vnk.event.getCurrent() end)\n"
+        "  local e = vnk.event:getCurrent()\n"
+        "  print(tostring(e) .. ' ' .. tostring(e:isMouseEvent()) .. ' ' .. tostring(e:isKeyBoardEvent()) .. ' ' ..\n"
+        "        e:getKeyId() .. ' [' .. e:getKeyChar() .. '] ' .. tostring(e:getControl():isLinked()))\n"
+        "  try(function() vnk.input.monitorKey('CTRL+A') end)\n"
+        "  try(function() vnk.input.captureHotKey('nokey', 'first') end)\n"
+        "  try(function() vnk.input.captureChars() end)\n"
+        "  try(function() vnk.input.endRedirect(1) end)\n"
+        "  vnk.input.startPlaneRedirect(vnk.vector(0, 0, 0), vnk.vector(0, 0, 0))\n"
+        "  print(tostring(vnk.input.redirectIsActive()))\n"
+        "  vnk.input.endRedirect()\n"
+        "  print(tostring(vnk.input.redirectIsActive()))\n"
+        "end\n"
+        "function normal() vnk.input.startPlaneRedirect(vnk.vector(0, 0, 0), vnk.vector(0, -3, 4)) end\n");
+    ASSERT_NE(door, nullptr) << consoleText();
+    console.clear();
+    ASSERT_TRUE(door->runEvent("checks", "")) << consoleText();
+    const std::vector<std::string> expected = {
+        "Function can only be used inside a start event.",
+        "0",
+        "The animation control group is not available in the current context.",
+        "Index out of bound.",
+        "Invalid number of parameters.",
+        "Invalid number of parameters.",
+        "Can not add non linked item to control.",
+        "Invalid / unknown parameters.",
+        "Can only add top level items to control.",
+        "Unknown event.",
+        "Active control link needed.",
+        "Animation control #1 control",
+        "Invalid number of parameters.",
+        "Invalid number of parameters.",
+        "event false false 0 [] false",
+        "Unknown key.",
+        "Unknown key.",
+        "Invalid number of parameters.",
+        "Invalid number of parameters.",
+        "true",
+        "false",
+    };
+    ASSERT_EQ(console.size(), expected.size()) << consoleText();
+    for (std::size_t i = 0; i < expected.size(); i++) {
+        EXPECT_NE(console[i].find(expected[i]), std::string::npos) << i << ": " << console[i];
+    }
+    // A zero normal stays zero; another is made a unit normal.
+    EXPECT_EQ(animations.redirectNormal.length(), 0.0);
+    ASSERT_TRUE(door->runEvent("normal", ""));
+    EXPECT_NEAR(animations.redirectNormal.y, -0.6, 1e-6);
+    EXPECT_NEAR(animations.redirectNormal.z, 0.8, 1e-6);
+
+    // Outside playback nothing of this is allowed; a plain animation makes no controls.
+    ASSERT_TRUE(press("aniMan_stop"));
+    console.clear();
+    writeBytes(dir / "outside.lua", "print(select(2, pcall(function() vnk.input.monitorKey('A') end)))\n");
+    ASSERT_TRUE(scripts.findEnvOf(main->session)->runFile(TWideString((dir / "outside.lua").string(), true), true,
+                                                          nullptr));
+    EXPECT_NE(console.back().find("Active animation needed."), std::string::npos) << consoleText();
+    TAnimation* plain = animations.sessionAnimations(main->session).at(1);
+    ASSERT_TRUE(animations.setCurrent(plain, true));
+    EXPECT_NE(console.back().find("Only allowed while an interactive animation is active."), std::string::npos)
+        << consoleText();
+    press("aniMan_stop");
+}
+
+TEST_F(ScriptControls, TheShippedDoorOpensAndShutsOnClicksAndStoppingLeavesTheFileAsItWas)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    TEditManagerSession* session = openExample("door");
+    ASSERT_NE(session, nullptr);
+    ASSERT_NE(scripts.findEnvOf(session), nullptr) << consoleText();
+    const std::string shipped = readBytes(dir / "door.ldr");
+    for (TLDLine* line : refs(main)) EXPECT_NE(line->getRefSubFile()->state, sfMissing) << textOf(line);
+    TLDLine* doorLine = refs(main).at(1);
+    const TMatrix shut = *doorLine->getPosOri();
+    session->toggleAniMode(false);
+    ASSERT_TRUE(press("aniMan_play")) << consoleText();
+    TAnimation* door = animations.getCurrent();
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->name.toUTF8(), "Open the door");
+    ASSERT_EQ(door->controls.size(), 1u) << consoleText();
+    EXPECT_EQ(session->currentGroupOf(doorLine), door->controls[0]->group);
+
+    const auto click = [&] {
+        tick();
+        TInputState input;
+        input.kind = ptrLeftDown;
+        return door->controls[0]->dispatchEvent(input);
+    };
+    // Each click swings the door about its hinge, open and shut again.
+    const auto isOpen = [&] { return std::abs((*doorLine->getPosOri())[2]) > 0.5; };
+    ASSERT_TRUE(click());
+    const TMatrix open = *doorLine->getPosOri();
+    EXPECT_NEAR(open[0], 0.0, 1e-9);
+    EXPECT_NEAR(std::abs(open[2]), 1.0, 1e-9);
+    for (int n = 12; n < 15; n++) EXPECT_DOUBLE_EQ(open[n], shut[n]) << n;
+    ASSERT_TRUE(click());
+    EXPECT_FALSE(isOpen());
+    ASSERT_TRUE(click());
+    EXPECT_TRUE(isOpen());
+
+    ASSERT_TRUE(press("aniMan_stop"));
+    for (int n = 0; n < 16; n++) EXPECT_DOUBLE_EQ((*doorLine->getPosOri())[n], shut[n]) << n;
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    EXPECT_EQ(readBytes(dir / "door.ldr"), shipped);
 }

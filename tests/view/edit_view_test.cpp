@@ -34,6 +34,8 @@
 #include "menu/menu_manager.h"
 #include "menu/menu_vocabulary.h"
 #include "render/rot_ctrl.h"
+#include "script/ani_manager.h"
+#include "script/animation.h"
 #include "support/scoped_global.h"
 #include "view/edit_compass.h"
 #include "view/edit_rect.h"
@@ -1519,6 +1521,56 @@ TEST_F(EditViewTest, ARightPressOnTheZoomedCompassOpensItsMenu)
     EXPECT_EQ(view->dragState, vdsIdle);
     env.hotWin = nullptr;
     win.currentView = nullptr;
+}
+
+// An interactive animation plays: what its script captured and the plane it
+// redirects the pointer onto come before the view's own handling.
+class EditViewInteractiveTest : public EditViewTest {
+protected:
+    void SetUp() override
+    {
+        EditViewTest::SetUp();
+        animation.active = true;
+        animations.current = &animation;
+        animations.mode = apmPlaying;
+        session->interactionMode = imAni;
+    }
+    TAniManager animations;
+    TAnimation animation{true};
+};
+
+TEST_F(EditViewInteractiveTest, ACapturedCharacterGoesToTheAnimationOnlyWhileItPlays)
+{
+    animations.captureKey(noHotKey, "typed", "");
+    TInputEvent typed;
+    typed.kind = iekCharacter;
+    typed.character = U'x';
+    view->keyInput(typed);
+    EXPECT_TRUE(typed.handled);
+
+    animations.mode = apmPaused;
+    TInputEvent paused = typed;
+    paused.handled = false;
+    view->keyInput(paused);
+    EXPECT_FALSE(paused.handled);
+}
+
+TEST_F(EditViewInteractiveTest, ARedirectPlaneTakesThePointerOffTheModel)
+{
+    int x = 0;
+    int y = 0;
+    pixelOf(TVec3d(0.0, -12.0, 0.0), x, y);
+    TInputState move = pointerEvent(ptrMotion, x, y);
+    // The ground plane, through the model's foot.
+    animations.startPlaneRedirect(TVec3f(0.0f, 0.0f, 0.0f), TVec3f(0.0f, -1.0f, 0.0f));
+    view->mouseInput(move);
+    EXPECT_EQ(session->hotIntObj, nullptr);
+    EXPECT_NEAR(animations.redirectHit.y, 0.0, 1e-3);
+    EXPECT_GT(animations.redirectHit.length(), 0.0);
+
+    animations.endPlaneRedirect();
+    view->mouseInput(move);
+    EXPECT_NE(session->hotIntObj, nullptr);
 }
 
 }  // namespace

@@ -491,6 +491,23 @@ TEST_F(HotLineObjTest, DissolvedAnimationGroupIsDropped)
     EXPECT_EQ(control.focusEvents, std::vector<bool>{true});
 }
 
+TEST_F(HotLineObjTest, AControlMadeWhileThePointerRestsOnItsPartTakesTheNextPress)
+{
+    TRecordingAniControl control;
+    auto hot = hotOn(chain.mainRef);
+    hot->hotChanged(false, false);   // the pointer came before the animation played
+    startInteractive();
+    aniGroupOf(chain.mainRef, &control);
+    // The press looks under the pointer again and finds the same part.
+    hot->retarget(new TLinePath(chain.pathTo(chain.mainRef)), 2, session, view.get());
+    TInputState press = pointer(ptrLeftDown, 0, 0, true);
+    hot->handleInput(press);
+    EXPECT_EQ(control.focusEvents, std::vector<bool>{true});
+    EXPECT_EQ(control.dispatchedKinds, std::vector<int>{ptrLeftDown});
+    EXPECT_TRUE(press.handled);
+    EXPECT_FALSE(isSelected(chain.mainRef));
+}
+
 TEST_F(HotLineObjTest, AnimationGroupOnlyWhileTheAnimationRuns)
 {
     TRecordingAniControl control;

@@ -582,6 +582,13 @@ public:
     // is told it left (its hot items go dark); a drag or a routing still
     // running keeps its window.
     void pointerLeftCanvas();
+    // While an interactive animation plays the canvas reports the keys its
+    // script watches on both their press and their release; nothing
+    // without a canvas.
+    void setKeyMonitoring(bool on);
+    // The modifier keys and mouse buttons held now, as a pointer record's
+    // flags (its position is left as it is); all up without a canvas.
+    void readHeldKeys(TInputState& out) const;
     // Closes the unpinned menus except the window pressed in (null: none is
     // spared); set by the menu manager while it exists.
     std::function<void(TGLWin* pressed)> menuPressHook;

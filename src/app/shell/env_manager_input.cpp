@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <wx/utils.h>
+
 #include "app/gl/edit_area_overlay.h"
 #include "app/gl/gl_canvas.h"
 #include "app/gl/gl_dock_win.h"
@@ -462,6 +464,23 @@ void TEnvManager::endDragsForModal()
     endPanelDrag();
     resetDrag();
     if (glCanvas) glCanvas->clearHeldButtons();
+}
+
+void TEnvManager::setKeyMonitoring(bool on)
+{
+    if (glCanvas) glCanvas->setKeyMonitoring(on);
+}
+
+void TEnvManager::readHeldKeys(TInputState& out) const
+{
+    if (!glCanvas) return;
+    const wxMouseState held = wxGetMouseState();
+    out.shiftDown = held.ShiftDown();
+    out.ctrlDown = held.ControlDown();
+    out.altDown = held.AltDown();
+    out.leftDown = held.LeftIsDown();
+    out.rightDown = held.RightIsDown();
+    out.middleDown = held.MiddleIsDown();
 }
 
 void TEnvManager::forgetRoutedWin(const TGLWin* win)
