@@ -30,11 +30,13 @@ inline constexpr int sceneFrameSize = 512;
 
 struct TEditViewScene {
     // With a shadow archive the library's files take its snap metas.
-    explicit TEditViewScene(const char* modelName, const std::string& shadowArchive = std::string())
+    explicit TEditViewScene(const char* modelName, const std::string& shadowArchive = std::string(),
+                            int width = sceneFrameSize, int height = sceneFrameSize)
+        : width(width), height(height)
     {
         const auto dir = benchDataDir();
         if (!dir) return;
-        gl = std::make_unique<vornik::test::TGLTestContext>(sceneFrameSize, sceneFrameSize);
+        gl = std::make_unique<vornik::test::TGLTestContext>(width, height);
         if (!gl->isValid() || glewInit() != GLEW_OK) return;
         renMan = &render;
         render.checkPlatform();
@@ -44,7 +46,7 @@ struct TEditViewScene {
         if (!main) return;
         editMan = &edits;
         session = edits.newSession(main, false);
-        win.setRect(TRect(0, 0, sceneFrameSize, sceneFrameSize), true);
+        win.setRect(TRect(0, 0, width, height), true);
         view = std::make_unique<TEditView>(&win, session);
         while (frame()) std::this_thread::sleep_for(frameWait);
         opened = true;
@@ -67,7 +69,7 @@ struct TEditViewScene {
     bool frame()
     {
         library.processJobResults();
-        glViewport(0, 0, sceneFrameSize, sceneFrameSize);
+        glViewport(0, 0, width, height);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         bool another = false;
         view->render(another);
@@ -75,6 +77,8 @@ struct TEditViewScene {
         return another;
     }
 
+    const int width;
+    const int height;
     static constexpr int workerCount = 8;
     static constexpr auto frameWait = std::chrono::milliseconds(1);
 

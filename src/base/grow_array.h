@@ -66,6 +66,13 @@ public:
     void fill(T value, int start = 0);
     // Count 0; the buffer is kept.
     void clear() { count = 0; }
+    // Exchanges the buffers and counts of the two arrays, copying no item.
+    void swap(TGrowArray& other) noexcept
+    {
+        std::swap(items, other.items);
+        std::swap(capacity, other.capacity);
+        std::swap(count, other.count);
+    }
 
 private:
     void reallocTo(int n);

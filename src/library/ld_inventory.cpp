@@ -166,12 +166,12 @@ bool TLDInventory::writeCacheFile(const TWideString& path, bool clearChanged)
 
 // ---- Validation against the listing ----
 
-bool TLDInventory::revalidate(TWideStringList& files, bool isTemplates)
+bool TLDInventory::revalidate(TWideStringList& files, bool isTemplates, std::vector<TLDInventoryEntry*>& stale)
 {
     loading = true;
+    const size_t staleBefore = stale.size();
     for (int i = 0; i < entries.count(); i++) getEntry(i)->state = iesUnseen;
     TGrowArray<TLDInventoryEntry*> added;
-    int queued = 0;
     int next = 0;   // where the entry of the next listed file is likely to stand
     for (int i = 0; i < files.count(); i++) {
         auto* cache = static_cast<TLDDirCache*>(files.getObject(i));
@@ -205,16 +205,29 @@ bool TLDInventory::revalidate(TWideStringList& files, bool isTemplates)
             added.add(entry);
         }
         changed = true;
-        if (queued++ == 0) {
+        if (stale.size() == staleBefore) {
             logText(nullptr, logLevelProgress,
                     "Inventory is not up-to-date, will (re)load LDraw file headers where needed.");
         }
-        if (libMan && libMan->threadManager) libMan->threadManager->queueHeaderLoad(entry);
+        stale.push_back(entry);
     }
     addEntries(added);
     if (sweepUnseen()) changed = true;
-    loading = queued > 0;
-    return queued == 0;
+    loading = stale.size() > staleBefore;
+    return !loading;
+}
+
+void TLDInventory::takeOver(TLDInventory& validated)
+{
+    clear();
+    // The lists' buffers change hands: the GUI thread copies no path.
+    entries.items.swap(validated.entries.items);
+    entries.objects.swap(validated.entries.objects);
+    entries.sorted = validated.entries.sorted;
+    for (int i = 0; i < entries.count(); i++) getEntry(i)->inventory = this;
+    changed = validated.changed;
+    loading = validated.loading;
+    lastHeaderLoad = validated.lastHeaderLoad;
 }
 
 int TLDInventory::findKey(const TWideString& key, int hint) const

@@ -4,11 +4,15 @@
 // start-up the cache is read, checked against the current listing, and only
 // the headers of new or changed files are loaded again on the worker threads.
 #include <cstdint>
+#include <vector>
 
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
 
 struct TLDInventoryEntry;
+
+// The library manager's two inventories, by their index.
+enum TLDInventoryIndex : int { liiParts = 0, liiTemplates = 1 };
 
 class TLDInventory {
 public:
@@ -32,9 +36,14 @@ public:
     bool writeCacheFile(const TWideString& path, bool clearChanged);
     // Validates the entries against a listing (names with their directory
     // nodes as objects; for templates temporary nodes that are deleted here):
-    // new and stale files are queued for a header load, files no longer
-    // listed are removed. True when no header load was queued.
-    bool revalidate(TWideStringList& files, bool isTemplates);
+    // new and stale files are appended to stale, for a header load, files no
+    // longer listed are removed. True when none is stale. Touches no other
+    // object of the library, so it may run on a worker for an inventory that
+    // no other thread sees yet.
+    bool revalidate(TWideStringList& files, bool isTemplates, std::vector<TLDInventoryEntry*>& stale);
+    // Takes over the entries and the state of an inventory validated apart;
+    // this one's entries are deleted, the other is left empty.
+    void takeOver(TLDInventory& validated);
     // The end of a header batch: a changed inventory takes the current time
     // as lastHeaderLoad; loading is cleared.
     void finishHeaderBatch();

@@ -228,7 +228,9 @@ public:
     // Start-up, GUI thread: reads the cache files (with readCaches), validates
     // both inventories against the current listings and queues the header
     // loads of new and changed files as one batch, whose end is posted even
-    // when nothing was queued. Always true.
+    // when nothing was queued. The parts inventory is validated on a worker
+    // and handed over by a later processJobResults, loading until then.
+    // Always true.
     bool loadInventories(bool readCaches);
     // The files the parts inventory lists: those of every parts, unofficial
     // parts and donors root and of its direct sub-folders but "s", each once,

@@ -1,9 +1,11 @@
 // The parts and templates inventories of the library manager: their listings,
 // the start-up validation against the cache files, and the end of the header
 // batch that writes the changed caches back.
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "base/file_search.h"
 #include "base/log_section.h"
@@ -16,6 +18,7 @@
 #include "library/ld_folder_cache.h"
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
+#include "library/ld_inventory_validation.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
 
@@ -108,20 +111,19 @@ bool TLDLibraryManager::loadInventories(bool readCaches)
 {
     threadManager->clearHeaderLoads();
     TLogSection section(logLevelProgress, TLogSection::endDone, "Validating inventories.");
+    const TWideString partsCache = readCaches ? inventoryCachePath(liiParts) : TWideString();
+    // The parts inventory is validated on a worker; until it is handed over,
+    // the one in place counts as loading.
+    inventories[liiParts]->loading = true;
+    runInBackground(std::make_unique<TLDInventoryValidation>(*this, partsCache));
+    // The templates are few, and their folders are settings of the GUI thread.
     TWideStringList files;
-    for (int index = 0; index < 2; index++) {
-        if (index == 0) {
-            listPartFiles(files);
-        } else {
-            listTemplateFiles(files);
-        }
-        const TWideString cachePath = inventoryCachePath(index);
-        if (readCaches && !cachePath.isEmpty()) inventories[index]->readCacheFile(cachePath);
-        inventories[index]->revalidate(files, index == 1);
-    }
-    // Both inventories form one batch; its end is posted even when nothing
-    // was queued, so the caches are settled on the next result tick.
-    threadManager->queueHeaderLoad(nullptr);
+    listTemplateFiles(files);
+    const TWideString templatesCache = inventoryCachePath(liiTemplates);
+    if (readCaches && !templatesCache.isEmpty()) inventories[liiTemplates]->readCacheFile(templatesCache);
+    std::vector<TLDInventoryEntry*> stale;
+    inventories[liiTemplates]->revalidate(files, true, stale);
+    for (TLDInventoryEntry* entry : stale) threadManager->queueHeaderLoad(entry);
     return true;
 }
 

@@ -31,6 +31,7 @@
 #include "library/ld_thread_manager.h"
 #include "library/ld_zip_folder_cache.h"
 #include "library/location_fixture.h"
+#include "support/inventory_run.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 
@@ -143,6 +144,7 @@ protected:
         if (workers) current.threadManager->start();
         const int before = headerLoadCount();
         current.loadInventories(true);
+        vornik::test::awaitInventoryHandover(current);
         current.threadManager->waitUntilIdle();
         // The header batch ends in saveInventories, which starts the part
         // bin's sync; the end of that comes with the next results.
@@ -624,6 +626,26 @@ TEST_F(Inventories, WorkerThreadsLoadTheHeadersOfABatch)
     EXPECT_EQ(startLibrary(true), 0);
     // every finished header batch synchronised the part bin, which holds no group
     EXPECT_EQ(partBin.refreshCount, 2);
+}
+
+TEST_F(Inventories, ThePartsInventoryIsValidatedOnAWorkerAndTakesItsPlaceWholeWithTheResults)
+{
+    writeLibrary();
+    startLibrary(true);
+    TLDLibraryManager& current = newManager({"off -> " + (dir / "lib").string() + "/"});
+    current.threadManager->start();
+    current.loadInventories(true);
+    // Until the GUI thread takes the results, the inventory in place is the
+    // empty one and counts as loading, so the part bin copies nothing of it.
+    EXPECT_EQ(parts().count(), 0);
+    EXPECT_TRUE(parts().loading);
+    vornik::test::awaitInventoryHandover(current);
+    ASSERT_EQ(parts().count(), 4);
+    EXPECT_FALSE(parts().loading);
+    for (int i = 0; i < parts().count(); i++) EXPECT_EQ(parts().getEntry(i)->inventory, &parts()) << i;
+    EXPECT_EQ(description("3002.dat"), "Brick  2 x  3");
+    EXPECT_EQ(partEntry("3001.dat")->dirCache, current.dirCaches[0]);
+    EXPECT_EQ(parts().findByDescription(TWideString("Brick  2 x  4"), false), partEntry("3001.dat"));
 }
 
 // ---- Zipped locations ----

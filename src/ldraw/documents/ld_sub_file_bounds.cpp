@@ -1,6 +1,8 @@
 // The extent of a sub-file: the geometry its prepared mesh is built from for
 // parts, the lines that report geometry for everything drawn through its
 // references.
+#include <algorithm>
+
 #include "base/matrix.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -20,18 +22,44 @@ constexpr int translationZ = 14;
 
 bool isGeometryLine(const TLDLine* line) { return line->lineType >= ltEdge && line->lineType <= ltCondLine; }
 
-// The points a geometry line puts into a mesh; the control points of a
-// conditional line are never drawn.
-void addGeometryPoints(const TLDLine* line, TBoundingBox& box, const TMatrix* matrix)
-{
-    const auto* geo = static_cast<const TLDGeoLine*>(line);
-    const int count = line->lineType == ltCondLine ? 2 : geo->pointCount;
-    for (int k = 0; k < count; k++) {
-        TVec3d point(geo->points[k].x, geo->points[k].y, geo->points[k].z);
-        if (matrix) point.transform(*matrix);
-        box.addPoint(point);
+// The least and greatest coordinates of the points added, so that the box
+// they are handed to once ends as one grown point by point would: a box
+// recomputes its derived values whenever it grows, and a mesh's extent walks
+// every point of a model.
+struct TPointExtent {
+    bool any = false;
+    TVec3d lo;
+    TVec3d hi;
+
+    void add(const TVec3d& p)
+    {
+        if (!any) {
+            lo = hi = p;
+            any = true;
+            return;
+        }
+        lo = TVec3d(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+        hi = TVec3d(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
     }
-}
+    // The points a geometry line puts into a mesh; the control points of a
+    // conditional line are never drawn.
+    void addGeometryPoints(const TLDLine* line, const TMatrix* matrix)
+    {
+        const auto* geo = static_cast<const TLDGeoLine*>(line);
+        const int count = line->lineType == ltCondLine ? 2 : geo->pointCount;
+        for (int k = 0; k < count; k++) {
+            TVec3d point(geo->points[k].x, geo->points[k].y, geo->points[k].z);
+            if (matrix) point.transform(*matrix);
+            add(point);
+        }
+    }
+    void addTo(TBoundingBox& box) const
+    {
+        if (!any) return;
+        box.addPoint(lo);
+        box.addPoint(hi);
+    }
+};
 
 bool hasNoGeometry(const TLDSubFile* subFile)
 {
@@ -41,7 +69,7 @@ bool hasNoGeometry(const TLDSubFile* subFile)
 // The extent of the mesh a part is prepared into: every point of its geometry
 // lines and of the sub-files its references use, under their placements.
 // Every point is transformed, so a turned part keeps a tight box.
-void addMeshExtent(const TLDSubFile* subFile, TBoundingBox& box, const TMatrix* matrix,
+void addMeshExtent(const TLDSubFile* subFile, TPointExtent& box, const TMatrix* matrix,
                    TGrowArray<const TLDSubFile*>& path)
 {
     if (hasNoGeometry(subFile) || path.indexOf(subFile) >= 0) return;
@@ -50,7 +78,7 @@ void addMeshExtent(const TLDSubFile* subFile, TBoundingBox& box, const TMatrix* 
         TLDLine* line = subFile->getLine(i);
         if (line->state != lsActive) continue;
         if (isGeometryLine(line)) {
-            addGeometryPoints(line, box, matrix);
+            box.addGeometryPoints(line, matrix);
             continue;
         }
         TLDSubFile* used = line->lineType == ltRef ? line->getRefSubFile() : nullptr;
@@ -125,7 +153,9 @@ bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix* matrix, int m
     if (hasPreparedMesh(this)) {
         cachedExtent(this, matrix, box, [this](TBoundingBox& out, const TMatrix& rotation) {
             TGrowArray<const TLDSubFile*> path;
-            addMeshExtent(this, out, &rotation, path);
+            TPointExtent extent;
+            addMeshExtent(this, extent, &rotation, path);
+            extent.addTo(out);
         });
         if (session && TSubFileSessionLink::current()->editLevel(session) == slPart) {
             return collectSnapInfo(box, nullptr, matrix ? *matrix : TMatrix(), false);

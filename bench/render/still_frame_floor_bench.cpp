@@ -1,0 +1,225 @@
+// A still frame of the AT-ST at 1280 x 1024 beside the floor of the same
+// picture on the same context: the triangles and edge lines the frame draws,
+// as the renderer's feedback mode returns them in window coordinates, in one
+// buffer, drawn with the simplest shader (a position, one colour) and no state
+// change between the two draws a buffer of triangles and lines needs. Mesa
+// under Xvfb, so the times are only indicative; the ratio of the two is the
+// figure.
+//
+// Figures: the frame's time with its draw calls, buffer binds and state
+// queries; the floor's time with its triangles and lines.
+#include <GL/glew.h>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "support/edit_view_scene.h"
+#include "support/gl_call_counter.h"
+
+namespace {
+
+const char* const modelName = "10174-1-ImperialAT-ST-UCS.mpd";
+constexpr int frameWidth = 1280;
+constexpr int frameHeight = 1024;
+// Floats a feedback token's vertex takes in GL_3D: x, y, z.
+constexpr int feedbackVertexFloats = 3;
+// The first feedback buffer, in floats; doubled until the frame fits.
+constexpr int firstFeedbackFloats = 1 << 24;
+
+struct TFloorScene : vornik::bench::TEditViewScene {
+    TFloorScene() : TEditViewScene(modelName, std::string(), frameWidth, frameHeight) {}
+};
+
+TFloorScene& scene()
+{
+    static TFloorScene s;
+    return s;
+}
+
+// The window-coordinate vertices of the frame's triangles (polygons fanned)
+// and, after them, of its lines.
+struct TCapturedFrame {
+    std::vector<float> triangles;
+    std::vector<float> lines;
+};
+
+void appendVertex(std::vector<float>& out, const float* vertex)
+{
+    out.insert(out.end(), vertex, vertex + feedbackVertexFloats);
+}
+
+// Reads the feedback tokens; false on a token it does not know.
+bool parseFeedback(const std::vector<float>& buffer, int size, TCapturedFrame& frame)
+{
+    for (int at = 0; at < size;) {
+        const auto token = static_cast<GLenum>(buffer[at++]);
+        const float* data = buffer.data() + at;
+        switch (token) {
+        case GL_POLYGON_TOKEN: {
+            const int count = static_cast<int>(data[0]);
+            const float* first = data + 1;
+            for (int i = 1; i + 1 < count; i++) {
+                appendVertex(frame.triangles, first);
+                appendVertex(frame.triangles, first + i * feedbackVertexFloats);
+                appendVertex(frame.triangles, first + (i + 1) * feedbackVertexFloats);
+            }
+            at += 1 + count * feedbackVertexFloats;
+            break;
+        }
+        case GL_LINE_TOKEN:
+        case GL_LINE_RESET_TOKEN:
+            appendVertex(frame.lines, data);
+            appendVertex(frame.lines, data + feedbackVertexFloats);
+            at += 2 * feedbackVertexFloats;
+            break;
+        case GL_POINT_TOKEN:
+        case GL_BITMAP_TOKEN:
+        case GL_DRAW_PIXEL_TOKEN:
+        case GL_COPY_PIXEL_TOKEN:
+            at += feedbackVertexFloats;
+            break;
+        case GL_PASS_THROUGH_TOKEN:
+            at += 1;
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// The frame the view draws, captured by the feedback mode.
+bool captureFrame(TFloorScene& s, TCapturedFrame& frame)
+{
+    std::vector<float> buffer;
+    for (int floats = firstFeedbackFloats; floats > 0; floats *= 2) {
+        buffer.assign(static_cast<size_t>(floats), 0.0f);
+        glFeedbackBuffer(floats, GL_3D, buffer.data());
+        glRenderMode(GL_FEEDBACK);
+        bool another = false;
+        s.view->render(another);
+        const int size = glRenderMode(GL_RENDER);
+        if (size >= 0) return parseFeedback(buffer, size, frame);
+    }
+    return false;
+}
+
+const char* const vertexShader = R"(#version 120
+attribute vec3 windowPos;
+uniform vec2 windowSize;
+void main() { gl_Position = vec4(windowPos.xy / windowSize * 2.0 - 1.0, windowPos.z * 2.0 - 1.0, 1.0); }
+)";
+const char* const fragmentShader = R"(#version 120
+void main() { gl_FragColor = vec4(0.5, 0.5, 0.5, 1.0); }
+)";
+
+GLuint compile(GLenum kind, const char* source)
+{
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    return ok == GL_TRUE ? shader : 0;
+}
+
+// The floor: the captured vertices in one buffer, one program bound.
+struct TFloor {
+    GLuint program = 0;
+    GLuint buffer = 0;
+    GLsizei triangleVertices = 0;
+    GLsizei lineVertices = 0;
+
+    bool make(const TCapturedFrame& frame)
+    {
+        const GLuint vs = compile(GL_VERTEX_SHADER, vertexShader);
+        const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentShader);
+        if (!vs || !fs) return false;
+        program = glCreateProgram();
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        glBindAttribLocation(program, 0, "windowPos");
+        glLinkProgram(program);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE) return false;
+        std::vector<float> all(frame.triangles);
+        all.insert(all.end(), frame.lines.begin(), frame.lines.end());
+        triangleVertices = static_cast<GLsizei>(frame.triangles.size() / feedbackVertexFloats);
+        lineVertices = static_cast<GLsizei>(frame.lines.size() / feedbackVertexFloats);
+        glGenBuffers(1, &buffer);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(float)), all.data(),
+                     GL_STATIC_DRAW);
+        return true;
+    }
+
+    // Binds once: the frames after it change no state.
+    void bind() const
+    {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "windowSize"), float(frameWidth), float(frameHeight));
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, feedbackVertexFloats, GL_FLOAT, GL_FALSE, 0, nullptr);
+        glEnable(GL_DEPTH_TEST);
+    }
+
+    void unbind() const
+    {
+        glDisableVertexAttribArray(0);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glUseProgram(0);
+    }
+
+    void draw() const
+    {
+        glDrawArrays(GL_TRIANGLES, 0, triangleVertices);
+        glDrawArrays(GL_LINES, triangleVertices, lineVertices);
+    }
+};
+
+void BM_AtstStillFrame(benchmark::State& state)
+{
+    TFloorScene& s = scene();
+    if (!s.opened) {
+        state.SkipWithError("no model or no OpenGL context (VORNIK_TEST_DATA, Xvfb)");
+        return;
+    }
+    bool another = false;
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        s.view->render(another);
+        glFinish();
+    }
+    vornik::test::TGLCallCounter counter;
+    s.view->render(another);
+    const vornik::test::TGLCallCounts counts = counter.counts();
+    state.counters["drawCalls"] = counts.drawCalls;
+    state.counters["bufferBinds"] = counts.bufferBinds;
+    state.counters["stateQueries"] = counts.stateQueries;
+}
+BENCHMARK(BM_AtstStillFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AtstStillFrameFloor(benchmark::State& state)
+{
+    TFloorScene& s = scene();
+    TCapturedFrame frame;
+    TFloor floor;
+    if (!s.opened || !captureFrame(s, frame) || !floor.make(frame)) {
+        state.SkipWithError("no model, no OpenGL context or no feedback of the frame");
+        return;
+    }
+    floor.bind();
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        floor.draw();
+        glFinish();
+    }
+    floor.unbind();
+    state.counters["triangles"] = floor.triangleVertices / 3;
+    state.counters["lines"] = floor.lineVertices / 2;
+}
+BENCHMARK(BM_AtstStillFrameFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
