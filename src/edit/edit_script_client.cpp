@@ -347,6 +347,11 @@ bool TEditScriptClient::applyCamera(TCameraDef& camera, int viewNumber)
     return view && views->applyCamera(view, camera);
 }
 
+void TEditScriptClient::viewCamera(TEditView* view, TCameraDef& camera)
+{
+    TEditorViews::current()->storeCamera(view, camera);
+}
+
 void TEditScriptClient::restoreViewCameras()
 {
     TEditorViews* views = TEditorViews::current();

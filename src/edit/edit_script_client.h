@@ -69,6 +69,7 @@ public:
     int viewCount() override;
     double horFOV() override;
     bool applyCamera(TCameraDef& camera, int viewNumber) override;
+    void viewCamera(TEditView* view, TCameraDef& camera) override;
     void restoreViewCameras() override;
     TEditView* viewByNumber(int number) override;
     int viewEditPlane(TEditView* view) override;

@@ -58,6 +58,8 @@ public:
     virtual void redrawView(TEditView* view) = 0;
     // The view takes the camera; false when it refuses it.
     virtual bool applyCamera(TEditView* view, TCameraDef& camera) = 0;
+    // The camera the view shows now.
+    virtual void storeCamera(TEditView* view, TCameraDef& camera) = 0;
     // Every view of the window gets back the camera it had before an
     // animation's, and redraws.
     virtual void restoreCameras(TEditWin* win) = 0;

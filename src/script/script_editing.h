@@ -163,6 +163,8 @@ public:
     // The camera onto the view of edit window n (from 1), or of the active
     // one for 0; false when there is no such view or it refuses the camera.
     virtual bool applyCamera(TCameraDef& camera, int viewNumber) = 0;
+    // The view's camera as it now shows, as an advanced camera.
+    virtual void viewCamera(TEditView* view, TCameraDef& camera) = 0;
     // Every view gets back the camera it had before an animation's, and redraws.
     virtual void restoreViewCameras() = 0;
 

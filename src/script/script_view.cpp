@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "script/camera_def.h"
+#include "script/script_camera.h"
 #include "script/script_class.h"
 #include "script/script_editing.h"
 #include "script/script_props.h"
@@ -74,6 +76,36 @@ int viewGetIndex(lua_State* state)
     return 1;
 }
 
+int viewGetCamera(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptView* self = selfView(ctx, 1, argsExact);
+    ctx.ensureLinked(*self);
+    TScriptEditing* editing = TScriptEditing::current();
+    TCameraDef camera;
+    editing->viewCamera(editing->viewByNumber(self->number), camera);
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptCamera(camera));
+    return 1;
+}
+
+// A missing view or one that refuses the camera is an answer, not an error,
+// so a script can try a number before its window exists.
+int viewSetCamera(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const TScriptView* self = selfView(ctx, 2, argsExact);
+    TCameraDef* camera = static_cast<TScriptCamera*>(ctx.getObjectArg(TScriptCamera::metaName, 2))->get();
+    if (!camera) ctx.raise(msgInternalError);
+    // The view may adjust what it is handed; an animation's camera stays as it was.
+    TCameraDef applied = *camera;
+    TScriptEditing* editing = TScriptEditing::current();
+    const bool done = self->number >= 0 && editing && editing->applyCamera(applied, self->number);
+    ctx.dropArgs();
+    lua_pushboolean(state, done);
+    return 1;
+}
+
 int viewToString(lua_State* state)
 {
     TScriptContext ctx(state);
@@ -111,6 +143,8 @@ const luaL_Reg TScriptView::methods[] = {VNK_SHARED_METHODS(TScriptView),
                                          {"link", viewLink},
                                          {"getIndex", viewGetIndex},
                                          {"__tostring", viewToString},
+                                         {"getCamera", viewGetCamera},
+                                         {"setCamera", viewSetCamera},
                                          {"getEditPlaneKind", luaPropGet<TScriptView, int, viewPropEditPlane>},
                                          {"setEditPlaneKind", luaPropSet<TScriptView, int, viewPropEditPlane>},
                                          {nullptr, nullptr}};

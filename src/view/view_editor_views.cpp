@@ -60,6 +60,8 @@ void TViewEditorViews::redrawView(TEditView* view) { view->requestRedraw(); }
 
 bool TViewEditorViews::applyCamera(TEditView* view, TCameraDef& camera) { return view->applyCamera(camera); }
 
+void TViewEditorViews::storeCamera(TEditView* view, TCameraDef& camera) { view->storeCamera(camera); }
+
 void TViewEditorViews::restoreCameras(TEditWin* win)
 {
     for (int i = 0; i < win->views.count; i++) win->views[i]->restoreCamera();

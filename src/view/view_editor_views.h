@@ -21,6 +21,7 @@ public:
     bool beginMoveDrag(TEditView* view, TInputState& state, bool tellUser) override;
     void redrawView(TEditView* view) override;
     bool applyCamera(TEditView* view, TCameraDef& camera) override;
+    void storeCamera(TEditView* view, TCameraDef& camera) override;
     void restoreCameras(TEditWin* win) override;
     TSrcWin* addSrcWin(bool docked, bool moveToMouse) override;
     bool closeSrcWin(TSrcWin* win) override;

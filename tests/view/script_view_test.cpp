@@ -1,16 +1,21 @@
 // Scripts reaching the edit windows' views by number: 0 follows the active
-// window, a number names a window once it exists, and the edit plane a
-// script reads or sets is the one the view edits in.
+// window, a number names a window once it exists, and the edit plane and the
+// camera a script reads or sets are the ones the view shows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/event.h"
+#include "base/matrix.h"
+#include "base/vec3d.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_vocabulary.h"
+#include "render/rot_ctrl.h"
+#include "script/camera_def.h"
 #include "ldraw/documents/document_fixture.h"
 #include "script/script_env.h"
 #include "script/script_manager.h"
@@ -23,6 +28,10 @@
 namespace script_view {
 
 using vornik::test::TScopedGlobal;
+
+constexpr int viewWidth = 800;
+constexpr int viewHeight = 600;
+constexpr double cameraTolerance = 1e-6;
 
 class ScriptViewTest : public vornik::test::DocumentFixture {
 protected:
@@ -56,7 +65,29 @@ protected:
         TEvent changed(68);
         win.onEvent(&changed);
         edits.setActiveEditWin(&win);
+        win.currentView->viewTransform.viewportWidth = viewWidth;
+        win.currentView->viewTransform.viewportHeight = viewHeight;
         return win;
+    }
+    // The view's own camera: orientation about an axis, width and centre.
+    static void placeCamera(TEditView& view, double angle, const TVec3d& axis, double size, const TVec3d& centre)
+    {
+        TMatrix ori;
+        ori.setRotate(true, angle, axis.x, axis.y, axis.z);
+        view.setOrientationFrom(ori);
+        view.setSize(size);
+        view.position = centre;
+        view.dirty = true;
+    }
+    static void expectSameCamera(const TEditView& view, const TEditView& expected)
+    {
+        EXPECT_EQ(view.perspective, expected.perspective);
+        EXPECT_NEAR(view.size, expected.size, cameraTolerance);
+        EXPECT_NEAR(view.position.x, expected.position.x, cameraTolerance);
+        EXPECT_NEAR(view.position.y, expected.position.y, cameraTolerance);
+        EXPECT_NEAR(view.position.z, expected.position.z, cameraTolerance);
+        const TMatrix ori = expected.rotCtrl->getMatrix();
+        EXPECT_TRUE(view.rotCtrl->getMatrix().isNear(&ori, false, true, cameraTolerance));
     }
     TScriptEnv* load(const std::string& text)
     {
@@ -151,6 +182,109 @@ TEST_F(ScriptViewTest, AScriptReadsAndSetsTheEditPlaneOfTheViewItNames)
     }
     EXPECT_EQ(first.currentView->editPlane, epXY);
     EXPECT_EQ(second.currentView->editPlane, epXZ);
+}
+
+TEST_F(ScriptViewTest, ACameraReadFromAViewAndSetBackGivesTheViewItsCameraAgain)
+{
+    TEditWin& first = openWin(sessionA);
+    TEditWin& second = openWin(sessionB);
+    TEditView& view = *first.currentView;
+    TScriptEnv* env = load("function keep() saved = vnk.view(1):getCamera()\n"
+                           "  print(saved:getMode() .. ' ' .. tostring(saved:isLinked())) end\n"
+                           "function restore() print(vnk.view(1):setCamera(saved)) end\n"
+                           "function copy() print(vnk.view(2):setCamera(vnk.view(1):getCamera())) end\n");
+    struct Case {
+        const char* name;
+        double angle;
+        TVec3d axis;
+        double size;
+        TVec3d centre;
+    };
+    const Case cases[] = {
+        {"front", 0.0, {0, 1, 0}, 400.0, {0, 0, 0}},
+        {"turned and tilted", 35.0, {1, 1, 0}, 1000.0, {10, -20, 5}},
+        {"from below", -120.0, {1, 0, 0}, 25.0, {-300, 40, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        placeCamera(view, c.angle, c.axis, c.size, c.centre);
+        TEditView before(&first, sessionA);
+        placeCamera(before, c.angle, c.axis, c.size, c.centre);
+        EXPECT_EQ(run(env, "keep"), "0 false") << "a free advanced camera";
+        placeCamera(view, 70.0, {0, 0, 1}, 123.0, {1, 2, 3});
+        EXPECT_EQ(run(env, "restore"), "true");
+        expectSameCamera(view, before);
+
+        placeCamera(*second.currentView, -40.0, {0, 1, 1}, 60.0, {9, 9, 9});
+        EXPECT_EQ(run(env, "copy"), "true");
+        expectSameCamera(*second.currentView, before);
+    }
+}
+
+TEST_F(ScriptViewTest, ACameraOfAnotherModeTurnsTheViewAsTheCameraSays)
+{
+    TEditWin& first = openWin(sessionA);
+    TEditWin& second = openWin(sessionB);
+    TScriptEnv* env = load("function third() print(vnk.view(1):setCamera(\n"
+                           "  vnk.camera(3, vnk.vector(10, -20, 30), 500, 45, 30, 0))) end\n"
+                           "function twoPoint() print(vnk.view(1):setCamera(\n"
+                           "  vnk.camera(2, vnk.vector(0, -200, -400), vnk.vector(5, 5, 5), 15))) end\n");
+    struct Case {
+        const char* function;
+        std::function<void(TCameraDef&)> build;
+    };
+    const Case cases[] = {
+        {"third", [](TCameraDef& def) { def.setThirdPerson(TVec3d(10, -20, 30), 500, 45, 30, 0); }},
+        {"twoPoint", [](TCameraDef& def) { def.setTwoPoint(TVec3d(0, -200, -400), TVec3d(5, 5, 5), 15); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        placeCamera(*first.currentView, 70.0, {0, 0, 1}, 123.0, {1, 2, 3});
+        TCameraDef def;
+        c.build(def);
+        ASSERT_TRUE(second.currentView->applyCamera(def));
+        EXPECT_EQ(run(env, c.function), "true");
+        expectSameCamera(*first.currentView, *second.currentView);
+    }
+    EXPECT_NEAR(first.currentView->position.x, 5.0, cameraTolerance) << "the two point camera looks at its point";
+}
+
+TEST_F(ScriptViewTest, ACameraCallThatCannotBeServedFailsOrAnswersFalse)
+{
+    TEditWin& win = openWin(sessionA);
+    placeCamera(*win.currentView, 35.0, {1, 1, 0}, 1000.0, {10, -20, 5});
+    TEditView before(&win, sessionA);
+    placeCamera(before, 35.0, {1, 1, 0}, 1000.0, {10, -20, 5});
+    TScriptEnv* env = load("cam = vnk.camera(3, vnk.vector(0, 0, 0), 100, 0, 0, 0)\n"
+                           "function missingGet() vnk.view(2):getCamera() end\n"
+                           "function extraGet() vnk.view():getCamera(1) end\n"
+                           "function noCamera() vnk.view():setCamera() end\n"
+                           "function notCamera() vnk.view():setCamera(vnk.vector(1, 2, 3)) end\n"
+                           "function extraSet() vnk.view():setCamera(cam, 1) end\n"
+                           "function missingSet() print(vnk.view(2):setCamera(cam)) end\n"
+                           "function negativeSet() print(vnk.view(-1):setCamera(cam)) end\n"
+                           "function refusedSet() print(vnk.view(1):setCamera(cam)) end\n");
+    sessionA->aniCamsEnabled = false;
+    struct Refusal {
+        const char* function;
+        const char* shown;
+    };
+    const Refusal refusals[] = {
+        {"missingGet", "views.lua:2: Active view link needed."},
+        {"extraGet", "views.lua:3: Invalid number of parameters."},
+        {"noCamera", "views.lua:4: Invalid number of parameters."},
+        {"notCamera", "views.lua:5: bad argument #1"},
+        {"extraSet", "views.lua:6: Invalid number of parameters."},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.function);
+        EXPECT_NE(run(env, refusal.function).find(refusal.shown), std::string::npos) << consoleText();
+    }
+    // No view, or one that refuses the camera, is an answer.
+    for (const char* function : {"missingSet", "negativeSet", "refusedSet"}) {
+        EXPECT_EQ(run(env, function), "false") << function;
+    }
+    expectSameCamera(*win.currentView, before);
 }
 
 }  // namespace script_view
