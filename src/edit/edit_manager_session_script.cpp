@@ -12,6 +12,7 @@
 #include "edit/line_replace_mutation.h"
 #include "edit/nested_mutation.h"
 #include "edit/placement_mutation.h"
+#include "ldraw/documents/file_change_marks.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -83,6 +84,7 @@ bool TEditManagerSession::scriptSetRefPosOri(TLDLine* line, const TMatrix& place
 {
     if (!line || waiting) return false;
     if (interactionMode == imAni) {
+        const TFileChangeMarks kept(line->file);
         line->trackedSetPosOri(placement);
     } else if (inEditingMode()) {
         auto step = std::make_unique<TMutationList>(this, hubChannelChangePlacement);
@@ -117,6 +119,7 @@ bool TEditManagerSession::scriptSetGroupPosOri(TItemGroup* group, const TMatrix&
         const bool isMain = mainPath && item->path.equals(*mainPath);
         TPlacementMutation record(item->path, isMain ? placement : delta, !isMain, true);
         if (interactionMode == imAni) {
+            const TFileChangeMarks kept(line->file);
             line->trackedSetPosOri(record.newPlacement);
             continue;
         }
@@ -135,6 +138,7 @@ bool TEditManagerSession::scriptSetLineColour(TLDLine* line, TLDrawColor* colour
     colour = scriptColour(colour);
     if (line->getColour() == colour) return true;
     if (interactionMode == imAni) {
+        const TFileChangeMarks kept(line->file);
         line->trackedSetColour(colour);
     } else {
         auto step = std::make_unique<TMutationList>(this, hubChannelChangeColour);

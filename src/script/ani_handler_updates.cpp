@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/file_change_marks.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
@@ -49,7 +50,11 @@ void TAniHandlerUpdates::process()
     if (queued.empty()) return;
     preparing.swap(queued);
     queued.clear();
-    for (TContentHandler* handler : preparing) handler->processAniUpdate();
+    for (TContentHandler* handler : preparing) {
+        // What playback shows is not the user's change to save.
+        const TFileChangeMarks kept(handler->subFile ? handler->subFile->file : nullptr);
+        handler->processAniUpdate();
+    }
     TLDThreadManager* threads = libMan ? libMan->threadManager.get() : nullptr;
     for (int round = 0; threads && round < maxPrepWaits && anyPreparing(); round++) threads->waitForRenderPrep(true);
     preparing.clear();

@@ -1107,7 +1107,7 @@ TEST_F(ScriptAnimations, PlayingTheScriptsAnimationTurnsThePartFrameByFrame)
     EXPECT_DOUBLE_EQ(firstPlacement()[0], 1.0);
 }
 
-TEST_F(ScriptAnimations, EndingTheAnimationPutsEveryPartBackAndTheSavedFileIsUnchanged)
+TEST_F(ScriptAnimations, EndingTheAnimationPutsEveryPartBackAndLeavesNothingToSave)
 {
     enum TEnding { byStop, byReload, byClosing };
     const std::pair<const char*, TEnding> cases[] = {
@@ -1128,6 +1128,8 @@ TEST_F(ScriptAnimations, EndingTheAnimationPutsEveryPartBackAndTheSavedFileIsUnc
         if (ending == byClosing) edits->closeSession(session);
         EXPECT_EQ(animations.mode, apmStopped);
         for (int n = 0; n < 16; n++) EXPECT_DOUBLE_EQ(firstPlacement()[n], before[n]) << n;
+        // Nothing is offered for saving: the file would be written as it was.
+        if (ending != byClosing) EXPECT_FALSE(edits->hasUnsavedChanges());
         ASSERT_TRUE(file->save(false, nullptr, nullptr));
         EXPECT_EQ(readBytes(modelPath), original);
         if (ending != byClosing) edits->closeSession(session);

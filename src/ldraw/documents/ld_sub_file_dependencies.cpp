@@ -10,6 +10,7 @@
 #include "base/logger.h"
 #include "base/matrix.h"
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/file_change_marks.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"
@@ -31,17 +32,10 @@ using TSubFileSet = std::unordered_set<const TLDSubFile*>;
 // change nobody made.
 void cutRef(TLDLine* line)
 {
-    TLDFile* file = line->file;
+    const TFileChangeMarks kept(line->file);
     const int changeState = line->changeState;
-    const bool mainChanged = file && file->mainChanged;
-    const bool shadowChanged = file && file->shadowChanged;
-    const bool needsSave = file && file->needsSave;
     line->clearRefSubFile();
     line->changeState = changeState;
-    if (!file) return;
-    file->mainChanged = mainChanged;
-    file->shadowChanged = shadowChanged;
-    file->needsSave = needsSave;
 }
 
 // The circular reference check of one tree, walked depth first with a stack

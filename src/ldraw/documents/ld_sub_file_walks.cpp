@@ -6,6 +6,7 @@
 #include "base/matrix.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/dependency_sink.h"
+#include "ldraw/documents/file_change_marks.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/part_usage_list.h"
@@ -180,6 +181,7 @@ bool TLDSubFile::collectTrackedLines(TGrowArray<TLDLine*>& lines, std::vector<TM
 
 void TLDSubFile::revertTrackedEdits()
 {
+    const TFileChangeMarks kept(file);
     TGrowArray<TLDSubFile*> ancestors;
     revertTracked(this, ancestors);
     if (libMan) libMan->changeCount++;
