@@ -10,7 +10,7 @@
 
 #include "app/shell/input_state.h"
 #include "support/edit_view_scene.h"
-#include "support/gl_call_counter.h"
+#include "support/still_frames.h"
 #include "view/region_select.h"
 
 namespace {
@@ -87,17 +87,7 @@ void BM_EditViewStillFrame(benchmark::State& state)
         return;
     }
     s.selectAll();
-    bool another = false;
-    for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        s.view->render(another);
-        glFinish();
-    }
-    vornik::test::TGLCallCounter counter;
-    s.view->render(another);
-    const vornik::test::TGLCallCounts counts = counter.counts();
-    state.counters["drawCalls"] = counts.drawCalls;
-    state.counters["bufferBinds"] = counts.bufferBinds;
+    vornik::bench::timeStillFrames(state, *s.view);
 }
 BENCHMARK(BM_EditViewStillFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

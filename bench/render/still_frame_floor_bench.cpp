@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "support/edit_view_scene.h"
-#include "support/gl_call_counter.h"
+#include "support/still_frames.h"
 
 namespace {
 
@@ -186,18 +186,7 @@ void BM_AtstStillFrame(benchmark::State& state)
         state.SkipWithError("no model or no OpenGL context (VORNIK_TEST_DATA, Xvfb)");
         return;
     }
-    bool another = false;
-    for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        s.view->render(another);
-        glFinish();
-    }
-    vornik::test::TGLCallCounter counter;
-    s.view->render(another);
-    const vornik::test::TGLCallCounts counts = counter.counts();
-    state.counters["drawCalls"] = counts.drawCalls;
-    state.counters["bufferBinds"] = counts.bufferBinds;
-    state.counters["stateQueries"] = counts.stateQueries;
+    vornik::bench::timeStillFrames(state, *s.view);
 }
 BENCHMARK(BM_AtstStillFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

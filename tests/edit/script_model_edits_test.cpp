@@ -1030,9 +1030,17 @@ protected:
                                        const std::string& script = turntableScript,
                                        const std::vector<std::string>& model = turntableModel)
     {
+        return openInAniMode(folder, "turntable.ldr", "turntable.lua", script, model);
+    }
+
+    // A model and its script written into the folder and opened that way.
+    TEditManagerSession* openInAniMode(const std::string& folder, const std::string& modelName,
+                                       const std::string& scriptName, const std::string& script,
+                                       const std::vector<std::string>& model)
+    {
         std::filesystem::create_directories(dir / folder);
-        modelPath = dir / folder / "turntable.ldr";
-        writeBytes(dir / folder / "turntable.lua", script);
+        modelPath = dir / folder / modelName;
+        writeBytes(dir / folder / scriptName, script);
         writeBytes(modelPath, vornik::test::crlfText(model));
         original = readBytes(modelPath);
         scripts.active = true;
@@ -1642,18 +1650,7 @@ protected:
     // animation mode; its interactive animation plays.
     TAnimation* playDoor(const std::string& extra = "")
     {
-        std::filesystem::create_directories(dir / "door");
-        modelPath = dir / "door" / "door.mpd";
-        writeBytes(dir / "door" / "door.lua", std::string(doorScript) + extra);
-        writeBytes(modelPath, vornik::test::crlfText(doorModel));
-        original = readBytes(modelPath);
-        scripts.active = true;
-        env.answers = {TEnvManager::answerYes};
-        main = openLoaded(modelPath);
-        if (!main || !main->session) return nullptr;
-        file = main->file;
-        edits->setCurSession(main->session, false);
-        main->session->toggleAniMode(false);
+        if (!openInAniMode("door", "door.mpd", "door.lua", std::string(doorScript) + extra, doorModel)) return nullptr;
         if (!press("aniMan_play")) return nullptr;
         return animations.getCurrent();
     }
