@@ -81,6 +81,9 @@ struct TArea {
     int bottom = 0;  // exclusive
     int width() const { return right - left; }
     int height() const { return bottom - top; }
+    bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    TArea grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
+    TArea shifted(int dx) const { return {left + dx, top, right + dx, bottom}; }
 };
 
 // What the edit area shows: its background and the pixels that are not it.
@@ -160,14 +163,19 @@ TEditAreaShot settledShotWhere(const TRunningProgram& program, const std::functi
     }));
 }
 
-// The share of the pixels set in either shot that are set in both.
-double overlap(const TEditAreaShot& a, const TEditAreaShot& b)
+// The share of the pixels set in either shot that are set in both, outside
+// the areas left out.
+double overlap(const TEditAreaShot& a, const TEditAreaShot& b, const std::vector<TArea>& leftOut = {})
 {
     int both = 0;
     int either = 0;
-    for (size_t i = 0; i < a.mask.size() && i < b.mask.size(); i++) {
-        both += a.mask[i] && b.mask[i];
-        either += a.mask[i] || b.mask[i];
+    for (int y = a.area.top; y < a.area.bottom; y++) {
+        for (int x = a.area.left; x < a.area.right; x++) {
+            if (std::any_of(leftOut.begin(), leftOut.end(), [&](const TArea& out) { return out.holds(x, y); }))
+                continue;
+            both += a.set(x, y) && b.set(x, y);
+            either += a.set(x, y) || b.set(x, y);
+        }
     }
     return either == 0 ? 0.0 : double(both) / double(either);
 }
@@ -975,7 +983,12 @@ TEST_F(VornikEditView, AFloatingCopyFollowsThePointerOnTheGridAndAClickDropsIt)
     EXPECT_GT(changedNear(atFirst, atSecond, firstX, rowY), minimumCopyPixels) << "no floating copy at the first place";
     EXPECT_GT(changedNear(atFirst, atSecond, secondX, rowY), minimumCopyPixels)
         << "no floating copy at the second place";
-    EXPECT_GT(overlap(atFirst, atSecond), sameViewOverlap) << "more than the copy moved";
+    // Where the copy was drawn at the first place, and that place moved on
+    // by the pointer's way, give or take the grid's steps: the part clicked
+    // can be as large as the windscreen.
+    const TArea copyAtFirst = changedBox(front, atFirst).grown(reach);
+    const TArea copyAtSecond = copyAtFirst.shifted(secondX - firstX);
+    EXPECT_GT(overlap(atFirst, atSecond, {copyAtFirst, copyAtSecond}), sameViewOverlap) << "more than the copy moved";
 
     ASSERT_TRUE(pointer(secondX, rowY, "click 1"));
     const std::string once = saveChanged(original);
