@@ -28,6 +28,20 @@ void TLightDef::setSpot(const TVec3d& newPosition, const TVec3d& newPointAt, con
     falloff = newFalloff;
 }
 
+void TLightDef::setFromView(const TViewLightPlacement& view)
+{
+    constexpr float white[colourParts] = {1.0f, 1.0f, 1.0f, 1.0f};
+    TVec3d towardsLight = view.lightDirection;
+    towardsLight.normalize();
+    towardsLight = towardsLight * (0.5 * view.modelSize);
+    TMatrix toWorld;
+    view.viewOrientation.getOri(toWorld);
+    toWorld.setTranspose();
+    towardsLight.transform(toWorld);
+    setParallel(view.rotationCentre + towardsLight, view.rotationCentre, white);
+    enabled = true;
+}
+
 void TLightDef::setParallel(const TVec3d& newPosition, const TVec3d& newPointAt, const float newColour[4])
 {
     kind = lkParallel;

@@ -261,3 +261,11 @@ void TCameraDef::getUp(TVec3d& out)
     update();
     out = orientationRow(orientation, 1) * -1.0;
 }
+
+void TCameraDef::clearForView(TEditView* view)
+{
+    lookAt = eye = TVec3d();
+    orientation.setIdentity();
+    dirty = true;
+    if (TScriptEditing* editing = TScriptEditing::current()) editing->viewCamera(view, *this);
+}

@@ -9,6 +9,8 @@
 #include "base/matrix.h"
 #include "base/vec3d.h"
 
+class TEditView;
+
 enum TCameraMode : int { cmAdvanced = 0, cmFirstPerson = 1, cmTwoPoint = 2, cmThirdPerson = 3 };
 
 // The numbers accessValue reads or writes, by index.
@@ -57,6 +59,9 @@ public:
     void getMatrix(TMatrix& out);
     // The camera's up direction in the world.
     void getUp(TVec3d& out);
+    // An advanced camera of what the view shows now; the places and the
+    // orientation start from nothing, so nothing of an earlier camera stays.
+    void clearForView(TEditView* view);
 
     int mode = cmAdvanced;
     bool perspective = true;

@@ -83,7 +83,7 @@ int viewGetCamera(lua_State* state)
     ctx.ensureLinked(*self);
     TScriptEditing* editing = TScriptEditing::current();
     TCameraDef camera;
-    editing->viewCamera(editing->viewByNumber(self->number), camera);
+    camera.clearForView(editing->viewByNumber(self->number));
     ctx.dropArgs();
     ctx.pushObject(new TScriptCamera(camera));
     return 1;

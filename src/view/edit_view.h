@@ -11,6 +11,7 @@
 
 #include "base/event_listener.h"
 #include "base/grow_array.h"
+#include "base/light_def.h"
 #include "base/matrix.h"
 #include "base/rect.h"
 #include "base/vec3d.h"
@@ -163,6 +164,8 @@ public:
     // Fills the definition with the view's camera, or while an animation
     // camera drives the view, with that one.
     void storeCamera(TCameraDef& def);
+    // Where the view's light comes from, for an export's default light.
+    TViewLightPlacement lightPlacement();
     // Save keeps the view's own camera aside (adopt: the view keeps the
     // current animation camera on the next restore); otherwise the kept
     // camera comes back.

@@ -5,7 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "base/bounding_box.h"
 #include "edit/edit_manager_session.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "render/ball_rot_ctrl.h"
 #include "render/rot_ctrl.h"
 #include "script/ani_manager.h"
@@ -110,6 +112,23 @@ void TEditView::storeCamera(TCameraDef& def)
     // The eye lies the distance back along the placement's Z axis.
     const TVec3d eye = position - TVec3d(m[8], m[9], m[10]) * d;
     def.setAdvanced(eye, m, d);
+}
+
+TViewLightPlacement TEditView::lightPlacement()
+{
+    if (dirty) setupProjection();
+    TViewLightPlacement placement;
+    placement.rotationCentre = position;
+    placement.lightDirection = TVec3d(lightDirection[0], lightDirection[1], lightDirection[2]);
+    // The light is placed in the eye's frame, before the model-view turns
+    // the model.
+    modelView.getOri(placement.viewOrientation);
+    if (session && session->subFile) {
+        TBoundingBox box;
+        session->subFile->calcBoundingBox(box, nullptr);
+        if (box.valid) placement.modelSize = box.size;
+    }
+    return placement;
 }
 
 void TEditView::saveRestoreCamera(bool save, bool adopt)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/light_def.h"
 #include "base/matrix.h"
 #include "base/vec3d.h"
 #include "edit/edit_manager.h"
@@ -410,6 +411,53 @@ TEST_F(EditViewCameraTest, SwitchingKeepsTheAutomaticEditPlaneSetting)
             EXPECT_EQ(view->autoEditPlane, autoPlane);
             ASSERT_TRUE(view->setProjection(true, keepDirection));
             EXPECT_EQ(view->autoEditPlane, autoPlane);
+        }
+    }
+}
+
+// An export without lights of its own lights the model from where the view's
+// light comes: a white parallel light aimed at the view's centre, half the
+// model's size away. The view's light shining straight out of the screen
+// stands between the centre and the eye.
+TEST_F(EditViewCameraTest, TheDefaultExportLightComesFromWhereTheViewsLightDoes)
+{
+    struct Case {
+        const char* name;
+        double angle;
+        TVec3d axis;
+        TVec3d towardsLight;  // in the eye's frame
+    };
+    const Case cases[] = {
+        {"front, the view's own light", 0.0, {0, 1, 0}, {0.5, 0.5, 1.0}},
+        {"turned, from the screen", 35.0, {1, 1, 0}, {0, 0, 1}},
+        {"from below, from the right", -120.0, {1, 0, 0}, {3, 0, 0}},
+    };
+    const TVec3d centre(10, -20, 5);
+    // The brick's box diagonal: 40 x 24 x 20.
+    const double modelSize = std::sqrt(40.0 * 40.0 + 24.0 * 24.0 + 20.0 * 20.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        placeCamera(c.angle, c.axis, 300.0, centre);
+        view->lightDirection[0] = float(c.towardsLight.x);
+        view->lightDirection[1] = float(c.towardsLight.y);
+        view->lightDirection[2] = float(c.towardsLight.z);
+        TLightDef light;
+        light.enabled = false;
+        light.setFromView(view->lightPlacement());
+        EXPECT_EQ(light.kind, lkParallel);
+        EXPECT_TRUE(light.enabled);
+        for (float part : light.colour) EXPECT_EQ(part, 1.0f);
+        expectNear(light.pointAt, centre);
+        // Seen from the eye, the light lies along the view's light direction.
+        TVec3d seen = light.position;
+        seen.transform(view->modelView);
+        TVec3d seenCentre = centre;
+        seenCentre.transform(view->modelView);
+        expectNear(seen - seenCentre, c.towardsLight.normalized() * (0.5 * modelSize));
+        if (c.towardsLight.x == 0.0 && c.towardsLight.y == 0.0) {
+            TCameraDef camera;
+            view->storeCamera(camera);
+            expectNear(light.position - centre, (camera.eye - centre).normalized() * (0.5 * modelSize));
         }
     }
 }
