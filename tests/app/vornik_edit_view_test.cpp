@@ -71,6 +71,8 @@ constexpr int zAxis = 2;
 constexpr int minorShareDivisor = 4;
 // Two pictures of the same view share more than this of their model pixels.
 constexpr double sameViewOverlap = 0.9;
+// How far from the model's middle a click may go to find a part's face.
+constexpr int middleReach = 10;
 // A part floating at the pointer changes more pixels than this around it.
 constexpr int minimumCopyPixels = 100;
 
@@ -109,6 +111,24 @@ struct TEditAreaShot {
             }
         }
         return true;
+    }
+    // The solid pixel nearest to (x, y), ring by ring out to the reach; false
+    // when there is none. The middle of a model can be an edge line blended
+    // with a window, whose blend differs from run to run and now and then
+    // comes out nearly the background.
+    bool nearestSolid(int& x, int& y, int reach) const
+    {
+        for (int ring = 0; ring <= reach; ring++) {
+            for (int dy = -ring; dy <= ring; dy++) {
+                for (int dx = -ring; dx <= ring; dx++) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != ring || !solid(x + dx, y + dy)) continue;
+                    x += dx;
+                    y += dy;
+                    return true;
+                }
+            }
+        }
+        return false;
     }
     static constexpr int solidRadius = 3;
 };
@@ -386,6 +406,22 @@ int changedIn(const TEditAreaShot& a, const TEditAreaShot& b, const TArea& box)
         for (int x = box.left; x < box.right; x++) count += a.picture.at(x, y) != b.picture.at(x, y);
     }
     return count;
+}
+
+// The share of the pixels that differ between a shot with something drawn
+// and one without it that look in the third shot as with it: what came back.
+double shareBack(const TEditAreaShot& with, const TEditAreaShot& without, const TEditAreaShot& third)
+{
+    int drawn = 0;
+    int back = 0;
+    for (int y = with.area.top; y < with.area.bottom; y++) {
+        for (int x = with.area.left; x < with.area.right; x++) {
+            if (with.picture.at(x, y) == without.picture.at(x, y)) continue;
+            drawn++;
+            back += third.picture.at(x, y) == with.picture.at(x, y);
+        }
+    }
+    return drawn == 0 ? 0.0 : double(back) / drawn;
 }
 
 class VornikEditView : public ::testing::Test {
@@ -871,7 +907,9 @@ TEST_F(VornikEditView, TheGridKeyHidesTheSelectionGridAndShowsItAgain)
     ASSERT_TRUE(key("g"));
     const TEditAreaShot automatic = settledShotWhere(
         *program, [&](const TEditAreaShot& shot) { return changedIn(none, shot, area) > gridLines; });
-    EXPECT_LT(changedIn(wanted, automatic, area), gridLines) << "the grid did not come back with \"auto\"";
+    // Judged on the grid's own pixels, so that nothing else drawn meanwhile
+    // counts against it.
+    EXPECT_GT(shareBack(wanted, none, automatic), sameViewOverlap) << "the grid did not come back with \"auto\"";
 }
 
 // The part under the pointer is outlined in magenta; once the pointer has
@@ -943,9 +981,9 @@ TEST_F(VornikEditView, AFloatingCopyFollowsThePointerOnTheGridAndAClickDropsIt)
     ASSERT_NO_FATAL_FAILURE(start(model));
     const TEditAreaShot shown = settledShot(*program);
     ASSERT_GT(shown.count, 0) << "the edit area shows no model";
-    const int x = (shown.box.left + shown.box.right) / 2;
-    const int y = (shown.box.top + shown.box.bottom) / 2;
-    ASSERT_TRUE(shown.solid(x, y)) << "no part in the middle of the model";
+    int x = (shown.box.left + shown.box.right) / 2;
+    int y = (shown.box.top + shown.box.bottom) / 2;
+    ASSERT_TRUE(shown.nearestSolid(x, y, middleReach)) << "no part in the middle of the model";
     ASSERT_TRUE(pointer(x, y));
     ASSERT_TRUE(pointer(x, y, "click 1"));
     ASSERT_TRUE(logHas(selectionLine(1))) << program->log();
