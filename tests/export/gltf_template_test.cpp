@@ -21,6 +21,7 @@
 #include "export/json_writer.h"
 #include "library/ldraw_color.h"
 #include "support/byte_files.h"
+#include "support/checker_png.h"
 #include "support/gltf_validator_verdict.h"
 #include "support/json_reader.h"
 #include "support/scoped_log.h"
@@ -92,13 +93,6 @@ struct TTriangleBuffer {
         return out;
     }
 };
-
-// A 2 x 2 picture with transparent corners, for the textured materials.
-const unsigned char checkerPng[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
-    0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x10, 0x49,
-    0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0x0f, 0x04, 0x0c, 0x30, 0x00, 0xe2, 0x00, 0x00, 0x47, 0xca, 0x07, 0xf9,
-    0x2a, 0xd1, 0x34, 0xd4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 void addObject(TJsonWriter& json, const TWideStringList& lines, const TGlTfTemplateValues& values)
 {
@@ -250,8 +244,7 @@ void writeDocument(TGlTfTemplateSet& set, const fs::path& file)
     json.close(L'}');
     ASSERT_TRUE(json.save(wide(file))) << json.fault().toUTF8();
     writeSetFile(file.parent_path() / "triangle.bin", TTriangleBuffer::bytes());
-    writeSetFile(file.parent_path() / "checker.png", std::string(reinterpret_cast<const char*>(checkerPng),
-                                                            sizeof checkerPng));
+    vornik::test::writeCheckerPng(file.parent_path() / "checker.png");
 }
 
 TEST(GlTfTemplates, TheShippedDefaultSetMakesADocumentTheValidatorPasses)
