@@ -8,7 +8,7 @@
 namespace {
 
 // The code 16 stands for the referring line's colour and is no colour of its own.
-constexpr unsigned notAColour = 16;
+constexpr unsigned overrideNoColour = 16;
 
 void readOverride(TGlTfColorOverride& record, const TIniKeyGroup& group, const TVec4f& own)
 {
@@ -30,8 +30,8 @@ void TGlTfColorOverrideList::load(const TWideString& fileName, const TColourLook
     for (int i = 0; i < file.count(); ++i) {
         const TIniKeyGroup* group = file.getKeyGroupAt(i);
         if (!group) continue;
-        const unsigned code = group->name.toUInt(notAColour);
-        if (code == notAColour) continue;
+        const unsigned code = group->name.toUInt(overrideNoColour);
+        if (code == overrideNoColour) continue;
         readOverride(recordOf(code), *group, colourOf(code));
     }
 }

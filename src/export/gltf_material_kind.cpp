@@ -4,24 +4,25 @@
 
 namespace {
 
-const char* const kindNames[gmkCount] = {
-    "plastic",    "plasticTrans",    "rubber",    "rubberTrans",    "metal",    "matteMetal",    "chrome",    "pearl",
-    "plasticTex", "plasticTransTex", "rubberTex", "rubberTransTex", "metalTex", "matteMetalTex", "chromeTex", "pearlTex"};
+const char* const materialKindNames[gmkCount] = {
+    "plastic",    "plasticTrans",    "rubber",    "rubberTrans",    "metal",    "matteMetal",
+    "chrome",     "pearl",           "plasticTex", "plasticTransTex", "rubberTex", "rubberTransTex",
+    "metalTex",   "matteMetalTex",   "chromeTex",  "pearlTex"};
 
 // The finishes of a colour record, as TLDrawColor numbers them.
-enum TColourFinish { cfChrome = 1, cfPearlescent = 2, cfRubber = 3, cfMatteMetallic = 4, cfMetal = 5 };
+enum TKindFinish { cfChrome = 1, cfPearlescent = 2, cfRubber = 3, cfMatteMetallic = 4, cfMetal = 5 };
 
-constexpr float opaqueAlpha = 1.0f;
+constexpr float kindOpaqueAlpha = 1.0f;
 
 }  // namespace
 
-const char* glTfMaterialKindName(int kind) { return kind >= 0 && kind < gmkCount ? kindNames[kind] : ""; }
+const char* glTfMaterialKindName(int kind) { return kind >= 0 && kind < gmkCount ? materialKindNames[kind] : ""; }
 
-int findGlTfMaterialKind(const TWideString& name) { return name.indexIn(kindNames, gmkCount, gmkNone, true); }
+int findGlTfMaterialKind(const TWideString& name) { return name.indexIn(materialKindNames, gmkCount, gmkNone, true); }
 
 int autoGlTfMaterialKind(const TLDrawColor& colour, bool textured)
 {
-    const bool transparent = colour.mainRGBA[3] < opaqueAlpha;
+    const bool transparent = colour.mainRGBA[3] < kindOpaqueAlpha;
     switch (colour.finish) {
     case cfChrome: return textured ? gmkChromeTex : gmkChrome;
     case cfPearlescent: return textured ? gmkPearlTex : gmkPearl;

@@ -6,10 +6,10 @@
 
 namespace {
 
-const char* const lightNames[TGlTfTemplateSet::ltCount] = {"point", "spot", "directional"};
-const char* const cameraNames[] = {"perspective", "orthographic"};
-constexpr int cameraCount = 2;
-const wchar_t* const templateExt = L".js";
+const char* const templateLightNames[TGlTfTemplateSet::ltCount] = {"point", "spot", "directional"};
+const char* const templateCameraNames[] = {"perspective", "orthographic"};
+constexpr int templateCameraCount = 2;
+const wchar_t* const templateFileExt = L".js";
 
 }  // namespace
 
@@ -27,12 +27,12 @@ bool TGlTfTemplateSet::loadMaterials(TWideString& error, TLogContext* log)
 
 bool TGlTfTemplateSet::loadLights(TWideString& error, TLogContext* log)
 {
-    return loadFiles("light_", lightNames, ltCount, firstLight, error, log);
+    return loadFiles("light_", templateLightNames, ltCount, firstLight, error, log);
 }
 
 bool TGlTfTemplateSet::loadCameras(TWideString& error, TLogContext* log)
 {
-    return loadFiles("cam_", cameraNames, cameraCount, firstCamera, error, log);
+    return loadFiles("cam_", templateCameraNames, templateCameraCount, firstCamera, error, log);
 }
 
 void TGlTfTemplateSet::loadColorOverrides(const TGlTfColorOverrideList::TColourLookup& colourOf)
@@ -43,20 +43,24 @@ void TGlTfTemplateSet::loadColorOverrides(const TGlTfColorOverrideList::TColourL
 
 const TWideStringList& TGlTfTemplateSet::materialTemplate(const TLDrawColor& colour, bool textured)
 {
-    const TWideString own = setFolder + TWideString(L"mat_colNr_") + TWideString(colour.code) + TWideString(templateExt);
+    const TWideString own =
+        setFolder + TWideString(L"mat_colNr_") + TWideString(colour.code) + TWideString(templateFileExt);
     if (fileExists(own.toUTF8()) && colourTemplate.loadFromFile(own)) return colourTemplate;
     const TGlTfColorOverride* record = overrideList.find(colour.code);
     if (record && record->kind < gmkCount) return lists[record->kind];
     return lists[autoGlTfMaterialKind(colour, textured)];
 }
 
-const char* TGlTfTemplateSet::lightTypeName(int type) { return type >= 0 && type < ltCount ? lightNames[type] : ""; }
+const char* TGlTfTemplateSet::lightTypeName(int type)
+{
+    return type >= 0 && type < ltCount ? templateLightNames[type] : "";
+}
 
 bool TGlTfTemplateSet::loadFiles(const char* prefix, const char* const* names, int count, int first,
                                  TWideString& error, TLogContext* log)
 {
     for (int i = 0; i < count; ++i) {
-        const TWideString path = setFolder + TWideString(prefix) + TWideString(names[i]) + TWideString(templateExt);
+        const TWideString path = setFolder + TWideString(prefix) + TWideString(names[i]) + TWideString(templateFileExt);
         const std::string pathBytes = path.toUTF8();
         if (logAdmits(logLevelProgress))
             logMsg(log, logLevelProgress, "Loading template file \"%s\".", pathBytes.c_str());

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr int shortDecimals = 3;
+constexpr int templateShortDecimals = 3;
 // The field of view keeps the double's shortest text, padded to 15 decimals.
-constexpr int fullDecimals = -1;
+constexpr int templateFovDecimals = -1;
 
 }  // namespace
 
@@ -56,7 +56,7 @@ TGlTfTemplateValues TGlTfTemplateValues::forCamera(int index, bool orthographic,
         out.set(L"%defXmag%", shortNumber(xmag));
         out.set(L"%defYmag%", shortNumber(ymag));
     } else {
-        out.set(L"%defYfov%", TWideString(yfov, fullDecimals, true, false));
+        out.set(L"%defYfov%", TWideString(yfov, templateFovDecimals, true, false));
     }
     out.set(L"%defZnear%", shortNumber(znear));
     out.set(L"%defZfar%", shortNumber(zfar > 0 ? zfar : 1.0));
@@ -79,7 +79,10 @@ TWideString TGlTfTemplateValues::fill(const TWideString& line) const
     return out;
 }
 
-TWideString TGlTfTemplateValues::shortNumber(double value) { return TWideString(value, shortDecimals, true, true); }
+TWideString TGlTfTemplateValues::shortNumber(double value)
+{
+    return TWideString(value, templateShortDecimals, true, true);
+}
 
 TWideString TGlTfTemplateValues::jsonText(const TWideString& text)
 {

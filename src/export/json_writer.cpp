@@ -5,16 +5,16 @@
 namespace {
 
 constexpr int jsonDecimals = 7;
-constexpr wchar_t firstPrintable = 0x20;
-const wchar_t hexDigits[] = L"0123456789abcdef";
+constexpr wchar_t jsonFirstPrintable = 0x20;
+const wchar_t jsonHexDigits[] = L"0123456789abcdef";
 
-wchar_t closingOf(wchar_t bracket) { return bracket == L'[' ? L']' : L'}'; }
+wchar_t jsonClosingOf(wchar_t bracket) { return bracket == L'[' ? L']' : L'}'; }
 
-bool isOpening(wchar_t bracket) { return bracket == L'{' || bracket == L'['; }
+bool isJsonOpening(wchar_t bracket) { return bracket == L'{' || bracket == L'['; }
 
-TWideString bracketText(wchar_t bracket) { return TWideString(std::wstring(1, bracket)); }
+TWideString jsonBracketText(wchar_t bracket) { return TWideString(std::wstring(1, bracket)); }
 
-TWideString keyPrefix(const TWideString& key) { return TWideString::quoted(key) + TWideString(L" : "); }
+TWideString jsonKeyPrefix(const TWideString& key) { return TWideString::quoted(key) + TWideString(L" : "); }
 
 }  // namespace
 
@@ -54,18 +54,20 @@ void TJsonWriter::addLine(const TWideString& text)
 
 void TJsonWriter::openKey(const TWideString& key, wchar_t bracket)
 {
-    if (!isOpening(bracket)) refuse(TWideString(L"an object or array opens with the bracket ") + bracketText(bracket));
+    if (!isJsonOpening(bracket))
+        refuse(TWideString(L"an object or array opens with the bracket ") + jsonBracketText(bracket));
     nextItem();
-    addLine(keyPrefix(key) + bracketText(bracket));
+    addLine(jsonKeyPrefix(key) + jsonBracketText(bracket));
     incLevel();
     brackets.push_back(bracket);
 }
 
 void TJsonWriter::open(wchar_t bracket)
 {
-    if (!isOpening(bracket)) refuse(TWideString(L"an object or array opens with the bracket ") + bracketText(bracket));
+    if (!isJsonOpening(bracket))
+        refuse(TWideString(L"an object or array opens with the bracket ") + jsonBracketText(bracket));
     nextItem();
-    addLine(bracketText(bracket));
+    addLine(jsonBracketText(bracket));
     incLevel();
     brackets.push_back(bracket);
 }
@@ -73,21 +75,21 @@ void TJsonWriter::open(wchar_t bracket)
 void TJsonWriter::close(wchar_t bracket)
 {
     if (brackets.empty()) {
-        refuse(TWideString(L"the bracket ") + bracketText(bracket) + TWideString(L" closes nothing"));
+        refuse(TWideString(L"the bracket ") + jsonBracketText(bracket) + TWideString(L" closes nothing"));
     } else {
-        if (closingOf(brackets.back()) != bracket)
-            refuse(TWideString(L"the bracket ") + bracketText(bracket) +
-                   TWideString(L" closes ") + bracketText(brackets.back()));
+        if (jsonClosingOf(brackets.back()) != bracket)
+            refuse(TWideString(L"the bracket ") + jsonBracketText(bracket) +
+                   TWideString(L" closes ") + jsonBracketText(brackets.back()));
         brackets.pop_back();
     }
     decLevel();
-    addLine(bracketText(bracket));
+    addLine(jsonBracketText(bracket));
 }
 
 void TJsonWriter::addKeyValue(const TWideString& key, const TWideString& value)
 {
     nextItem();
-    addLine(keyPrefix(key) + value);
+    addLine(jsonKeyPrefix(key) + value);
 }
 
 void TJsonWriter::addKeyInt(const TWideString& key, int value) { addKeyValue(key, TWideString(value)); }
@@ -136,10 +138,10 @@ void TJsonWriter::quote(TWideString& text)
         if (c == L'\\' || c == L'"') {
             out += L'\\';
             out += c;
-        } else if (c >= 0 && c < firstPrintable) {
+        } else if (c >= 0 && c < jsonFirstPrintable) {
             out += L"\\u00";
-            out += hexDigits[(c >> 4) & 0xF];
-            out += hexDigits[c & 0xF];
+            out += jsonHexDigits[(c >> 4) & 0xF];
+            out += jsonHexDigits[c & 0xF];
         } else {
             out += c;
         }
@@ -165,7 +167,7 @@ bool TJsonWriter::numberText(double value, TWideString& out)
 bool TJsonWriter::save(const TWideString& fileName)
 {
     if (!brackets.empty())
-        refuse(TWideString(L"the bracket ") + bracketText(brackets.back()) +
+        refuse(TWideString(L"the bracket ") + jsonBracketText(brackets.back()) +
                TWideString(L" is not closed"));
     return firstFault.isEmpty() && saveToFile(fileName);
 }

@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr wchar_t replacementChar = 0xFFFD;
-constexpr int fractionDigits = 15;
+constexpr wchar_t xmlReplacementChar = 0xFFFD;
+constexpr int xmlFractionDigits = 15;
 // Beyond this a double holds no fraction, and the shortest text of a whole
 // number would switch to exponent form.
-constexpr double wholeLimit = 9007199254740992.0;
+constexpr double xmlWholeLimit = 9007199254740992.0;
 
 // The characters XML 1.0 can hold at all.
 bool isXmlChar(wchar_t c)
@@ -35,7 +35,7 @@ bool isNameChar(wchar_t c)
            (u >= 0x300 && u <= 0x36F) || (u >= 0x203F && u <= 0x2040);
 }
 
-const wchar_t* characterReference(wchar_t c)
+const wchar_t* xmlCharacterReference(wchar_t c)
 {
     switch (c) {
     case L'&': return L"&#38;";
@@ -50,7 +50,7 @@ const wchar_t* characterReference(wchar_t c)
     }
 }
 
-TWideString quotedName(const TWideString& name) { return TWideString(L"\"") + name + TWideString(L"\""); }
+TWideString xmlQuotedName(const TWideString& name) { return TWideString(L"\"") + name + TWideString(L"\""); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void TXmlWriter::addDeclaration() { xmlLines.add(TWideString(L"<?xml version=\"1
 
 void TXmlWriter::openRoot(const TWideString& name, const TWideString& attrs)
 {
-    if (rootOpen || !openNames.empty()) refuse(TWideString(L"the root element ") + quotedName(name) +
+    if (rootOpen || !openNames.empty()) refuse(TWideString(L"the root element ") + xmlQuotedName(name) +
                                                TWideString(L" opens inside another element"));
     checkName(name);
     TWideString line = TWideString(L"<") + name;
@@ -85,11 +85,11 @@ void TXmlWriter::openTagAttrs(const TWideString& name, const TWideString& attrs,
 void TXmlWriter::closeTag(const TWideString& name)
 {
     if (openNames.empty()) {
-        refuse(TWideString(L"the closing tag of ") + quotedName(name) + TWideString(L" closes no open element"));
+        refuse(TWideString(L"the closing tag of ") + xmlQuotedName(name) + TWideString(L" closes no open element"));
     } else {
         if (!(openNames.back() == name))
-            refuse(TWideString(L"the closing tag of ") + quotedName(name) +
-                   TWideString(L" meets the open element ") + quotedName(openNames.back()));
+            refuse(TWideString(L"the closing tag of ") + xmlQuotedName(name) +
+                   TWideString(L" meets the open element ") + xmlQuotedName(openNames.back()));
         openNames.pop_back();
         if (openNames.empty()) rootOpen = false;
     }
@@ -105,7 +105,7 @@ void TXmlWriter::addTextElement(const TWideString& name, const TWideString& text
 void TXmlWriter::addTextElementAttrs(const TWideString& name, const TWideString& attrs, const TWideString& text)
 {
     openTagAttrs(name, attrs);
-    addLine(text);
+    addLine(xmlEscape(text));
     closeTag(name);
 }
 
@@ -135,15 +135,15 @@ void TXmlWriter::addAttrInt(TWideString& attrs, const TWideString& name, int val
 void TXmlWriter::addAttrDouble(TWideString& attrs, const TWideString& name, double value)
 {
     if (!std::isfinite(value)) {
-        refuse(TWideString(L"the attribute ") + quotedName(name) + TWideString(L" is no finite number"));
+        refuse(TWideString(L"the attribute ") + xmlQuotedName(name) + TWideString(L" is no finite number"));
         addAttr(attrs, name, TWideString(L"0"));
         return;
     }
-    if (std::fabs(value) < wholeLimit && value == std::trunc(value)) {
+    if (std::fabs(value) < xmlWholeLimit && value == std::trunc(value)) {
         addAttr(attrs, name, TWideString(static_cast<int64_t>(value)));
         return;
     }
-    addAttr(attrs, name, TWideString(value, std::fabs(value) < wholeLimit ? fractionDigits : 0, true, false));
+    addAttr(attrs, name, TWideString(value, std::fabs(value) < xmlWholeLimit ? xmlFractionDigits : 0, true, false));
 }
 
 TWideString TXmlWriter::xmlEscape(const TWideString& text)
@@ -151,8 +151,8 @@ TWideString TXmlWriter::xmlEscape(const TWideString& text)
     TWideString out;
     out.text.reserve(text.text.size());
     for (wchar_t c : text.text) {
-        if (const wchar_t* reference = characterReference(c)) out.text += reference;
-        else out.text += isXmlChar(c) ? c : replacementChar;
+        if (const wchar_t* reference = xmlCharacterReference(c)) out.text += reference;
+        else out.text += isXmlChar(c) ? c : xmlReplacementChar;
     }
     return out;
 }
@@ -163,7 +163,7 @@ TWideString TXmlWriter::xmlCommentText(const TWideString& text)
     out.text.reserve(text.text.size());
     for (wchar_t c : text.text) {
         if (c == L'-' && !out.text.empty() && out.text.back() == L'-') out.text += L' ';
-        out.text += isXmlChar(c) ? c : replacementChar;
+        out.text += isXmlChar(c) ? c : xmlReplacementChar;
     }
     return out;
 }
@@ -179,7 +179,7 @@ bool TXmlWriter::isXmlName(const TWideString& name)
 
 bool TXmlWriter::save(const TWideString& fileName)
 {
-    if (!openNames.empty()) refuse(TWideString(L"the element ") + quotedName(openNames.back()) +
+    if (!openNames.empty()) refuse(TWideString(L"the element ") + xmlQuotedName(openNames.back()) +
                                    TWideString(L" is not closed"));
     return firstFault.isEmpty() && xmlLines.saveToFile(fileName);
 }
@@ -192,7 +192,7 @@ void TXmlWriter::refuse(const TWideString& reason)
 bool TXmlWriter::checkName(const TWideString& name)
 {
     if (isXmlName(name)) return true;
-    refuse(quotedName(name) + TWideString(L" is no XML name"));
+    refuse(xmlQuotedName(name) + TWideString(L" is no XML name"));
     return false;
 }
 

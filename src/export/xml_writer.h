@@ -18,14 +18,17 @@ public:
     // The root element's opening line at depth 0. Its children start at depth
     // 0 as well, and its closeTag stands at depth 0.
     void openRoot(const TWideString& name, const TWideString& attrs);
-    // Appends the current indentation and the text as one line, as given.
+    // Appends the current indentation and the text as one line, as given
+    // (markup of the caller's own).
     void addLine(const TWideString& text);
     void openTag(const TWideString& name, bool selfClosing = false);
     void openTagAttrs(const TWideString& name, const TWideString& attrs, bool selfClosing = false);
     // Closes the innermost open element, which must have this name; the
     // closing line stands at the depth of its opening line.
     void closeTag(const TWideString& name);
-    // Three lines: the opening tag, the text one level deeper, the closing tag.
+    // Three lines: the opening tag, the text one level deeper, the closing
+    // tag. The text is escaped as attribute values are, so that a name such
+    // as an author's "Smith & Sons" keeps the document well-formed.
     void addTextElement(const TWideString& name, const TWideString& text);
     void addTextElementAttrs(const TWideString& name, const TWideString& attrs, const TWideString& text);
     // A comment: "<!-- " and the title, each line one level deeper, "-->".

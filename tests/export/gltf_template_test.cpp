@@ -36,9 +36,9 @@ using vornik::test::TempDir;
 
 const fs::path shippedSets = fs::path(VORNIK_SOURCE_DIR) / "resources" / "glTF";
 
-TWideString wide(const fs::path& path) { return TWideString(path.string(), true); }
+TWideString widePath(const fs::path& path) { return TWideString(path.string(), true); }
 
-TWideString folderText(const fs::path& path) { return wide(path) + TWideString(L"/"); }
+TWideString folderText(const fs::path& path) { return widePath(path) + TWideString(L"/"); }
 
 void writeSetFile(const fs::path& file, const std::string& text)
 {
@@ -59,7 +59,7 @@ void writeFullSet(const fs::path& folder)
     }
 }
 
-TLDrawColor colour(unsigned code, int finish, float alpha)
+TLDrawColor templateColour(unsigned code, int finish, float alpha)
 {
     TLDrawColor c;
     c.code = code;
@@ -72,7 +72,7 @@ TLDrawColor colour(unsigned code, int finish, float alpha)
     return c;
 }
 
-std::string firstLine(const TWideStringList& list) { return list.isEmpty() ? "" : list[0].toUTF8(); }
+std::string firstTemplateLine(const TWideStringList& list) { return list.isEmpty() ? "" : list[0].toUTF8(); }
 
 // The byte layout of one triangle with normals and texture coordinates, and
 // three indices padded to four bytes.
@@ -94,14 +94,14 @@ struct TTriangleBuffer {
     }
 };
 
-void addObject(TJsonWriter& json, const TWideStringList& lines, const TGlTfTemplateValues& values)
+void addTemplateObject(TJsonWriter& json, const TWideStringList& lines, const TGlTfTemplateValues& values)
 {
     json.open(L'{');
     for (int i = 0; i < lines.count(); ++i) json.addLine(values.fill(lines[i]));
     json.close(L'}');
 }
 
-void addView(TJsonWriter& json, int offset, int length, int target)
+void addTriangleView(TJsonWriter& json, int offset, int length, int target)
 {
     json.open(L'{');
     json.addKeyInt(L"buffer", 0);
@@ -111,7 +111,7 @@ void addView(TJsonWriter& json, int offset, int length, int target)
     json.close(L'}');
 }
 
-void addAccessor(TJsonWriter& json, int view, int componentType, const wchar_t* type, bool bounds)
+void addTriangleAccessor(TJsonWriter& json, int view, int componentType, const wchar_t* type, bool bounds)
 {
     json.open(L'{');
     json.addKeyInt(L"bufferView", view);
@@ -191,14 +191,15 @@ void writeDocument(TGlTfTemplateSet& set, const fs::path& file)
     for (int kind = 0; kind < gmkCount; ++kind) {
         const bool textured = kind >= gmkPlasticTex;
         const float rgba[] = {0.8f, 0.1f, 0.1f, 0.6f};
-        addObject(json, set.kindTemplate(kind),
+        addTemplateObject(json, set.kindTemplate(kind),
                   TGlTfTemplateValues::forMaterial(L"Trans \"Red\"", 4, rgba, textured ? 0 : -1));
     }
     json.close(L']');
     json.openKey(L"cameras", L'[');
-    addObject(json, set.cameraTemplate(false),
+    addTemplateObject(json, set.cameraTemplate(false),
               TGlTfTemplateValues::forCamera(0, false, 1.5, 0, 0, 0.7853981633974483, 0.1, 0));
-    addObject(json, set.cameraTemplate(true), TGlTfTemplateValues::forCamera(1, true, 1.5, 20, 10, 0, 0.1, 500));
+    addTemplateObject(json, set.cameraTemplate(true),
+                      TGlTfTemplateValues::forCamera(1, true, 1.5, 20, 10, 0, 0.1, 500));
     json.close(L']');
     json.openKey(L"extensions", L'{');
     json.openKey(L"KHR_lights_punctual", L'{');
@@ -206,7 +207,7 @@ void writeDocument(TGlTfTemplateSet& set, const fs::path& file)
     const float white[] = {1, 1, 1};
     for (int type = 0; type < TGlTfTemplateSet::ltCount; ++type) {
         const bool spot = type == TGlTfTemplateSet::ltSpot;
-        addObject(json, set.lightTemplate(type),
+        addTemplateObject(json, set.lightTemplate(type),
                   TGlTfTemplateValues::forLight(type, white, type, 1, -1, spot ? 0.3 : -1, spot ? 0.6 : -1));
     }
     json.close(L']');
@@ -230,19 +231,19 @@ void writeDocument(TGlTfTemplateSet& set, const fs::path& file)
     json.close(L'}');
     json.close(L']');
     json.openKey(L"bufferViews", L'[');
-    addView(json, TTriangleBuffer::positionsAt, 36, arrayBuffer);
-    addView(json, TTriangleBuffer::normalsAt, 36, arrayBuffer);
-    addView(json, TTriangleBuffer::uvsAt, 24, arrayBuffer);
-    addView(json, TTriangleBuffer::indicesAt, 6, indexBuffer);
+    addTriangleView(json, TTriangleBuffer::positionsAt, 36, arrayBuffer);
+    addTriangleView(json, TTriangleBuffer::normalsAt, 36, arrayBuffer);
+    addTriangleView(json, TTriangleBuffer::uvsAt, 24, arrayBuffer);
+    addTriangleView(json, TTriangleBuffer::indicesAt, 6, indexBuffer);
     json.close(L']');
     json.openKey(L"accessors", L'[');
-    addAccessor(json, 0, floatType, L"VEC3", true);
-    addAccessor(json, 1, floatType, L"VEC3", false);
-    addAccessor(json, 2, floatType, L"VEC2", false);
-    addAccessor(json, 3, shortType, L"SCALAR", false);
+    addTriangleAccessor(json, 0, floatType, L"VEC3", true);
+    addTriangleAccessor(json, 1, floatType, L"VEC3", false);
+    addTriangleAccessor(json, 2, floatType, L"VEC2", false);
+    addTriangleAccessor(json, 3, shortType, L"SCALAR", false);
     json.close(L']');
     json.close(L'}');
-    ASSERT_TRUE(json.save(wide(file))) << json.fault().toUTF8();
+    ASSERT_TRUE(json.save(widePath(file))) << json.fault().toUTF8();
     writeSetFile(file.parent_path() / "triangle.bin", TTriangleBuffer::bytes());
     vornik::test::writeCheckerPng(file.parent_path() / "checker.png");
 }
@@ -318,7 +319,7 @@ TEST(GlTfTemplates, ASetLoadsWhatItHoldsAndNamesTheFirstFileItLacks)
     TGlTfTemplateSet set(folderText(dir.path()), L"noSpot");
     TWideString error;
     set.loadLights(error, nullptr);
-    EXPECT_EQ(firstLine(set.lightTemplate(TGlTfTemplateSet::ltPoint)), "\"template\" : \"light_point\"");
+    EXPECT_EQ(firstTemplateLine(set.lightTemplate(TGlTfTemplateSet::ltPoint)), "\"template\" : \"light_point\"");
     EXPECT_TRUE(set.lightTemplate(TGlTfTemplateSet::ltDirectional).isEmpty());
 }
 
@@ -329,7 +330,7 @@ TEST(GlTfTemplates, ABlankTemplateIsKeptEmptyWithAWarning)
     writeSetFile(dir / "set" / "mat_rubber.js", "\"a\" : 1\n  \n\n");
     writeSetFile(dir / "set" / "mat_pearl.js", "  \n\t\n");
     vornik::test::TScopedLog log;
-    ASSERT_TRUE(log.open(wide(dir / "log.txt")));
+    ASSERT_TRUE(log.open(widePath(dir / "log.txt")));
     TGlTfTemplateSet set(folderText(dir.path()), L"set");
     TWideString error;
     ASSERT_TRUE(set.loadMaterials(error, nullptr)) << error.toUTF8();
@@ -347,7 +348,7 @@ TEST(GlTfTemplates, ABlankTemplateIsKeptEmptyWithAWarning)
     // An empty template gives an object without members.
     TJsonWriter json;
     json.open(L'[');
-    addObject(json, set.kindTemplate(gmkPearl), TGlTfTemplateValues());
+    addTemplateObject(json, set.kindTemplate(gmkPearl), TGlTfTemplateValues());
     json.close(L']');
     EXPECT_EQ(json.count(), 4);
     EXPECT_EQ(json[1].toUTF8(), " {");
@@ -445,11 +446,12 @@ TEST(GlTfTemplates, AMaterialTakesItsColoursFileThenItsOverrideThenItsFinish)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " finish " + std::to_string(c.finish) + " alpha " +
                      std::to_string(c.alpha) + (c.textured ? " textured" : ""));
-        EXPECT_EQ(firstLine(set.materialTemplate(colour(c.code, c.finish, c.alpha), c.textured)), c.first);
+        const TLDrawColor material = templateColour(c.code, c.finish, c.alpha);
+        EXPECT_EQ(firstTemplateLine(set.materialTemplate(material, c.textured)), c.first);
     }
     // The colour's own file is read afresh for every material.
     writeSetFile(dir / "set" / "mat_colNr_4.js", "\"own\" : \"changed\"\n");
-    EXPECT_EQ(firstLine(set.materialTemplate(colour(4, none, 1), false)), "\"own\" : \"changed\"");
+    EXPECT_EQ(firstTemplateLine(set.materialTemplate(templateColour(4, none, 1), false)), "\"own\" : \"changed\"");
 }
 
 TEST(GlTfTemplates, MaterialKindNamesAreFoundWhateverTheirCase)

@@ -33,7 +33,7 @@ struct TPovScene {
 };
 
 // A configuration file's lines, each behind the indentation of its place.
-std::string configFile(const fs::path& folder, const char* name, const std::string& indent = "")
+std::string povConfigFile(const fs::path& folder, const char* name, const std::string& indent = "")
 {
     std::ifstream in(folder / name);
     std::string out;
@@ -41,7 +41,7 @@ std::string configFile(const fs::path& folder, const char* name, const std::stri
     return out + "\n\n";
 }
 
-std::string boolText(bool value) { return value ? "true" : "false"; }
+std::string povBool(bool value) { return value ? "true" : "false"; }
 
 std::string optionsSection(const TPovScene& scene)
 {
@@ -49,12 +49,12 @@ std::string optionsSection(const TPovScene& scene)
            "#declare assumedGamma=1;\n"
            "#declare dstAspectRatio=image_width/image_height;\n"
            "#declare srcAspectRatio=1.3333333;\n"
-           "#declare doCorFOV=" + boolText(scene.corFOV) + ";\n"
+           "#declare doCorFOV=" + povBool(scene.corFOV) + ";\n"
            "#declare camOutputIdxOverride=-1;\n\n"
-           "#declare doRadiosity=" + boolText(scene.radiosity) + ";\n"
+           "#declare doRadiosity=" + povBool(scene.radiosity) + ";\n"
            "#declare doRadiosityHQ=false;\n\n"
            "#declare doFloor=true;\n#declare doSky=true;\n\n"
-           "#declare doSeams=" + boolText(scene.seams) + ";\n#declare seamSize=0.3;\n\n"
+           "#declare doSeams=" + povBool(scene.seams) + ";\n#declare seamSize=0.3;\n\n"
            "#declare minX=-40;\n#declare maxX=40;\n#declare minY=-60;\n#declare maxY=0;\n\n";
 }
 
@@ -92,8 +92,8 @@ std::string materialsSection(const TPovScene& scene, const fs::path& config)
 {
     std::string out;
     if (scene.colours) out += colourTable;
-    if (scene.images) out += std::string(imageTable) + configFile(config, "pngInfo.pov");
-    if (scene.colours) out += configFile(config, "colors.pov") + texMatDefines();
+    if (scene.images) out += std::string(imageTable) + povConfigFile(config, "pngInfo.pov");
+    if (scene.colours) out += povConfigFile(config, "colors.pov") + texMatDefines();
     return out;
 }
 
@@ -124,7 +124,7 @@ const char* const printMacro =
 
 std::string modelSection(const TPovScene& scene, const fs::path& config)
 {
-    std::string out = configFile(config, "seams.pov") + boxMesh(scene);
+    std::string out = povConfigFile(config, "seams.pov") + boxMesh(scene);
     if (scene.images) out += printMacro;
     out += "#declare sf_main_dot_ldr=union {\n";
     const char* const placements[][2] = {{"0,0,0", "ldMat4"}, {"30,-24,0", "ldMat47"},
@@ -154,7 +154,7 @@ const char* const lights =
 std::string cameraSection(const TPovScene& scene, const fs::path& config)
 {
     const char* const right = " //minus because LDraw and OpenGL are right handed while POV-Ray is left handed.\n";
-    std::string out = configFile(config, "corFOV.pov") + configFile(config, "corOrtho.pov") + "camera {\n";
+    std::string out = povConfigFile(config, "corFOV.pov") + povConfigFile(config, "corOrtho.pov") + "camera {\n";
     if (scene.orthographic) {
         out += std::string(" orthographic\n #local orthoWidth=160;\n #local orthoHeight=120;\n"
                            " right -x*corOrthoWidth(orthoWidth, orthoHeight)") + right +
@@ -167,9 +167,9 @@ std::string cameraSection(const TPovScene& scene, const fs::path& config)
 
 std::string sceneText(const TPovScene& scene, const fs::path& config)
 {
-    return optionsSection(scene) + configFile(config, "globalSettings.pov") + materialsSection(scene, config) +
-           modelSection(scene, config) + "#if (doFloor)\n" + configFile(config, "floor.pov", " ") + "#end\n\n" +
-           "#if (doSky)\n" + configFile(config, "sky.pov", " ") + "#end\n\n" + lights +
+    return optionsSection(scene) + povConfigFile(config, "globalSettings.pov") + materialsSection(scene, config) +
+           modelSection(scene, config) + "#if (doFloor)\n" + povConfigFile(config, "floor.pov", " ") + "#end\n\n" +
+           "#if (doSky)\n" + povConfigFile(config, "sky.pov", " ") + "#end\n\n" + lights +
            cameraSection(scene, config);
 }
 

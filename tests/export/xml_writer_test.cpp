@@ -109,6 +109,24 @@ TEST(XmlWriter, AttributeValuesReadBackAsGiven)
     }
 }
 
+TEST(XmlWriter, ElementTextReadsBackAsGiven)
+{
+    TXmlWriter writer;
+    writer.openTag(L"asset");
+    writer.addTextElement(L"author", L"Smith & Sons <toys>");
+    writer.addTextElement(L"unit", L"0.0004");
+    writer.closeTag(L"asset");
+    EXPECT_EQ(linesOf(writer), (std::vector<std::string>{"<asset>", " <author>", "  Smith &#38; Sons &#60;toys&#62;",
+                                                         " </author>", " <unit>", "  0.0004", " </unit>",
+                                                         "</asset>"}));
+    xmlDocPtr doc = parsed(textOf(writer));
+    ASSERT_NE(doc, nullptr);
+    xmlChar* author = xmlNodeGetContent(xmlDocGetRootElement(doc)->children->next);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(author)), "\n  Smith & Sons <toys>\n ");
+    xmlFree(author);
+    xmlFreeDoc(doc);
+}
+
 TEST(XmlWriter, AttributeListsSeparateByOneBlankAndAnEmptyListAddsNothing)
 {
     TXmlWriter writer;
@@ -229,7 +247,8 @@ TEST(XmlWriter, TheSavedFileHoldsEveryLineEndedByALineFeed)
     writer.openTagAttrs(L"e", attrs, true);
     writer.closeTag(L"r");
     ASSERT_TRUE(writer.save(TWideString(file.string(), true))) << writer.fault().toUTF8();
-    EXPECT_EQ(vornik::test::readBytes(file), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<r>\n<e name=\"\xC3\xA9t\xC3\xA9\"/>\n</r>\n");
+    EXPECT_EQ(vornik::test::readBytes(file),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<r>\n<e name=\"\xC3\xA9t\xC3\xA9\"/>\n</r>\n");
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ validator.validateBytes(new Uint8Array(fs.readFileSync(file)),
                         {uri: path.basename(file), maxIssues: 0, externalResourceFunction: readBeside})
   .then((report) => {
     const issues = report.issues;
-    console.log(`report errors ${issues.numErrors} warnings ${issues.numWarnings} infos ${issues.numInfos} hints ${issues.numHints}`);
+    console.log(`report errors ${issues.numErrors} warnings ${issues.numWarnings} ` +
+                `infos ${issues.numInfos} hints ${issues.numHints}`);
     for (const m of issues.messages)
       console.log(`${severities[m.severity]} ${m.code} ${m.pointer || '-'} ${m.message}`);
   }, (err) => { console.log(`failed ${err}`); process.exit(2); });
