@@ -14,7 +14,7 @@ bool isJsonOpening(wchar_t bracket) { return bracket == L'{' || bracket == L'[';
 
 TWideString jsonBracketText(wchar_t bracket) { return TWideString(std::wstring(1, bracket)); }
 
-TWideString jsonKeyPrefix(const TWideString& key) { return TWideString::quoted(key) + TWideString(L" : "); }
+TWideString jsonKeyPrefix(const TWideString& key) { return TJsonWriter::quoted(key) + TWideString(L" : "); }
 
 }  // namespace
 

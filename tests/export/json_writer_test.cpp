@@ -114,10 +114,13 @@ TEST(JsonWriter, StringsAreQuotedSoThatAReaderGetsThemBack)
         TJsonWriter writer;
         writer.open(L'{');
         writer.addKeyValue(L"name", text);
+        // A key is quoted the same way.
+        writer.addKeyInt(TWideString(c.text), 1);
         writer.close(L'}');
         JsonValue value;
         ASSERT_TRUE(JsonReader::parse(textOf(writer), value)) << textOf(writer);
         EXPECT_EQ(value["name"].text, c.readBack);
+        EXPECT_EQ(value[c.readBack].integer(), 1) << textOf(writer);
     }
 }
 
