@@ -58,14 +58,15 @@ void TXmlWriter::addDeclaration() { xmlLines.add(TWideString(L"<?xml version=\"1
 
 void TXmlWriter::openRoot(const TWideString& name, const TWideString& attrs)
 {
-    if (rootOpen || !openNames.empty()) refuse(TWideString(L"the root element ") + xmlQuotedName(name) +
-                                               TWideString(L" opens inside another element"));
+    if (!openNames.empty())
+        refuse(TWideString(L"the root element ") + xmlQuotedName(name) + TWideString(L" opens inside another element"));
+    countTopLevel(name);
     checkName(name);
     TWideString line = TWideString(L"<") + name;
     if (!attrs.isEmpty()) line += TWideString(L" ") + attrs;
     addLine(line + TWideString(L">"));
+    if (openNames.empty()) rootOpen = true;
     openNames.push_back(name);
-    rootOpen = openNames.size() == 1;
 }
 
 void TXmlWriter::addLine(const TWideString& text) { xmlLines.add(indent + text); }
@@ -74,6 +75,7 @@ void TXmlWriter::openTag(const TWideString& name, bool selfClosing) { openTagAtt
 
 void TXmlWriter::openTagAttrs(const TWideString& name, const TWideString& attrs, bool selfClosing)
 {
+    countTopLevel(name);
     checkName(name);
     TWideString line = TWideString(L"<") + name;
     if (!attrs.isEmpty()) line += TWideString(L" ") + attrs;
@@ -194,6 +196,12 @@ bool TXmlWriter::checkName(const TWideString& name)
     if (isXmlName(name)) return true;
     refuse(xmlQuotedName(name) + TWideString(L" is no XML name"));
     return false;
+}
+
+void TXmlWriter::countTopLevel(const TWideString& name)
+{
+    if (openNames.empty() && ++topLevelElements > 1)
+        refuse(TWideString(L"the element ") + xmlQuotedName(name) + TWideString(L" stands beside the document's root"));
 }
 
 void TXmlWriter::raise(const TWideString& name)

@@ -4,7 +4,8 @@
 // It holds no tree: the caller nests the elements and the writer checks that
 // every close matches the open element. Whatever it cannot write as valid
 // XML (a name that is no XML name, a close that matches nothing, a number
-// that is not finite, an element left open) it refuses: the first refusal is
+// that is not finite, an element left open, a second top-level element) it
+// refuses: the first refusal is
 // kept as the writer's fault, and a faulted document is never saved.
 #include <vector>
 
@@ -67,6 +68,8 @@ public:
 private:
     void refuse(const TWideString& reason);
     bool checkName(const TWideString& name);
+    // A document has one element at its top level, the root.
+    void countTopLevel(const TWideString& name);
     void raise(const TWideString& name);
 
     TWideString indent;
@@ -74,5 +77,6 @@ private:
     // Names of the open elements, the root (when there is one) first.
     std::vector<TWideString> openNames;
     bool rootOpen = false;
+    int topLevelElements = 0;
     TWideString firstFault;
 };

@@ -131,14 +131,15 @@ TEST(XmlWriter, AttributeListsSeparateByOneBlankAndAnEmptyListAddsNothing)
 {
     TXmlWriter writer;
     TWideString attrs;
-    writer.openTagAttrs(L"a", attrs, true);
     writer.openTagAttrs(L"b", attrs);
+    writer.openTagAttrs(L"a", attrs, true);
     writer.addAttr(attrs, L"id", L"x");
     writer.addAttrInt(attrs, L"count", -12);
     writer.addTextElementAttrs(L"c", attrs, L"0");
     writer.closeTag(L"b");
-    EXPECT_EQ(linesOf(writer),
-              (std::vector<std::string>{"<a/>", "<b>", " <c id=\"x\" count=\"-12\">", "  0", " </c>", "</b>"}));
+    EXPECT_EQ(linesOf(writer), (std::vector<std::string>{"<b>", " <a/>", " <c id=\"x\" count=\"-12\">", "  0",
+                                                         " </c>", "</b>"}));
+    EXPECT_TRUE(writer.fault().isEmpty()) << writer.fault().toUTF8();
 }
 
 TEST(XmlWriter, NumbersTakeTheirFixedForms)
@@ -222,6 +223,10 @@ TEST(XmlWriter, RefusesWhatWouldMakeTheDocumentInvalid)
          [](TXmlWriter& w) { TWideString a; w.addAttrDouble(a, L"nan", std::nan("")); w.openTagAttrs(L"e", a, true); },
          "\"nan\""},
         {"a second root", [](TXmlWriter& w) { w.openRoot(L"r", L""); w.openRoot(L"s", L""); }, "\"s\""},
+        {"an element beside the root",
+         [](TXmlWriter& w) { w.openTag(L"a", true); w.openTag(L"b"); w.closeTag(L"b"); }, "\"b\""},
+        {"an element after the root's close",
+         [](TXmlWriter& w) { w.openRoot(L"r", L""); w.closeTag(L"r"); w.openTag(L"c", true); }, "\"c\""},
     };
     vornik::test::TempDir dir;
     for (const auto& c : cases) {
