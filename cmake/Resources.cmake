@@ -74,3 +74,9 @@ vornik_seed_archive(scripts "the scripts")
 # The example models, made of official parts; the scripted ones have their
 # model script beside them.
 vornik_seed_archive(examples "the example models")
+# The glTF template sets: the "default" set's material, light and camera
+# templates and its colour overrides file, which holds only how to write one.
+vornik_seed_archive(glTF "the glTF template sets")
+# The POV-Ray configurations: the "default" one's global settings, material
+# macros, seams, floor, sky and camera corrections.
+vornik_seed_archive(povray "the POV-Ray configurations")

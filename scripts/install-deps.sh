@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package vornik needs to build, run, test and benchmark.
-# Packages already present are skipped, so running it again is cheap.
+# Installs every Debian package vornik needs to build, run, test and benchmark,
+# and the glTF validator from npm, which Debian does not package.
+# What is already present is skipped, so running it again is cheap.
 set -euo pipefail
 
 packages=(
@@ -24,6 +25,9 @@ packages=(
   libxml2-dev opencollada-tools
   # xmllint, which checks the Collada exports against the schema's types
   libxml2-utils
+  # the outside judges of the other exports: POV-Ray renders the scenes,
+  # assimp reads the Collada files back, node runs the glTF validator
+  povray assimp-utils nodejs
   # the font the text tests compare against FreeType's own rendering
   fonts-dejavu-core
   # peak memory of each benchmark process
@@ -38,9 +42,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# Debian's nodejs comes without npm; other builds of node bring their own.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
 fi
 
 sudo_cmd=()
@@ -48,7 +52,24 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The Khronos glTF validator, kept in a folder of its own where the tests
+# look for it (tests/support/gltf_validator_verdict.h), so that the tests
+# never reach the network. The version is fixed so that every machine
+# judges the same way.
+gltf_validator_version=2.0.0-dev.3.10
+gltf_validator_dir=/usr/local/lib/gltf-validator
+installed_version=$(node -p "require('$gltf_validator_dir/node_modules/gltf-validator/package.json').version" \
+  2>/dev/null || true)
+if [ "$installed_version" != "$gltf_validator_version" ]; then
+  echo "Installing: gltf-validator $gltf_validator_version"
+  "${sudo_cmd[@]}" mkdir -p "$gltf_validator_dir"
+  "${sudo_cmd[@]}" npm install --prefix "$gltf_validator_dir" --no-audit --no-fund --silent \
+    "gltf-validator@$gltf_validator_version"
+fi

@@ -1,0 +1,4 @@
+"name" : "%defName%",
+"type" : "%defType%",
+"color" : [%defR%, %defG%, %defB%],
+"intensity" : %defIntensity%

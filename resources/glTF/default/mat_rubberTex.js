@@ -1,0 +1,10 @@
+"name" : "%defName%",
+"pbrMetallicRoughness" : {
+ "baseColorFactor" : [%defR%, %defG%, %defB%, 1],
+ "baseColorTexture" : {
+  "index" : %texIdx%
+ },
+ "metallicFactor" : 0,
+ "roughnessFactor" : 0.9
+},
+"doubleSided" : %defDoubleSided%

@@ -1,0 +1,14 @@
+// Fake seams: a part shrinks about its centre by the seam width in every
+// direction it is wider than twice that width, so that neighbouring parts
+// show a thin gap between them.
+#macro sfSeamFactor(sfWidth)
+ select(sfWidth-2*seamSize, 1, 1, (sfWidth-seamSize)/sfWidth)
+#end
+
+#macro sfSeam(sfMin, sfMax)
+ #local sfSize=sfMax-sfMin;
+ #local sfCentre=(sfMin+sfMax)/2;
+ translate -sfCentre
+ scale <sfSeamFactor(sfSize.x), sfSeamFactor(sfSize.y), sfSeamFactor(sfSize.z)>
+ translate sfCentre
+#end
