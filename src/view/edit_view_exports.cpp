@@ -5,6 +5,7 @@
 #include "base/logger.h"
 #include "base/text_helpers.h"
 #include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
 #include "export/opengl_exporter.h"
 #include "export/scene_exporter.h"
 #include "view/edit_view.h"
@@ -30,15 +31,17 @@ bool mayReplace(const TWideString& name)
 // export runs while it does.
 bool runExport(TEditView& view, TExportOptions& options, TExporter& exporter)
 {
-    if (!envMan || !envMan->runExportOptionsDlg(options) || !mayReplace(options.fileName)) return false;
+    if (!envMan || !options.execDialog(nullptr)) return false;
+    const TWideString path = options.exportPath(view.session ? view.session->subFile : nullptr);
+    if (!mayReplace(path)) return false;
     TViewExportSource source(view);
     editMan->exportRunning = true;
-    const bool done = exporter.run(source);
+    const bool done = exporter.run(source, path);
     editMan->exportRunning = false;
     return done;
 }
 
-bool exportScene(TEditView& view, TSceneExportOptions& options)
+bool exportScene(TEditView& view, TTemplateExportOptions& options)
 {
     TSceneExporter exporter(options);
     return runExport(view, options, exporter);

@@ -1,6 +1,7 @@
 // The Collada export of real models in the real program: the export command
-// (on a key of its own) opens the real export dialog, whose file name field
-// and OK button the scripted answers work; the file written is valid for
+// (on a key of its own) says the export is incomplete, then opens the real
+// export dialog, whose destination fields and "Export" button the scripted
+// answers work; the file written is valid for
 // the OpenCOLLADA validator and for xmllint against the COLLADA 1.4.1
 // schema, which also checks the types of its names. Exported again to the
 // same name, kept from the last export, the program asks before it replaces
@@ -82,7 +83,9 @@ TEST_P(VornikExport, TheColladaFileOfARealModelIsValidAndIsReplacedOnlyWhenAllow
     const fs::path exported = home.path() / "out" / (model.stem().string() + ".dae");
     fs::create_directories(exported.parent_path());
     ASSERT_NO_FATAL_FAILURE(
-        start(dataDir, model, "dialog accept fileName=\"" + exported.string() + "\"\ndialog accept\nconfirm no\n"));
+        start(dataDir, model,
+              "message ok\ndialog accept dstDir=\"" + exported.parent_path().string() + "\" baseName=\"" +
+                  exported.stem().string() + "\"\nmessage ok\ndialog accept\nconfirm no\n"));
 
     const std::string done = "\"" + exported.string() + "\" successfully exported.";
     ASSERT_TRUE(pressKey("F7"));
