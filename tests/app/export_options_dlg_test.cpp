@@ -178,7 +178,8 @@ TEST_F(ExportOptionsDialog, EachWayOutOfTheDialogKeepsItsShareOfTheEdits)
         answer("message ok\n");
         answer(c.answers);
         EXPECT_EQ(options.execDialog(nullptr), c.exported);
-        EXPECT_EQ(script.asked.front().text, "The collada export is incomplete, it might be removed in a future version.");
+        EXPECT_EQ(script.asked.front().text,
+                  "The collada export is incomplete, it might be removed in a future version.");
         EXPECT_DOUBLE_EQ(options.seamSize, c.seamSize);
         EXPECT_EQ(options.doSeams, c.doSeams);
         EXPECT_EQ(options.dstDir.toUTF8(), c.dstDir);
@@ -341,7 +342,9 @@ TEST_F(ExportOptionsDialog, PovRayIncludeListIsEditedInTheDialogAndStoredOnClose
         SCOPED_TRACE(c.words);
         clearAnswers();
         TPovRayExportOptions edited(false);
-        for (int i = 0; i < options.inclFiles.count(); i++) edited.addInclude(options.inclFiles[i], options.insertPointOf(i));
+        for (int i = 0; i < options.inclFiles.count(); i++) {
+            edited.addInclude(options.inclFiles[i], options.insertPointOf(i));
+        }
         answer((std::string("dialog discard ") + c.words + (c.refused ? "" : " close=") + "\n").c_str());
         EXPECT_FALSE(edited.execDialog(&view));
         EXPECT_EQ(script.failures, c.refused);

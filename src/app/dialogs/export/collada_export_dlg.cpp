@@ -40,7 +40,9 @@ void TColladaExportDlg::controlsIO(bool store)
 bool TColladaExportDlg::execute(wxWindow* parent, TTemplateExportDlgRecord& options)
 {
     if (!toolkitCanShow("dialog")) return false;
-    if (envMan) envMan->runMessage(TWideString("The collada export is incomplete, it might be removed in a future version."));
+    if (envMan) {
+        envMan->runMessage(TWideString("The collada export is incomplete, it might be removed in a future version."));
+    }
     TColladaExportDlg dialog(parent, &options);
     return dialog.run();
 }

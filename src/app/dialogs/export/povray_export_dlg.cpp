@@ -147,7 +147,8 @@ wxPanel* TPovRayExportDlg::buildIncludePage(wxNotebook* pages)
     incFileLabel = addRow(page, grid, "Filename", fileRow);
     incLocation = new wxChoice(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0, wxDefaultValidator,
                                "incLocation");
-    incLocation->SetToolTip(wxGetTranslation("Indicated where to insert the include statement inside the main pov script."));
+    incLocation->SetToolTip(
+        wxGetTranslation("Indicated where to insert the include statement inside the main pov script."));
     incLocationLabel = addRow(page, grid, "Include location", incLocation);
 
     incList = new wxListCtrl(page, wxID_ANY, wxDefaultPosition, wxDefaultSize,
