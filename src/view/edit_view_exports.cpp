@@ -2,6 +2,7 @@
 // then the exporter run with the view as its source.
 #include "app/shell/env_manager.h"
 #include "base/file_utils.h"
+#include "base/folder_paths.h"
 #include "base/logger.h"
 #include "base/text_helpers.h"
 #include "edit/edit_manager.h"
@@ -34,6 +35,9 @@ bool runExport(TEditView& view, TExportOptions& options, TExporter& exporter)
     if (!envMan || !options.execDialog(nullptr)) return false;
     const TWideString path = options.exportPath(view.session ? view.session->subFile : nullptr);
     if (!mayReplace(path)) return false;
+    // The default destination is a folder named after the document, made
+    // by the first export into it.
+    makeDirs(path, false);
     TViewExportSource source(view);
     editMan->exportRunning = true;
     const bool done = exporter.run(source, path);

@@ -185,14 +185,16 @@ TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
                  {"glTF", &TEditView::exportGlTf, edits.glTfExportOptions}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // A folder cannot be replaced by a file, nor can a file be made in a missing folder.
+        // A folder cannot be replaced by a file, nor can a file be made where
+        // a file stands in for its folder.
         const std::string taken = std::string("taken") + c.options.fileExtension();
         std::filesystem::create_directory(dir / taken);
         acceptWith(c.options, taken.c_str());
         answers.add("confirm", "yes");
         EXPECT_FALSE(((*view).*c.run)());
         EXPECT_TRUE(std::filesystem::is_directory(dir / taken));
-        acceptWith(c.options, "missing/file");
+        std::ofstream(dir / "blocker") << "a file";
+        acceptWith(c.options, "blocker/file");
         EXPECT_FALSE(((*view).*c.run)());
         // No base name at all is refused by the dialog, which the user then closes.
         c.options.baseName = TWideString();
@@ -262,6 +264,27 @@ TEST_F(ViewExportsTest, ExportFrameAnswersAreReadOrRefused)
         EXPECT_EQ(env.asked.back().first, "Export frame size / aspect ratio");
         EXPECT_EQ(env.asked.back().second, before);
     }
+}
+
+// The default destination of the scene formats is a folder named after the
+// document, which the first export makes.
+TEST_F(ViewExportsTest, AMissingDestinationFolderIsMade)
+{
+    const struct {
+        const char* name;
+        bool (TEditView::*run)();
+        TExportOptions& options;
+    } cases[] = {{"image", &TEditView::exportOpenGL, edits.openGLExportOptions},
+                 {"Collada", &TEditView::exportCollada, edits.colladaExportOptions},
+                 {"glTF", &TEditView::exportGlTf, edits.glTfExportOptions}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        acceptWith(c.options, "view");
+        c.options.dstDir = TWideString((dir / "made" / c.name).string() + "/", true);
+        EXPECT_TRUE(((*view).*c.run)());
+        EXPECT_TRUE(std::filesystem::exists(dir / "made" / c.name / (std::string("view") + c.options.fileExtension())));
+    }
+    EXPECT_EQ(answers.failures, 0);
 }
 
 TEST_F(ViewExportsTest, ExportCommandsRunOnTheActiveView)
