@@ -18,5 +18,6 @@ public:
     // The environment's glTF configuration folder.
     TWideString getTemplateDir() const override;
 
+    // The exporter asks before it replaces an output file.
     bool askOverwrite = true;
 };

@@ -23,6 +23,9 @@ public:
     int insertPointOf(int index) const;
     void addInclude(const TWideString& fileName, int insertPoint);
 
+    // The exporter asks before it replaces an output file.
+    bool askOverwrite = true;
+
 protected:
     // The configuration set's name loses its outer blanks and final "/";
     // a negative seam width is none.

@@ -31,5 +31,4 @@ public:
     bool doAA = true;
     bool doSeams = true;
     bool doCorFOV = true;
-    bool askOverwrite = true;
 };
