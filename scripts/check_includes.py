@@ -27,7 +27,7 @@ LAYERS = [
     ("model", ["ldraw/lines", "ldraw/documents", "library"],
      "the line model, documents and the library manager; no toolkit or OpenGL"),
     ("render", ["render"], "meshes, GL objects, text, cameras and picking"),
-    ("shell", ["app/shell", "app/gl", "app/theme", "app/images", "app/ipc", "app/dialogs/kit", "app/dialogs/items",
+    ("shell", ["app/shell", "app/gl", "app/theme", "app/images", "app/ipc", "app/dialogs/kit", "app/dialogs/items", "app/dialogs/export",
                "app/dialogs/flex", "app/dialogs/library", "app/dialogs/prefs", "app/dialogs/snap",
                "app/dialogs/bins", "app/dialogs/script"],
      "the toolkit's layer in rooms: the environment, main frame, input and layout; the GL windows and canvas; "

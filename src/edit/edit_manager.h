@@ -20,8 +20,10 @@
 #include "edit/move_stepping_list.h"
 #include "edit/rotate_stepping_list.h"
 #include "edit/work_part.h"
-#include "export/image_export_options.h"
-#include "export/scene_export_options.h"
+#include "export/collada_export_options.h"
+#include "export/gltf_export_options.h"
+#include "export/opengl_export_options.h"
+#include "export/povray_export_options.h"
 #include "ldraw/documents/shadow_header_cfg.h"
 
 class TActionList;
@@ -239,10 +241,15 @@ public:
     TMoveSel2NewSfOptions moveSel2NewSfOptions;   // "moveSel2NewSfOptionsDlg"
     bool exportRunning = false;
     // The export options of the editing views, each kept in its own group.
-    TImageExportOptions openGLExportOptions{ekOpenGLImage};   // "viewOpenGLExport"
-    TImageExportOptions povExportOptions{ekPovRay};           // "viewPovExport"
-    TSceneExportOptions colladaExportOptions{ekCollada};      // "viewColladaExport"
-    TSceneExportOptions glTfExportOptions{ekGlTf};            // "viewGlTfExportOptions"
+    TOpenGLExportOptions openGLExportOptions{false};   // "viewOpenGLExport"
+    TPovRayExportOptions povExportOptions{false};      // "viewPovExport", include files in "viewPovExportIncl"
+    TColladaExportOptions colladaExportOptions;        // "viewColladaExport"
+    TGlTfExportOptions glTfExportOptions{false};       // "viewGlTfExportOptions"
+    // The animation exports' options; kept here, as the animation manager
+    // sits below the exporters.
+    TOpenGLExportOptions aniOpenGLExportOptions{true};   // "aniOpenGLExport"
+    TPovRayExportOptions aniPovExportOptions{true};      // "aniPovExport", include files in "aniPovExportIncl"
+    TGlTfExportOptions aniGlTfExportOptions{true};       // "aniGlTfExport"
 
     // Settings of the "editing" group.
     TWideString defAuthor;          // real name

@@ -3,6 +3,7 @@
 // move-to-new-sub-model command, read and written by one routine in the
 // order the file keeps them; and the operations that change one setting.
 #include <algorithm>
+#include <utility>
 
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
@@ -232,12 +233,14 @@ void TEditManager::settingsIO(TIniFile& file, bool load, bool freshCfg)
     sessionStateIO(settingsLineGroup(file, "editingSessionDefState"), defSessionState, load);
     if (!load) storeSessionState(lastSessionState);
     sessionStateIO(settingsLineGroup(file, "editingSessionLastState"), lastSessionState, load);
-    for (TExportOptions* options : {static_cast<TExportOptions*>(&openGLExportOptions),
-                                    static_cast<TExportOptions*>(&povExportOptions),
-                                    static_cast<TExportOptions*>(&colladaExportOptions),
-                                    static_cast<TExportOptions*>(&glTfExportOptions)}) {
-        options->cfgIO(file, load);
-    }
+    const std::pair<TExportOptions*, const char*> exportGroups[] = {{&openGLExportOptions, "viewOpenGLExport"},
+                                                                     {&povExportOptions, "viewPovExport"},
+                                                                     {&colladaExportOptions, "viewColladaExport"},
+                                                                     {&glTfExportOptions, "viewGlTfExportOptions"},
+                                                                     {&aniOpenGLExportOptions, "aniOpenGLExport"},
+                                                                     {&aniPovExportOptions, "aniPovExport"},
+                                                                     {&aniGlTfExportOptions, "aniGlTfExport"}};
+    for (const auto& [options, group] : exportGroups) options->cfgIO(file, load, TWideString(group));
 
     // The options the move-to-new-sub-file command asks with.
     TMoveSel2NewSfOptions& moveOptions = moveSel2NewSfOptions;

@@ -49,13 +49,13 @@ void TExporter::addSkinRefsState(TLDLine* line, TLDSubFile* donor, const std::st
     skinRefsStates.push_back({line, donor, stateName, placements, visible});
 }
 
-bool TExporter::run(TExportSource& source)
+bool TExporter::run(TExportSource& source, const TWideString& path)
 {
-    if (!options || options->fileName.isEmpty()) {
-        logText(nullptr, logLevelError, "Export failed, no file name was given.");
+    if (!options) {
+        logText(nullptr, logLevelError, "Export failed, it has no settings.");
         return false;
     }
-    const std::string fileName = options->fileName.toUTF8();
+    const std::string fileName = path.toUTF8();
     const bool done = exportTo(source, fileName);
     if (logAdmits(done ? logLevelInfo : logLevelError)) {
         logMsg(nullptr, done ? logLevelInfo : logLevelError,

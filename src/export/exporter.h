@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/grow_array.h"
+#include "base/wide_string.h"
 #include "ldraw/documents/dependency_sink.h"
 
 class TExportOptions;
@@ -29,9 +30,10 @@ public:
     void addSkinRefsState(TLDLine* line, TLDSubFile* donor, const std::string& stateName,
                           const std::vector<TMatrix>& placements, bool visible) override;
 
-    // Exports the source into the options' file; true on success. A job
-    // without options, or whose options name no file, fails with a log line.
-    bool run(TExportSource& source);
+    // Exports the source into the file (the options' destination expanded
+    // for the source's document); true on success. A job without options
+    // fails with a log line.
+    bool run(TExportSource& source, const TWideString& path);
 
     // One state of a line that shows a generated mesh.
     struct TGenMeshState {

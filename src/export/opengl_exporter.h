@@ -3,15 +3,15 @@
 // options' size and the picture is written as a PNG file.
 #include "export/exporter.h"
 
-class TImageExportOptions;
+class TOpenGLExportOptions;
 
 class TOpenGLExporter : public TExporter {
 public:
-    explicit TOpenGLExporter(const TImageExportOptions& imageOptions);
+    explicit TOpenGLExporter(const TOpenGLExportOptions& imageOptions);
 
 protected:
     bool exportTo(TExportSource& source, const std::string& fileName) override;
 
 private:
-    const TImageExportOptions& imageOptions;
+    const TOpenGLExportOptions& imageOptions;
 };

@@ -5,9 +5,9 @@
 #include "export/export_scene.h"
 #include "export/export_source.h"
 #include "export/gltf_writer.h"
-#include "export/scene_export_options.h"
+#include "export/template_export_options.h"
 
-TSceneExporter::TSceneExporter(const TSceneExportOptions& sceneOptions)
+TSceneExporter::TSceneExporter(const TTemplateExportOptions& sceneOptions)
     : TExporter(&sceneOptions), sceneOptions(sceneOptions)
 {
 }
@@ -21,11 +21,10 @@ bool TSceneExporter::exportTo(TExportSource& source, const std::string& fileName
         }
         return false;
     }
-    TSceneExportOptions checked = sceneOptions;
-    checked.checkValues();
-    switch (checked.kind) {
-    case ekCollada: return writeColladaFile(fileName, scene, checked.scale);
-    case ekGlTf: return writeGlTfFile(fileName, scene, checked.scale);
+    // The dialog's "Export" checked the record.
+    switch (sceneOptions.kind) {
+    case ekCollada: return writeColladaFile(fileName, scene, sceneOptions.scale);
+    case ekGlTf: return writeGlTfFile(fileName, scene, sceneOptions.scale);
     default: return false;
     }
 }

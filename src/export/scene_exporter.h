@@ -3,16 +3,16 @@
 // in one of the scene formats (Collada or glTF).
 #include "export/exporter.h"
 
-class TSceneExportOptions;
+class TTemplateExportOptions;
 
 class TSceneExporter : public TExporter {
 public:
     // The options' kind picks the format.
-    explicit TSceneExporter(const TSceneExportOptions& sceneOptions);
+    explicit TSceneExporter(const TTemplateExportOptions& sceneOptions);
 
 protected:
     bool exportTo(TExportSource& source, const std::string& fileName) override;
 
 private:
-    const TSceneExportOptions& sceneOptions;
+    const TTemplateExportOptions& sceneOptions;
 };

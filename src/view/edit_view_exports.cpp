@@ -2,9 +2,11 @@
 // then the exporter run with the view as its source.
 #include "app/shell/env_manager.h"
 #include "base/file_utils.h"
+#include "base/folder_paths.h"
 #include "base/logger.h"
 #include "base/text_helpers.h"
 #include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
 #include "export/opengl_exporter.h"
 #include "export/scene_exporter.h"
 #include "view/edit_view.h"
@@ -30,15 +32,20 @@ bool mayReplace(const TWideString& name)
 // export runs while it does.
 bool runExport(TEditView& view, TExportOptions& options, TExporter& exporter)
 {
-    if (!envMan || !envMan->runExportOptionsDlg(options) || !mayReplace(options.fileName)) return false;
+    if (!envMan || !options.execDialog(nullptr)) return false;
+    const TWideString path = options.exportPath(view.session ? view.session->subFile : nullptr);
+    if (!mayReplace(path)) return false;
+    // The default destination is a folder named after the document, made
+    // by the first export into it.
+    makeDirs(path, false);
     TViewExportSource source(view);
     editMan->exportRunning = true;
-    const bool done = exporter.run(source);
+    const bool done = exporter.run(source, path);
     editMan->exportRunning = false;
     return done;
 }
 
-bool exportScene(TEditView& view, TSceneExportOptions& options)
+bool exportScene(TEditView& view, TTemplateExportOptions& options)
 {
     TSceneExporter exporter(options);
     return runExport(view, options, exporter);

@@ -25,7 +25,7 @@
 #include "base/event_hub.h"
 #include "base/file_change_notice.h"
 #include "edit/stepping_preset_copies.h"
-#include "export/image_export_options.h"
+#include "export/opengl_export_options.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"
 #include "ldraw/documents/shadow_header_cfg.h"
@@ -446,8 +446,8 @@ TEST_F(DialogGatewayTest, GridSteppingShadowHeaderAndMissingFilesDialogsTakeThei
 // dialog answers as the user closing it then would.
 TEST_F(DialogGatewayTest, AnAnswerTheRealDialogRefusesIsRefused)
 {
-    TImageExportOptions image(ekOpenGLImage);
-    image.fileName = TWideString("/tmp/kept.png");
+    TOpenGLExportOptions image(false);
+    image.dstDir = TWideString("/tmp/kept/");
     TWideStringList options;
     options.add(TWideString("Open"));
     options.add(TWideString("Reference"));
@@ -457,7 +457,7 @@ TEST_F(DialogGatewayTest, AnAnswerTheRealDialogRefusesIsRefused)
     wheel.name = TWideString("wheel.dat");
     TMissingDepsList missing;
     missing.add(&user, &wheel);
-    auto exportDialog = [&] { return env.runExportOptionsDlg(image); };
+    auto exportDialog = [&] { return env.runOpenGLExportDlg(image); };
     auto choice = [&] { return env.runChoice(TWideString(), TWideString("What now?"), options) >= 0; };
     auto list = [&] { return env.runListDlg(options, TWideString("Results"), true, nullptr); };
     auto missingFiles = [&] {
@@ -469,10 +469,9 @@ TEST_F(DialogGatewayTest, AnAnswerTheRealDialogRefusesIsRefused)
         std::function<bool()> run;
         int failures;   // answers that found no control to work
     } cases[] = {
-        {"dialog accept width=0\ndialog discard\n", exportDialog, 0},
-        {"dialog accept height=12px\ndialog discard\n", exportDialog, 0},
-        {"dialog accept fileName=\" kept.png\"\ndialog discard\n", exportDialog, 0},
-        {"dialog accept fileName=\ndialog discard\n", exportDialog, 0},
+        {"dialog accept baseName=\nmessage ok\ndialog discard\n", exportDialog, 0},
+        {"dialog accept transparent=1\nconfirm no\ndialog discard\n", exportDialog, 0},
+        {"dialog accept fps=25\n", exportDialog, 1},
         {"dialog accept scale=2\n", exportDialog, 1},
         {"choice select 2\n", choice, 0},
         {"list pick 2\n", list, 0},
@@ -482,15 +481,17 @@ TEST_F(DialogGatewayTest, AnAnswerTheRealDialogRefusesIsRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answers);
         script.failures = 0;
+        // "Export" stores what was typed before it refuses it.
+        image.baseName = TWideString("kept");
         answer(c.answers);
         EXPECT_FALSE(c.run());
         EXPECT_TRUE(script.queue.empty());
         EXPECT_EQ(script.failures, c.failures);
         EXPECT_EQ(env.modalCount, 0);
     }
-    EXPECT_EQ(image.fileName.toUTF8(), "/tmp/kept.png");
-    EXPECT_EQ(image.width, TImageExportOptions::defaultWidth);
-    EXPECT_EQ(image.height, TImageExportOptions::defaultHeight);
+    EXPECT_EQ(image.dstDir.toUTF8(), "/tmp/kept/");
+    EXPECT_EQ(image.fps, 0);
+    EXPECT_EQ(image.width, TOpenGLExportOptions::defaultWidth);
 }
 
 TEST_F(DialogGatewayTest, TextViewTakesItsAnswer)

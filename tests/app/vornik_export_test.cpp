@@ -1,10 +1,12 @@
-// The Collada export of real models in the real program: the export command
-// (on a key of its own) opens the real export dialog, whose file name field
-// and OK button the scripted answers work; the file written is valid for
+// The Collada and the picture export of real models in the real program.
+// The Collada export command (on a key of its own) says the export is
+// incomplete, then opens the real export dialog, whose destination fields and
+// "Export" button the scripted answers work; the file written is valid for
 // the OpenCOLLADA validator and for xmllint against the COLLADA 1.4.1
 // schema, which also checks the types of its names. Exported again to the
 // same name, kept from the last export, the program asks before it replaces
-// the file, and declined, the file stays as it was.
+// the file, and declined, the file stays as it was. The picture export's
+// dialog starts with the destination beside the model.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "support/byte_files.h"
 #include "support/collada_schema_check.h"
@@ -30,8 +33,9 @@ using namespace vornik::test;
 
 constexpr auto exportModelWait = std::chrono::minutes(3);
 const char* const exportLayout = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
-// The Collada export has no key of its own.
-const char* const exportKeys = "[editWinHotKeys]\neditWin_viewColladaExport=F07\n";
+// The Collada and the picture exports have no keys of their own.
+const char* const exportKeys =
+    "[editWinHotKeys]\neditWin_viewColladaExport=F07\neditWin_viewOpenGLExport=F08\n";
 
 class VornikExport : public ::testing::TestWithParam<const char*> {
 protected:
@@ -82,7 +86,9 @@ TEST_P(VornikExport, TheColladaFileOfARealModelIsValidAndIsReplacedOnlyWhenAllow
     const fs::path exported = home.path() / "out" / (model.stem().string() + ".dae");
     fs::create_directories(exported.parent_path());
     ASSERT_NO_FATAL_FAILURE(
-        start(dataDir, model, "dialog accept fileName=\"" + exported.string() + "\"\ndialog accept\nconfirm no\n"));
+        start(dataDir, model,
+              "message ok\ndialog accept dstDir=\"" + exported.parent_path().string() + "\" baseName=\"" +
+                  exported.stem().string() + "\"\nmessage ok\ndialog accept\nconfirm no\n"));
 
     const std::string done = "\"" + exported.string() + "\" successfully exported.";
     ASSERT_TRUE(pressKey("F7"));
@@ -104,6 +110,36 @@ TEST_P(VornikExport, TheColladaFileOfARealModelIsValidAndIsReplacedOnlyWhenAllow
     EXPECT_EQ(readBytes(exported), first);
     EXPECT_EQ(countOf(program->log(), done), 1u);
     EXPECT_EQ(std::distance(fs::directory_iterator(exported.parent_path()), fs::directory_iterator()), 1);
+}
+
+// A PNG file's width and height, from its header; zeros when it is none.
+std::pair<unsigned, unsigned> pngSize(const fs::path& file)
+{
+    const std::string bytes = readBytes(file);
+    constexpr size_t widthAt = 16;
+    constexpr size_t headerEnd = 24;
+    if (bytes.size() < headerEnd || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+    const auto word = [&](size_t at) {
+        unsigned value = 0;
+        for (size_t i = at; i < at + 4; i++) value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+        return value;
+    };
+    return {word(widthAt), word(widthAt + 4)};
+}
+
+// The picture goes where the dialog's defaults put it, beside the model and
+// named after it, at the size typed into the real dialog; a size below the
+// smallest is raised to it.
+TEST_P(VornikExport, ThePictureGoesBesideTheModelAtTheSizeTypedInTheDialog)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const fs::path model = home.path() / GetParam();
+    fs::copy_file(dataDir / "models" / GetParam(), model);
+    const fs::path picture = home.path() / (model.stem().string() + ".png");
+    ASSERT_NO_FATAL_FAILURE(start(dataDir, model, "dialog accept width=320 height=20\n"));
+    ASSERT_TRUE(pressKey("F8"));
+    ASSERT_TRUE(logCount("\"" + picture.string() + "\" successfully exported.", 1)) << program->log();
+    EXPECT_EQ(pngSize(picture), std::make_pair(320u, 64u));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, VornikExport, ::testing::Values("car.mpd", "889-1-RadarTruck.mpd"),

@@ -299,14 +299,27 @@ TEST_F(EditCommandsTest, MoveToNewSubfileOptionsAreTheStoredOnes)
 TEST_F(EditCommandsTest, ExportOptionsAreTheStoredOnes)
 {
     edit.openGLExportOptions.width = 800;
-    edit.glTfExportOptions.fileName = TWideString("/tmp/view.gltf");
+    edit.glTfExportOptions.dstDir = TWideString("/tmp/views/");
+    edit.povExportOptions.addInclude(TWideString("sky.inc"), 12);
+    edit.aniGlTfExportOptions.fps = 12;
+    edit.aniPovExportOptions.doSky = true;
     TIniFile file;
     edit.settingsIO(file, false, false);
-    edit.openGLExportOptions.width = 1;
-    edit.glTfExportOptions.fileName = TWideString();
+    edit.openGLExportOptions.width = 100;
+    edit.glTfExportOptions.dstDir = TWideString();
+    edit.povExportOptions.setDefaults();
+    edit.aniGlTfExportOptions.fps = 0;
+    edit.aniPovExportOptions.doSky = false;
     edit.settingsIO(file, true, false);
     EXPECT_EQ(edit.openGLExportOptions.width, 800);
-    EXPECT_EQ(edit.glTfExportOptions.fileName.toUTF8(), "/tmp/view.gltf");
+    EXPECT_EQ(edit.glTfExportOptions.dstDir.toUTF8(), "/tmp/views/");
+    ASSERT_EQ(edit.povExportOptions.inclFiles.count(), 1);
+    EXPECT_EQ(edit.povExportOptions.insertPointOf(0), 12);
+    // The animation exports keep their own records.
+    EXPECT_EQ(edit.aniGlTfExportOptions.fps, 12);
+    EXPECT_EQ(edit.glTfExportOptions.fps, 0);
+    EXPECT_TRUE(edit.aniPovExportOptions.doSky);
+    EXPECT_FALSE(edit.povExportOptions.doSky);
 }
 
 // Answers questions with a fixed answer and records messages.

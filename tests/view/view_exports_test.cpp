@@ -67,10 +67,22 @@ protected:
         // Straight from the front, so the red brick is left and the blue one right.
         view->setViewAngle(4, false);
     }
-    // The record's dialog is answered with accept; the file goes to the test's folder.
+    // The record's destination is the test's folder and the name's stem.
+    void exportTo(TExportOptions& options, const char* name)
+    {
+        options.dstDir = TWideString((dir.path().string() + "/").c_str(), true);
+        options.baseName = TWideString(std::filesystem::path(name).replace_extension().string().c_str(), true);
+    }
+    // The Collada dialog first says that its export is incomplete.
+    void opening(const TExportOptions& options)
+    {
+        if (options.kind == ekCollada) answers.add("message", "ok");
+    }
+    // The record's dialog is answered with "Export".
     void acceptWith(TExportOptions& options, const char* name)
     {
-        options.fileName = TWideString((dir / name).string().c_str());
+        exportTo(options, name);
+        opening(options);
         answers.add("dialog", "accept");
     }
 
@@ -103,26 +115,28 @@ TEST_F(ViewExportsTest, ACancelledDialogExportsNothing)
         const char* name;
         bool (TEditView::*run)();
         TExportOptions& options;
-    } cases[] = {{"image", &TEditView::exportOpenGL, edits.openGLExportOptions},
-                 {"Collada", &TEditView::exportCollada, edits.colladaExportOptions},
-                 {"glTF", &TEditView::exportGlTf, edits.glTfExportOptions}};
+        const char* title;
+    } cases[] = {{"image", &TEditView::exportOpenGL, edits.openGLExportOptions, "OpenGL export options"},
+                 {"Collada", &TEditView::exportCollada, edits.colladaExportOptions, "Collada export options"},
+                 {"glTF", &TEditView::exportGlTf, edits.glTfExportOptions, "glTF export options"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        c.options.fileName = TWideString((dir / "cancelled").string().c_str());
+        exportTo(c.options, "cancelled");
+        opening(c.options);
         answers.add("dialog", "discard");
         EXPECT_FALSE(((*view).*c.run)());
-        EXPECT_FALSE(std::filesystem::exists(dir / "cancelled"));
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
         ASSERT_FALSE(answers.asked.empty());
-        EXPECT_EQ(answers.asked.back().title, c.options.dialogName());
+        EXPECT_EQ(answers.asked.back().title, c.title);
     }
     EXPECT_EQ(answers.failures, 0);
 }
 
 TEST_F(ViewExportsTest, ImageHasTheOptionsSizeAndTheViewsCamera)
 {
-    TImageExportOptions& options = edits.openGLExportOptions;
+    TOpenGLExportOptions& options = edits.openGLExportOptions;
     options.width = 160;
-    options.height = 60;
+    options.height = 60;   // raised to the smallest picture height by the check
     acceptWith(options, "view.png");
     std::ofstream(dir / "view.png") << "an older picture";
     answers.add("confirm", "yes");
@@ -134,7 +148,7 @@ TEST_F(ViewExportsTest, ImageHasTheOptionsSizeAndTheViewsCamera)
     TPNGImage picture(TWideString("view.png"));
     ASSERT_TRUE(picture.loadFromFile(TWideString((dir / "view.png").string().c_str())));
     ASSERT_EQ(picture.width, 160);
-    ASSERT_EQ(picture.height, 60);
+    ASSERT_EQ(picture.height, 64);
     // Red is found in the left half only, blue in the right half only.
     bool redLeft = false, redRight = false, blueLeft = false, blueRight = false;
     const int bytes = picture.bytesPerPixel();
@@ -171,17 +185,22 @@ TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
                  {"glTF", &TEditView::exportGlTf, edits.glTfExportOptions}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // A folder cannot be replaced by a file, nor can a file be made in a missing folder.
-        std::filesystem::create_directory(dir / "taken");
-        acceptWith(c.options, "taken");
+        // A folder cannot be replaced by a file, nor can a file be made where
+        // a file stands in for its folder.
+        const std::string taken = std::string("taken") + c.options.fileExtension();
+        std::filesystem::create_directory(dir / taken);
+        acceptWith(c.options, taken.c_str());
         answers.add("confirm", "yes");
         EXPECT_FALSE(((*view).*c.run)());
-        EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
-        acceptWith(c.options, "missing/file");
+        EXPECT_TRUE(std::filesystem::is_directory(dir / taken));
+        std::ofstream(dir / "blocker") << "a file";
+        acceptWith(c.options, "blocker/file");
         EXPECT_FALSE(((*view).*c.run)());
-        // No file name at all is refused by the dialog, which the user then closes.
-        c.options.fileName = TWideString();
+        // No base name at all is refused by the dialog, which the user then closes.
+        c.options.baseName = TWideString();
+        opening(c.options);
         answers.add("dialog", "accept");
+        answers.add("message", "ok");
         answers.add("dialog", "discard");
         EXPECT_FALSE(((*view).*c.run)());
         EXPECT_FALSE(edits.exportRunning);
@@ -210,7 +229,7 @@ TEST_F(ViewExportsTest, GlTfHoldsEachColoursFacesWhereTheModelHasThem)
     }
     EXPECT_DOUBLE_EQ(lowest, -80.0);
     EXPECT_DOUBLE_EQ(highest, 80.0);
-    EXPECT_DOUBLE_EQ(root["nodes"][0]["matrix"][0].number, TSceneExportOptions::defaultScale);
+    EXPECT_DOUBLE_EQ(root["nodes"][0]["matrix"][0].number, TTemplateExportDlgRecord::defaultScale);
 }
 
 TEST_F(ViewExportsTest, ColladaHoldsOneGeometryPerColour)
@@ -247,6 +266,27 @@ TEST_F(ViewExportsTest, ExportFrameAnswersAreReadOrRefused)
     }
 }
 
+// The default destination of the scene formats is a folder named after the
+// document, which the first export makes.
+TEST_F(ViewExportsTest, AMissingDestinationFolderIsMade)
+{
+    const struct {
+        const char* name;
+        bool (TEditView::*run)();
+        TExportOptions& options;
+    } cases[] = {{"image", &TEditView::exportOpenGL, edits.openGLExportOptions},
+                 {"Collada", &TEditView::exportCollada, edits.colladaExportOptions},
+                 {"glTF", &TEditView::exportGlTf, edits.glTfExportOptions}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        acceptWith(c.options, "view");
+        c.options.dstDir = TWideString((dir / "made" / c.name).string() + "/", true);
+        EXPECT_TRUE(((*view).*c.run)());
+        EXPECT_TRUE(std::filesystem::exists(dir / "made" / c.name / (std::string("view") + c.options.fileExtension())));
+    }
+    EXPECT_EQ(answers.failures, 0);
+}
+
 TEST_F(ViewExportsTest, ExportCommandsRunOnTheActiveView)
 {
     TAction* gltf = commandOnTheView("editWin_viewGlTfExport");
@@ -261,7 +301,7 @@ TEST_F(ViewExportsTest, ExportCommandsRunOnTheActiveView)
 }
 
 // However the name of an existing file reached the dialog (typed, kept from
-// the last export, chosen with "Browse..."), the export asks once before it
+// the last export, picked with the folder picker), the export asks once before it
 // replaces the file; declined, the file stays as it was.
 TEST_F(ViewExportsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
 {
@@ -287,12 +327,14 @@ TEST_F(ViewExportsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(k.command) + " naming " + std::to_string(c.naming) + ", " + c.answer);
             std::ofstream(path, std::ios::binary | std::ios::trunc) << older;
-            k.options.fileName = TWideString(c.naming == kept ? path : (dir / "other").string(), true);
-            if (c.naming == typed) answers.add("dialog", "accept", "fileName=\"" + path + "\"");
+            exportTo(k.options, k.file);
+            if (c.naming != kept) k.options.dstDir = TWideString((dir / "other/").string(), true);
+            opening(k.options);
+            if (c.naming == typed) answers.add("dialog", "accept", "dstDir=\"" + dir.path().string() + "\"");
             if (c.naming == kept) answers.add("dialog", "accept");
             if (c.naming == browsed) {
-                answers.add("dialog", "accept", "browse=press");
-                answers.add("save", "ok", path);
+                answers.add("dialog", "accept", "browseDstDir=press");
+                answers.add("folder", "ok", dir.path().string() + "/");
             }
             answers.add("confirm", c.answer);
             answers.asked.clear();

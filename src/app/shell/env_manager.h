@@ -36,7 +36,11 @@ struct TPathSkinDlgRecord;
 struct TCapDlgRecord;
 struct TSpringSectionDlgRecord;
 struct TAnchorDlgRecord;
-class TExportDlgRecord;
+class TExportDlgView;
+class TGlTfExportDlgRecord;
+class TOpenGLExportDlgRecord;
+class TPovRayExportDlgRecord;
+class TTemplateExportDlgRecord;
 class TGLDockWin;
 class TGLWin;
 class TIniFile;
@@ -217,8 +221,12 @@ public:
     TAction* findAction(const TWideString& name) const;
     // The first hit of the registered lists in registration order, or null.
     TAction* findActionById(int id) const;
-    // The settings dialog of an export; false when cancelled.
-    virtual bool runExportOptionsDlg(TExportDlgRecord& options);
+    // The settings dialogs of the exports, for the record; true when closed
+    // with "Export". The POV-Ray dialog also takes the view it exports.
+    virtual bool runOpenGLExportDlg(TOpenGLExportDlgRecord& options);
+    virtual bool runPovRayExportDlg(TPovRayExportDlgRecord& options, TExportDlgView* view);
+    virtual bool runColladaExportDlg(TTemplateExportDlgRecord& options);
+    virtual bool runGlTfExportDlg(TGlTfExportDlgRecord& options);
 
     // ---- Header and missing files dialogs ----
     // Each answers true when closed with OK, and without a toolkit as

@@ -17,7 +17,10 @@
 #include "app/dialogs/kit/text_view_dlg.h"
 #include "app/dialogs/kit/wx_text.h"
 #include "app/dialogs/library/file_reload_dlg.h"
-#include "app/dialogs/prefs/export_options_dlg.h"
+#include "app/dialogs/export/collada_export_dlg.h"
+#include "app/dialogs/export/gltf_export_dlg.h"
+#include "app/dialogs/export/opengl_export_dlg.h"
+#include "app/dialogs/export/povray_export_dlg.h"
 #include "app/gl/gl_canvas.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
@@ -233,8 +236,26 @@ void TEnvManager::runTextViewDlg(const TWideStringList& lines, const TWideString
     TTextViewDlg::execute(mainFrame, lines, caption, false);
 }
 
-bool TEnvManager::runExportOptionsDlg(TExportDlgRecord& options)
+bool TEnvManager::runOpenGLExportDlg(TOpenGLExportDlgRecord& options)
 {
     TModalScope lock(*this);
-    return TExportOptionsDlg::execute(mainFrame, options);
+    return TOpenGLExportDlg::execute(mainFrame, options);
+}
+
+bool TEnvManager::runPovRayExportDlg(TPovRayExportDlgRecord& options, TExportDlgView* view)
+{
+    TModalScope lock(*this);
+    return TPovRayExportDlg::execute(mainFrame, options, view);
+}
+
+bool TEnvManager::runColladaExportDlg(TTemplateExportDlgRecord& options)
+{
+    TModalScope lock(*this);
+    return TColladaExportDlg::execute(mainFrame, options);
+}
+
+bool TEnvManager::runGlTfExportDlg(TGlTfExportDlgRecord& options)
+{
+    TModalScope lock(*this);
+    return TGlTfExportDlg::execute(mainFrame, options);
 }
