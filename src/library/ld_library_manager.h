@@ -76,6 +76,11 @@ public:
     std::atomic<int> colorChangeCounter{0};
     // Grows on every change of library content (sub-file contents, preview lines).
     std::atomic<int> changeCount{0};
+    // Grows with changeCount at each batch of job results that only moved
+    // loads and preparations on (no preparation failed): such a batch leaves
+    // the extent of a tree that had nothing loading as it was. changeCount
+    // less this count rises with every change that may alter such an extent.
+    std::atomic<int> progressBatchCount{0};
 
     // The placeholders drawn, picked and boxed instead of a sub-file without
     // a usable mesh, by kind (TAltRenObjKind); shared by every sub-file.

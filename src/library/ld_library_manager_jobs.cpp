@@ -90,6 +90,7 @@ namespace {
 // What a batch brought, beyond the records themselves.
 struct TBatchEffects {
     bool changed = false;          // a load completed, a preparation queued or finished
+    bool prepFailed = false;
     bool colorsAdded = false;
     bool headerBatchDone = false;
 };
@@ -130,6 +131,7 @@ void handleResult(TLDLibraryManager& manager, const TLDJobResult& result, TBatch
         if (!subFile) break;
         subFile->setPrepResult(result.extra == 1);
         effects.changed = true;
+        if (result.extra != 1) effects.prepFailed = true;
         break;
     case jrColorAdded:
         effects.colorsAdded = true;
@@ -191,6 +193,7 @@ bool TLDLibraryManager::processJobBatch(bool& announcedFiles)
     TBatchEffects effects;
     for (TLDJobResult* result : batch) handleResult(*this, *result, effects);
     changeCount++;
+    if (!effects.prepFailed) progressBatchCount++;
 
     if (effects.colorsAdded) {
         if (TLDBinClient* bins = TLDBinClient::current()) bins->colorsAdded();

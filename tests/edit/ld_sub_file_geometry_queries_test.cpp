@@ -10,8 +10,10 @@
 
 #include "base/matrix.h"
 #include "ldraw/documents/document_fixture.h"
+#include "support/byte_files.h"
 #include "support/test_library.h"
 #include "edit/edit_manager_session.h"
+#include "library/ld_job_result.h"
 #include "library/ldraw_color.h"
 #include "ldraw/documents/sample_lines.h"
 
@@ -246,6 +248,99 @@ TEST_F(GeometryQueryTest, KeptBoxesFollowChangesOfWhatTheyUse)
         EXPECT_NE(std::make_tuple(stats.sizeMmX, stats.sizeMmY, stats.sizeMmZ),
                   std::make_tuple(statsBefore.sizeMmX, statsBefore.sizeMmY, statsBefore.sizeMmZ));
         (void)manager.openFiles.take(file).release();
+    }
+}
+
+TEST_F(GeometryQueryTest, KeptPartBoxesFollowWhatLaterResultsChangeInTheirParts)
+{
+    // A part: a brick with a sub-part standing on it, whose far end lies at
+    // x = reach; the model places the part as it is and turned.
+    using vornik::test::crlfText;
+    const auto subPart = [](const std::string& name, int reach) {
+        const std::string x = std::to_string(reach);
+        return crlfText({"0 Half", "0 Name: s\\" + name, "0 !LDRAW_ORG Subpart",
+                         "4 16 -20 -48 -10 " + x + " -48 -10 " + x + " -24 10 -20 -24 10"});
+    };
+    enum class TChange { readAgainWider, preparationFails, preparedAfterFailing };
+    struct Case {
+        const char* what;
+        const char* part;
+        const char* subPart;
+        TChange change;
+    } cases[] = {
+        {"the sub-part read again, wider", "talla.dat", "halfa.dat", TChange::readAgainWider},
+        {"the sub-part's preparation failing", "tallb.dat", "halfb.dat", TChange::preparationFails},
+        {"the sub-part prepared after failing", "tallc.dat", "halfc.dat", TChange::preparedAfterFailing},
+    };
+    vornik::test::TTestLibrary library;
+    for (const Case& c : cases) {
+        const std::string used = std::string("s/") + c.subPart;
+        library.add(std::string("parts/") + c.part,
+                    crlfText({"0 Tall", std::string("0 Name: ") + c.part, "0 !LDRAW_ORG Part",
+                              "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10", ref(16, used.c_str())}));
+        library.add(std::string("parts/s/") + c.subPart, subPart(c.subPart, 20));
+    }
+    library.install(manager);
+    // Loads, then the preparations they ask for, as the idle loop drains them.
+    const auto drain = [&] {
+        for (int round = 0; round < 8 && manager.processJobResults(); round++) {
+        }
+    };
+    auto uncached = [&](TLDSubFile* subFile, const TMatrix* matrix) {
+        TLDLibraryManager* kept = libMan;
+        libMan = nullptr;
+        TBoundingBox box;
+        subFile->calcBoundingBox(box, matrix);
+        libMan = kept;
+        return extent(box);
+    };
+    auto cached = [&](TLDSubFile* subFile, const TMatrix* matrix) {
+        TBoundingBox box;
+        subFile->calcBoundingBox(box, matrix);
+        return extent(box);
+    };
+    TMatrix turned;
+    turned.setRotate(true, 90, 0, 1, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path modelPath = dir / (std::string(c.part) + ".ldr");
+        vornik::test::writeBytes(modelPath,
+                                 crlfText({ref(4, c.part), std::string("1 4 200 0 0 0 0 1 0 1 0 -1 0 0 ") + c.part}));
+        TLDSubFile* top = openLoaded(modelPath);
+        ASSERT_NE(top, nullptr);
+        drain();
+        TLDSubFile* part = nthRef(top, 0)->getRefSubFile();
+        ASSERT_NE(part, nullptr);
+        TLDSubFile* used = nthRef(part, 0)->getRefSubFile();
+        ASSERT_NE(used, nullptr);
+        if (c.change == TChange::preparedAfterFailing) {
+            manager.postJobResult(used, jrPrepDone, 0);
+            drain();
+        }
+        const std::vector<double> before = cached(part, &turned);
+        expectNear(before, uncached(part, &turned));
+        const std::vector<double> modelBefore = cached(top, nullptr);
+
+        switch (c.change) {
+        case TChange::readAgainWider:
+            library.add(std::string("parts/s/") + c.subPart, subPart(c.subPart, 300));
+            ASSERT_TRUE(manager.closeFile(used->file));
+            break;
+        case TChange::preparationFails:
+            manager.postJobResult(used, jrPrepDone, 0);
+            break;
+        case TChange::preparedAfterFailing:
+            manager.postJobResult(used, jrPrepDone, 1);
+            break;
+        }
+        drain();
+
+        const std::vector<double> after = cached(part, &turned);
+        EXPECT_NE(after, before);
+        expectNear(after, uncached(part, &turned));
+        const std::vector<double> model = cached(top, nullptr);
+        EXPECT_NE(model, modelBefore);
+        expectNear(model, uncached(top, nullptr));
     }
 }
 

@@ -30,6 +30,7 @@
 #include "edit/session_event.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/ld_step_list.h"
+#include "library/ld_job_result.h"
 #include "ldraw/lines/line_path.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_vocabulary.h"
@@ -970,6 +971,48 @@ TEST_F(EditViewTest, AModelStillLoadingIsFittedAgainOnceLoaded)
     brick->state = loadedState;
     view->fitModel(true);
     EXPECT_FALSE(view->refitPending) << "loaded: no more fitting";
+}
+
+TEST_F(EditViewTest, AFitAfterTheLastPartArrivedFramesTheWholeModel)
+{
+    // The part's second half is a sub-part far off to the right, still
+    // loading at the first fits.
+    TLDFile* file = loadText("wide.mpd", {"0 FILE wide.ldr", "0 Wide", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 wide.dat",
+                                          "0 FILE wide.dat", "0 Wide", "0 Name: wide.dat", "0 !LDRAW_ORG Part",
+                                          "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10",
+                                          "1 16 400 0 0 1 0 0 0 1 0 0 0 1 s/half.dat", "0 FILE s/half.dat", "0 Half",
+                                          "0 Name: s\\half.dat", "0 !LDRAW_ORG Subpart",
+                                          "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10"});
+    TLDSubFile* model = file->subFiles[0];
+    TLDSubFile* part = file->subFiles[1];
+    TLDSubFile* half = file->subFiles[2];
+    if (part->prepData()) part->state = sfReady;
+    half->state = sfLoading;
+    for (TLDSubFile* sub : file->subFiles) sub->dependenciesOk = false;
+    auto wideView = makeView(edits.newSession(model, false));
+    wideView->fitModel(false);
+    const double partial = wideView->size;
+    wideView->fitModel(true);
+    EXPECT_TRUE(wideView->refitPending) << "the part is not whole yet";
+
+    // The sub-part arrives with a batch of the workers' results.
+    manager.postJobResult(half, jrPrepDone, 1);
+    manager.processJobResults();
+    ASSERT_TRUE(wideView->refitPending);
+    wideView->fitModel(true);
+
+    // A view fitted by a walk that keeps no box sees the whole model.
+    auto fresh = makeView(wideView->session);
+    TLDLibraryManager* library = libMan;
+    libMan = nullptr;
+    fresh->fitModel(false);
+    libMan = library;
+    // The model is eleven times as wide as the part's own half.
+    EXPECT_GT(fresh->size, 4.0 * partial);
+    EXPECT_NEAR(wideView->size, fresh->size, 1e-6);
+    EXPECT_NEAR(wideView->position.x, fresh->position.x, 1e-6);
+    EXPECT_NEAR(wideView->position.y, fresh->position.y, 1e-6);
+    EXPECT_NEAR(wideView->position.z, fresh->position.z, 1e-6);
 }
 
 // Records the view events posted.

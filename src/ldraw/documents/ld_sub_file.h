@@ -685,7 +685,7 @@ public:
     // answer tells whether the box is final: true for prepared parts and for
     // failed or missing sub-files with a checked tree, false for line walks.
     // The box of the whole content (all steps, every line) is kept per
-    // rotation in extentCache until the next change.
+    // rotation in extentCache until a change that may alter it.
     bool calcBoundingBox(TBoundingBox& box, const TMatrix* matrix, int maxStep = 0, int hiddenMark = -1,
                          const TLDSubFile* viewSubFile = nullptr);
     // Adds to list, each once, the sub-files the active reference lines use:

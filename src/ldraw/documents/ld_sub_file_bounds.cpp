@@ -66,12 +66,18 @@ bool hasNoGeometry(const TLDSubFile* subFile)
     return subFile->state <= sfLoading || (subFile->state >= sfPrepFailed && subFile->state <= sfMissing);
 }
 
+// Whether what the sub-file adds to a walk may still change without an edit:
+// a load ends once, and a failed preparation may be tried again.
+bool mayStillChange(const TLDSubFile* subFile) { return subFile->state <= sfLoading || subFile->state == sfPrepFailed; }
+
 // The extent of the mesh a part is prepared into: every point of its geometry
 // lines and of the sub-files its references use, under their placements.
-// Every point is transformed, so a turned part keeps a tight box.
+// Every point is transformed, so a turned part keeps a tight box. settled is
+// cleared when a sub-file met may still change.
 void addMeshExtent(const TLDSubFile* subFile, TPointExtent& box, const TMatrix* matrix,
-                   TGrowArray<const TLDSubFile*>& path)
+                   TGrowArray<const TLDSubFile*>& path, bool& settled)
 {
+    if (mayStillChange(subFile)) settled = false;
     if (hasNoGeometry(subFile) || path.indexOf(subFile) >= 0) return;
     path.add(subFile);
     for (int i = 0; i < subFile->lineCount; i++) {
@@ -87,24 +93,33 @@ void addMeshExtent(const TLDSubFile* subFile, TPointExtent& box, const TMatrix* 
         if (!mayEnter(path.count, used)) continue;
         TMatrix placed = *own;
         if (matrix) placed.setMul(*own, *matrix);
-        addMeshExtent(used, box, &placed, path);
+        addMeshExtent(used, box, &placed, path, settled);
     }
     path.count--;
 }
 
+TExtentStamp currentStamp()
+{
+    const int changes = libMan->changeCount.load();
+    return {changes, changes - libMan->progressBatchCount.load()};
+}
+
 // The box of the content under the matrix, taken from the sub-file's cache
 // for the matrix's rotation when it holds one: walk fills a box under a
-// rotation alone and the translation is added after.
+// rotation alone, answers whether it is settled, and the translation is
+// added after.
 template <class Walk>
 void cachedExtent(TLDSubFile* subFile, const TMatrix* matrix, TBoundingBox& box, Walk walk)
 {
     TMatrix rotation = matrix ? *matrix : TMatrix();
     rotation[translationX] = rotation[translationY] = rotation[translationZ] = 0;
-    // Taken before the walk: a change made during it leaves the box stale.
-    const int stamp = libMan ? libMan->changeCount.load() : 0;
-    if (!libMan || !subFile->extentCache.find(rotation, stamp, box)) {
+    if (!libMan) {
         walk(box, rotation);
-        if (libMan) subFile->extentCache.store(rotation, stamp, box);
+    } else if (const TExtentStamp stamp = currentStamp(); !subFile->extentCache.find(rotation, stamp, box)) {
+        // The counts are taken before the walk: a change made during it
+        // leaves the box stale.
+        const bool settled = walk(box, rotation);
+        subFile->extentCache.store(rotation, stamp, settled, box);
     }
     if (!matrix || !box.valid) return;
     const TVec3d shift((*matrix)[translationX], (*matrix)[translationY], (*matrix)[translationZ]);
@@ -154,8 +169,10 @@ bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix* matrix, int m
         cachedExtent(this, matrix, box, [this](TBoundingBox& out, const TMatrix& rotation) {
             TGrowArray<const TLDSubFile*> path;
             TPointExtent extent;
-            addMeshExtent(this, extent, &rotation, path);
+            bool settled = true;
+            addMeshExtent(this, extent, &rotation, path, settled);
             extent.addTo(out);
+            return settled;
         });
         if (session && TSubFileSessionLink::current()->editLevel(session) == slPart) {
             return collectSnapInfo(box, nullptr, matrix ? *matrix : TMatrix(), false);
@@ -165,8 +182,10 @@ bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix* matrix, int m
     if (!viewSubFile) viewSubFile = this;
     if (maxStep == 0 && hiddenMark < 0) {
         // The whole content, as every reference that descends here asks for it.
+        // The line boxes do not tell what they met: never settled.
         cachedExtent(this, matrix, box, [this](TBoundingBox& out, const TMatrix& rotation) {
             addLineBoxes(this, out, &rotation, 0, -1, this);
+            return false;
         });
     } else {
         addLineBoxes(this, box, matrix, maxStep, hiddenMark, viewSubFile);

@@ -1,5 +1,7 @@
 #include "ldraw/documents/rotated_box_cache.h"
 
+#include <algorithm>
+
 #include "base/matrix.h"
 
 namespace {
@@ -16,25 +18,25 @@ TRotatedBoxCache::TRotation TRotatedBoxCache::rotationOf(const TMatrix& matrix)
     return rotation;
 }
 
-bool TRotatedBoxCache::find(const TMatrix& rotation, int changeCount, TBoundingBox& box) const
+bool TRotatedBoxCache::find(const TMatrix& rotation, const TExtentStamp& now, TBoundingBox& box) const
 {
-    if (changeCount != stamp) return false;
     const TRotation wanted = rotationOf(rotation);
     for (const TEntry& entry : entries) {
-        if (entry.rotation != wanted) continue;
+        if (entry.rotation != wanted || !entry.holdsAt(now)) continue;
         box = entry.box;
         return true;
     }
     return false;
 }
 
-void TRotatedBoxCache::store(const TMatrix& rotation, int changeCount, const TBoundingBox& box)
+void TRotatedBoxCache::store(const TMatrix& rotation, const TExtentStamp& taken, bool settled,
+                             const TBoundingBox& box)
 {
-    if (changeCount != stamp) {
-        clear();
-        stamp = changeCount;
-    }
-    TEntry entry{rotationOf(rotation), box};
+    const TRotation kept = rotationOf(rotation);
+    const size_t before = entries.size();
+    std::erase_if(entries, [&](const TEntry& entry) { return entry.rotation == kept || !entry.holdsAt(taken); });
+    if (entries.size() != before) nextSlot = 0;
+    TEntry entry{kept, box, settled ? taken.edits : taken.changes, settled};
     if (entries.size() < capacity) {
         entries.push_back(entry);
         return;
