@@ -243,6 +243,8 @@ public:
     TImageExportOptions povExportOptions{ekPovRay};           // "viewPovExport"
     TSceneExportOptions colladaExportOptions{ekCollada};      // "viewColladaExport"
     TSceneExportOptions glTfExportOptions{ekGlTf};            // "viewGlTfExportOptions"
+    // The image sequence of the current animation; kept for the run.
+    TImageExportOptions aniOpenGLExportOptions{ekOpenGLImage};
 
     // Settings of the "editing" group.
     TWideString defAuthor;          // real name

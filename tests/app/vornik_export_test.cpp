@@ -82,11 +82,14 @@ TEST_P(VornikExport, TheColladaFileOfARealModelIsValidAndIsReplacedOnlyWhenAllow
     const fs::path exported = home.path() / "out" / (model.stem().string() + ".dae");
     fs::create_directories(exported.parent_path());
     ASSERT_NO_FATAL_FAILURE(
-        start(dataDir, model, "dialog accept fileName=\"" + exported.string() + "\"\ndialog accept\nconfirm no\n"));
+        start(dataDir, model,
+              "dialog accept fileName=\"" + exported.string() +
+                  "\"\nprogress run\nmessage ok\ndialog accept\nprogress run\nconfirm no\nmessage ok\n"));
 
     const std::string done = "\"" + exported.string() + "\" successfully exported.";
     ASSERT_TRUE(pressKey("F7"));
     ASSERT_TRUE(logCount(done, 1)) << program->log();
+    ASSERT_TRUE(logCount("(Export has completed successfully.)", 1)) << program->log();
     for (const TColladaCheck& check : colladaChecks()) {
         if (!check.installed()) {
             if (runningInCI()) FAIL() << check.tool << " is missing under CI";
@@ -101,6 +104,7 @@ TEST_P(VornikExport, TheColladaFileOfARealModelIsValidAndIsReplacedOnlyWhenAllow
     ASSERT_TRUE(pressKey("F7"));
     ASSERT_TRUE(logCount("File \"" + exported.string() + "\" exists, overwrite?", 1)) << program->log();
     ASSERT_TRUE(logCount("the existing file is kept", 1)) << program->log();
+    ASSERT_TRUE(logCount("(Export was cancelled.)", 1)) << program->log();
     EXPECT_EQ(readBytes(exported), first);
     EXPECT_EQ(countOf(program->log(), done), 1u);
     EXPECT_EQ(std::distance(fs::directory_iterator(exported.parent_path()), fs::directory_iterator()), 1);
