@@ -42,8 +42,7 @@ TImageExportOptions checkedOptions(const TImageExportOptions& options)
 }  // namespace
 
 TOpenGLExporter::TOpenGLExporter(const TImageExportOptions& imageOptions, bool forAnimation)
-    : TExporter(&imageOptions, forAnimation), width(checkedOptions(imageOptions).width),
-      height(checkedOptions(imageOptions).height)
+    : TExporter(&imageOptions, forAnimation), imageOptions(imageOptions)
 {
 }
 
@@ -64,6 +63,10 @@ TWideString TOpenGLExporter::getCaption(bool animation) const
 
 bool TOpenGLExporter::prepare(bool&)
 {
+    // The size as the options dialog, run before the job, left it.
+    const TImageExportOptions checked = checkedOptions(imageOptions);
+    width = checked.width;
+    height = checked.height;
     samples = source->multisampleCount();
     return true;
 }

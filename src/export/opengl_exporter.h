@@ -34,7 +34,8 @@ protected:
 private:
     TPngResult writePng(const std::string& path);
 
-    const int width;
-    const int height;
+    const TImageExportOptions& imageOptions;
+    int width = 0;
+    int height = 0;
     int samples = 0;
 };

@@ -138,6 +138,17 @@ TEST_F(OpenGLExporter, AStopKeepsThePicturesBeforeItAndWritesNoMore)
     }
 }
 
+TEST_F(OpenGLExporter, ThePictureTakesTheSizeTheOptionsHaveWhenTheJobRuns)
+{
+    // The options dialog runs between the job's making and its run.
+    TOpenGLExporter exporter(options, false);
+    options.width = 64;
+    options.height = 0;
+    EXPECT_TRUE(exporter.run(source, feedback));
+    EXPECT_EQ(readBytes(folder / "shot.png"), "frame 0 64x" + std::to_string(TImageExportOptions::defaultHeight) +
+                                                  " samples 0");
+}
+
 TEST_F(OpenGLExporter, AnOldPictureIsReplacedOnlyOnYes)
 {
     struct Case {
