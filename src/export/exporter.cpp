@@ -32,6 +32,8 @@ bool TExporter::run(TExportSource& runSource, TExportFeedback& runFeedback)
     feedback = &runFeedback;
     errorText = TWideString();
     animated = forAnimation && source->findAnimation();
+    // The walks then follow what the animation shows and hides.
+    animation = animated;
     logSection = std::make_unique<TLogSection>(logLevelProgress, TLogSection::endSuccess, "%s",
                                                getLogName(forAnimation).c_str());
     if (logAdmits(logLevelProgress)) logMsg(logSection.get(), logLevelProgress, "%s", "Gathering dependencies.");

@@ -2,23 +2,19 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "app/shell/env_manager.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/matrix.h"
 #include "base/text_helpers.h"
-#include "edit/edit_vocabulary.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_vocabulary.h"
 #include "export/export_scene.h"
 #include "ldraw/documents/dependency_sink.h"
-#include "render/gl_texture.h"
-#include "render/image.h"
-#include "render/render_host.h"
-#include "script/ani_manager.h"
-#include "script/animation.h"
-#include "script/camera_def.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/documents/render_group.h"
@@ -26,6 +22,12 @@
 #include "library/ldraw_color.h"
 #include "library/ldraw_color_ref.h"
 #include "render/gl_frame_buffer.h"
+#include "render/gl_texture.h"
+#include "render/image.h"
+#include "render/render_host.h"
+#include "script/ani_manager.h"
+#include "script/animation.h"
+#include "script/camera_def.h"
 #include "view/edit_view.h"
 
 namespace {

@@ -133,6 +133,9 @@ TEST_F(ExportFramework, AJobRunsItsFramesAndEndsWithOneOutcomeMessage)
         // Whatever the outcome, the animation is given back as it was.
         EXPECT_EQ(caseSource.ended, caseSource.began);
         EXPECT_EQ(caseSource.began, c.hasAnimation && c.forAnimation);
+        // The walks follow what a played animation shows and hides.
+        EXPECT_EQ(caseSource.gathered, static_cast<int>(c.processed.size()));
+        EXPECT_EQ(caseSource.walkedAnimation, c.hasAnimation && c.forAnimation && !c.processed.empty());
     }
 }
 

@@ -9,13 +9,18 @@
 #include <vector>
 
 #include "export/export_feedback.h"
+#include "ldraw/documents/dependency_sink.h"
 #include "export/export_source.h"
 
 namespace vornik::test {
 
 class TFakeExportSource : public TExportSource {
 public:
-    void gatherFrame(TDependencySink&) override { gathered++; }
+    void gatherFrame(TDependencySink& sink) override
+    {
+        gathered++;
+        walkedAnimation = sink.animation;
+    }
     std::string modelPath() const override { return "model.ldr"; }
     void collectCredits(TWideStringList&, bool) override {}
     bool findAnimation() override { return hasAnimation; }
@@ -63,6 +68,7 @@ public:
     std::vector<double> cameraFovs;   // per frame, repeating
     int current = 0;
     int gathered = 0;
+    bool walkedAnimation = false;   // whether the last walk followed the animation's visibility
     bool began = false;
     bool ended = false;
     std::vector<std::string> rendered;
