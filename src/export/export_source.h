@@ -30,13 +30,14 @@ public:
     // stale; false when there is none (an animation export is then one still).
     virtual bool findAnimation() = 0;
     // Stops playback, makes the animation current and marks it exporting;
-    // frameCount gets its frames. False (errorText may be set) when the
-    // animation cannot be exported from this view.
-    virtual bool beginAnimation(int fps, int& frameCount, TWideString& errorText) = 0;
+    // frameCount gets its frames (those of its interval when it has one).
+    // False (errorText may be set) when the animation cannot be exported
+    // from this view.
+    virtual bool beginAnimation(int& frameCount, TWideString& errorText) = 0;
     // Brings the animation and the scene to the frame, absolute or relative to
     // the current one; false when the seek failed.
     virtual bool seekFrame(int frame, bool relative) = 0;
-    // Stops playback, puts back the frame rate and clears the exporting mark.
+    // Stops playback and clears the exporting mark.
     virtual void endAnimation() = 0;
 
     // The cameras of the frame: the animation's (with the index of its output

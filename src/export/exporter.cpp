@@ -67,7 +67,7 @@ TExporter::TOutcome TExporter::runStill()
 TExporter::TOutcome TExporter::runAnimation()
 {
     TOutcome result = outcomeFailed;
-    if (source->beginAnimation(0, frameCount, errorText) && frameCount > 0) {
+    if (source->beginAnimation(frameCount, errorText) && frameCount > 0) {
         feedback->startProgress(getCaption(true), TWideString(startMessage), frameCount + getExtraStepCount());
         result = runFrames();
         feedback->closeProgress();

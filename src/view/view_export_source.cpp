@@ -172,7 +172,7 @@ void TViewExportSource::collectCredits(TWideStringList& lines, bool withUsedPart
 
 bool TViewExportSource::findAnimation() { return aniMan && aniMan->getCurrent(); }
 
-bool TViewExportSource::beginAnimation(int fps, int& frameCount, TWideString& errorText)
+bool TViewExportSource::beginAnimation(int& frameCount, TWideString&)
 {
     animation = aniMan ? aniMan->getCurrent() : nullptr;
     if (!animation || !view.session || animation->session != view.session ||
@@ -185,16 +185,6 @@ bool TViewExportSource::beginAnimation(int fps, int& frameCount, TWideString& er
     aniMan->setCurrent(animation, false);
     const bool interval = animation->intStart >= 0;
     frameCount = interval ? animation->intEnd - animation->intStart + 1 : animation->getFrameCount();
-    if (fps >= 1 && fps != animation->getFPS()) {
-        if (interval) {
-            errorText = TWideString("Can not override frame rate while an interval is active.");
-            return false;
-        }
-        savedFPS = animation->fps;
-        savedFPSKind = animation->fpsKind;
-        animation->setFPS(fps, TAnimation::fkUser);
-        frameCount = animation->getFrameCount();
-    }
     return true;
 }
 
@@ -215,8 +205,6 @@ void TViewExportSource::endAnimation()
 {
     if (!animation) return;
     if (aniMan) aniMan->setPlayMode(apmStopped, false);
-    if (savedFPS > 0) animation->setFPS(savedFPS, savedFPSKind);
-    savedFPS = 0;
     animation->exporting = false;
     animation = nullptr;
     paused = false;

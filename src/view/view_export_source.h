@@ -18,7 +18,7 @@ public:
     std::string modelPath() const override;
     void collectCredits(TWideStringList& lines, bool withUsedParts) override;
     bool findAnimation() override;
-    bool beginAnimation(int fps, int& frameCount, TWideString& errorText) override;
+    bool beginAnimation(int& frameCount, TWideString& errorText) override;
     bool seekFrame(int frame, bool relative) override;
     void endAnimation() override;
     void sampleCameras(std::vector<TExportCameraSample>& cameras, int& outputCamera) override;
@@ -32,7 +32,5 @@ public:
 private:
     TEditView& view;
     TAnimation* animation = nullptr;   // set by beginAnimation until endAnimation
-    int savedFPS = 0;                  // the rate and its source an override put aside; 0: none
-    int savedFPSKind = 0;
     bool paused = false;               // playback paused on the first frame
 };

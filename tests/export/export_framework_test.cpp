@@ -105,8 +105,8 @@ TEST_F(ExportFramework, AJobRunsItsFramesAndEndsWithOneOutcomeMessage)
         {"cancelled still", false, false, 0, 1, -1, -1, "", {}, false, {cancelled}, "View job", 3},
         {"a frame fails", true, true, 4, 0, 1, -1, "", {0, 1}, false, {failed}, "Animation job", 6},
         {"no frames", true, true, 0, 0, -1, -1, "", {}, false, {failed}, "", 0},
-        {"the animation cannot start", true, true, 4, 0, -1, -1, "Can not override frame rate.", {}, false,
-         {"Can not override frame rate.", failed}, "", 0},
+        {"the animation cannot start", true, true, 4, 0, -1, -1, "The animation cannot be exported.", {}, false,
+         {"The animation cannot be exported.", failed}, "", 0},
         {"a seek fails", true, true, 4, 0, -1, 2, "", {0, 1}, false, {failed}, "Animation job", 6},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,7 @@ public:
     std::string modelPath() const override { return "model.ldr"; }
     void collectCredits(TWideStringList&, bool) override {}
     bool findAnimation() override { return hasAnimation; }
-    bool beginAnimation(int, int& count, TWideString& errorText) override
+    bool beginAnimation(int& count, TWideString& errorText) override
     {
         began = true;
         count = frames;
