@@ -5,6 +5,7 @@
 // and the folders made on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -297,6 +298,69 @@ TEST_F(ExportFramework, AnExportWhoseFolderCannotBeMadeFailsWithTheFolderMessage
         "Could not create folder (or one of its parents) \"" + (dir / "file").string() + "\"";
     EXPECT_EQ(feedback.messages, (std::vector<std::string>{folderError, failed}));
     EXPECT_TRUE(exporter.processed.empty());
+}
+
+// The writers of the scene formats' other files, on the job's feedback.
+struct TOutputWriter : TCountingExporter {
+    TOutputWriter(const TExportOptions* options, TExportSource& on, TExportFeedback& with)
+        : TCountingExporter(options, false)
+    {
+        source = &on;
+        feedback = &with;
+    }
+    using TCountingExporter::copyFileTo;
+    using TCountingExporter::writeBinaryFile;
+    using TCountingExporter::writeTextureImages;
+};
+
+TEST_F(ExportFramework, BinaryFilesAndCopiesAreWrittenWholeAfterTheQuestion)
+{
+    TOutputWriter writer(&options, source, feedback);
+    const fs::path binary = dir / "scene.bin";
+    EXPECT_TRUE(writer.writeBinaryFile({{'a', 'b'}, {}, {'c'}}, binary.string(), true));
+    EXPECT_EQ(readBytes(binary), "abc");
+
+    const fs::path copy = dir / "copy.bin";
+    std::ofstream(copy) << "old";
+    feedback.answers = {TExportFeedback::answerNo, TExportFeedback::answerYes};
+    EXPECT_FALSE(writer.copyFileTo(binary.string(), copy.string(), true));
+    EXPECT_EQ(readBytes(copy), "old");
+    EXPECT_TRUE(writer.errorText.isEmpty());
+    EXPECT_TRUE(writer.copyFileTo(binary.string(), copy.string(), true));
+    EXPECT_EQ(readBytes(copy), "abc");
+
+    const fs::path missing = dir / "missing.bin";
+    EXPECT_FALSE(writer.copyFileTo(missing.string(), (dir / "copy2.bin").string(), true));
+    EXPECT_EQ(writer.errorText.toUTF8(),
+              "Could not copy file \"" + missing.string() + "\" to \"" + (dir / "copy2.bin").string() + "\"");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(ExportFramework, TextureImagesAreWrittenInTheirOrderUntilOneFails)
+{
+    const std::string names[] = {"first", "second", "third"};
+    struct Case {
+        const char* failing;
+        std::vector<std::string> files;
+        bool written;
+    } cases[] = {{"", {"model-texImg0.png", "model-texImg1.png", "model-texImg2.png"}, true},
+                 {"second", {"model-texImg0.png"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        TempDir caseDir;
+        source.failingTexture = c.failing;
+        TOutputWriter writer(&options, source, feedback);
+        for (const std::string& name : names) writer.textures.push_back(&name);
+
+        EXPECT_EQ(writer.writeTextureImages(caseDir.path().string(), "model", true), c.written);
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(caseDir.path())) {
+            files.push_back(entry.path().filename().string());
+        }
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, c.files);
+        EXPECT_EQ(readBytes(caseDir / "model-texImg0.png"), "first");
+    }
 }
 
 TEST_F(ExportFramework, TextureImagesAreNumberedWithTheDigitsOfTheLastOne)

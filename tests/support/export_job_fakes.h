@@ -57,7 +57,14 @@ public:
         std::ofstream(fileName) << "frame " << current << " " << width << "x" << height << " samples " << usedSamples;
         return current != failingRender;
     }
-    bool writeTextureImage(const void*, const std::string&, TWideString&) override { return false; }
+    // Writes the texture's place in textureNames; the one named failingTexture
+    // fails after half a file.
+    bool writeTextureImage(const void* texture, const std::string& path, TWideString&) override
+    {
+        const auto* name = static_cast<const std::string*>(texture);
+        std::ofstream(path) << *name;
+        return *name != failingTexture;
+    }
 
     bool hasAnimation = false;
     int frames = 0;
@@ -66,6 +73,7 @@ public:
     int failingRender = -1;
     TWideString beginError;
     std::vector<double> cameraFovs;   // per frame, repeating
+    std::string failingTexture;
     int current = 0;
     int gathered = 0;
     bool walkedAnimation = false;   // whether the last walk followed the animation's visibility
