@@ -180,6 +180,9 @@ public:
     // Each runs the edit manager's options dialog of its kind and exports
     // the view with those options; true when an export ran and succeeded.
     bool exportOpenGL();
+    // The current animation's frames as numbered PNG images; false without
+    // an animation of this view's session in the animation mode.
+    bool exportAniOpenGL();
     bool exportCollada();
     bool exportGlTf();
     // Draws the model alone, with the view's camera, into the bound frame
