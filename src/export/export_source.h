@@ -9,6 +9,7 @@
 
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
+#include "export/export_picture.h"
 #include "export/export_samples.h"
 
 class TDependencySink;
@@ -57,10 +58,9 @@ public:
     // for none.
     virtual int multisampleCount() = 0;
     // Renders the source as it is seen (the middle of the view, cut to the
-    // picture's proportions) into a picture of width x height, multisampled
-    // with the samples (0: none), and writes it as a PNG file (UTF-8 name);
-    // false when that failed.
-    virtual bool renderImage(int width, int height, int samples, const std::string& fileName) = 0;
+    // picture's proportions) into the picture asked for, and writes it as a
+    // PNG file (UTF-8 name); false when that failed.
+    virtual bool renderImage(const TExportPicture& picture, const std::string& fileName) = 0;
     // Writes the image of a gathered texture (its file copied, an embedded
     // image decoded) to path; false with errorText when that failed.
     virtual bool writeTextureImage(const void* texture, const std::string& path, TWideString& errorText) = 0;

@@ -62,9 +62,11 @@ TWideString TOpenGLExporter::getCaption(bool animation) const
 bool TOpenGLExporter::prepare(bool&)
 {
     // The size as the options dialog, run before the job, left it.
-    width = checkedSize(imageOptions.width);
-    height = checkedSize(imageOptions.height);
-    samples = source->multisampleCount();
+    picture.width = checkedSize(imageOptions.width);
+    picture.height = checkedSize(imageOptions.height);
+    picture.samples = source->multisampleCount();
+    picture.background = imageOptions.bgColor & TOpenGLExportOptions::rgbMask;
+    picture.transparent = imageOptions.transparent;
     return true;
 }
 
@@ -95,7 +97,7 @@ TOpenGLExporter::TPngResult TOpenGLExporter::writePng(const std::string& path)
     }
     const bool written = writeThroughTemporary(path, false, "Could not create or write \"%s\"",
                                                [this](const std::string& temporary) {
-                                                   return source->renderImage(width, height, samples, temporary);
+                                                   return source->renderImage(picture, temporary);
                                                });
     return written ? pngWritten : pngFailed;
 }

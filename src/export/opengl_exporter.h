@@ -3,6 +3,7 @@
 // screen at the options' size (multisampled as the renderer's anti-alias
 // setting asks) and each frame is written as a PNG file: one picture for a
 // still, one numbered picture per frame of an animation.
+#include "export/export_picture.h"
 #include "export/exporter.h"
 
 class TOpenGLExportOptions;
@@ -35,7 +36,5 @@ private:
     TPngResult writePng(const std::string& path);
 
     const TOpenGLExportOptions& imageOptions;
-    int width = 0;
-    int height = 0;
-    int samples = 0;
+    TExportPicture picture;   // as the record was when the job started
 };

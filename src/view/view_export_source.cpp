@@ -263,8 +263,11 @@ int TViewExportSource::multisampleCount()
     return libMan && libMan->aaKind == multisampleAAKind ? libMan->getAASampleCount(libMan->aaKind) : 0;
 }
 
-bool TViewExportSource::renderImage(int width, int height, int samples, const std::string& fileName)
+bool TViewExportSource::renderImage(const TExportPicture& asked, const std::string& fileName)
 {
+    const int width = asked.width;
+    const int height = asked.height;
+    const int samples = asked.samples;
     if (envMan && envMan->hasCanvas() && !envMan->makeGLCurrent()) return false;
     TSavedTarget savedTarget;
     TGLFrameBuffer buffer;
@@ -274,7 +277,7 @@ bool TViewExportSource::renderImage(int width, int height, int samples, const st
     bool written = buffer.init(width, height, samples) && (samples <= 0 || resolved.init(width, height, 0));
     if (written) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, buffer.frameBufferName);
-        written = view.renderOffscreen(width, height);
+        written = view.renderOffscreen(width, height, asked.background);
     }
     TGLFrameBuffer& picture = samples > 0 ? resolved : buffer;
     if (written && samples > 0) {
@@ -283,7 +286,7 @@ bool TViewExportSource::renderImage(int width, int height, int samples, const st
         glDisable(GL_SCISSOR_TEST);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    written = written && picture.exportPNG(fileName, false, 0);
+    written = written && picture.exportPNG(fileName, asked.transparent, asked.background);
     buffer.release();
     resolved.release();
     return written;

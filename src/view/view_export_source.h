@@ -26,7 +26,7 @@ public:
     TExportLightSample sampleDefaultLight() override;
     bool gatherScene(TExportScene& scene) override;
     int multisampleCount() override;
-    bool renderImage(int width, int height, int samples, const std::string& fileName) override;
+    bool renderImage(const TExportPicture& picture, const std::string& fileName) override;
     bool writeTextureImage(const void* texture, const std::string& path, TWideString& errorText) override;
 
 private:

@@ -2,7 +2,7 @@
 // view: its command (on a key of its own) opens the real export dialog,
 // whose destination fields and size the scripted answers set, runs under the
 // progress dialog and ends with its message; the picture has the size asked
-// for and shows the model on the view's background. Stopped in the progress
+// for and shows the model on its background. Stopped in the progress
 // dialog, it leaves no file. The animation's image sequence: one picture per
 // frame, numbered, each of the size asked for; its first frame is the picture
 // of the view before playback, a later one shows the model turned. The

@@ -49,12 +49,13 @@ public:
     TExportLightSample sampleDefaultLight() override { return {}; }
     bool gatherScene(TExportScene&) override { return false; }
     int multisampleCount() override { return samples; }
-    // Writes "frame <n> samples <s>", or fails (leaving half a file) for the
-    // frame given.
-    bool renderImage(int width, int height, int usedSamples, const std::string& fileName) override
+    // Writes "frame <n> <w>x<h> samples <s>", or fails (leaving half a file)
+    // for the frame given.
+    bool renderImage(const TExportPicture& picture, const std::string& fileName) override
     {
         rendered.push_back(fileName);
-        std::ofstream(fileName) << "frame " << current << " " << width << "x" << height << " samples " << usedSamples;
+        std::ofstream(fileName) << "frame " << current << " " << picture.width << "x" << picture.height
+                                << " samples " << picture.samples;
         return current != failingRender;
     }
     // Writes the texture's place in textureNames; the one named failingTexture

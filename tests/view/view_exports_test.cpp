@@ -199,6 +199,53 @@ TEST_F(ViewExportsTest, ImageHasTheOptionsSizeAndTheViewsCamera)
     EXPECT_EQ(answers.failures, 0);
 }
 
+// The picture is drawn on the background the dialog holds, not the view's;
+// asked for, that background is see-through while the model stays opaque.
+TEST_F(ViewExportsTest, ThePictureHasTheRecordsBackgroundTransparentWhenAsked)
+{
+    constexpr unsigned background = 0x336699;
+    const struct {
+        const char* name;
+        bool transparent;
+        int backgroundAlpha;
+    } cases[] = {{"opaque", false, 255}, {"transparent", true, 0}};
+    TOpenGLExportOptions& options = edits.openGLExportOptions;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.width = 160;
+        options.height = 120;
+        options.bgColor = background;
+        options.transparent = c.transparent;
+        // Without blended edges the dialog asks nothing about transparency.
+        options.aaKind = TOpenGLExportDlgRecord::aaNone;
+        const std::string name = std::string(c.name) + ".png";
+        acceptWith(options, name.c_str());
+        readMessages();
+        ASSERT_TRUE(view->exportOpenGL());
+        TPNGImage picture(TWideString(name.c_str()));
+        ASSERT_TRUE(picture.loadFromFile(TWideString((dir / name).string().c_str())));
+        constexpr int rgbaBytes = 4;
+        constexpr int opaque = 255;
+        const int bytes = picture.bytesPerPixel();
+        const auto alphaAt = [&](const unsigned char* p) { return bytes == rgbaBytes ? p[3] : opaque; };
+        const unsigned char* corner = &picture.pixels.data[0];
+        EXPECT_EQ((corner[0] << 16) | (corner[1] << 8) | corner[2], static_cast<int>(background));
+        EXPECT_EQ(alphaAt(corner), c.backgroundAlpha);
+        // The red brick is drawn opaque.
+        int redPixels = 0, seeThroughRed = 0;
+        for (int i = 0; i < picture.width * picture.height; ++i) {
+            const unsigned char* p = &picture.pixels.data[i * bytes];
+            if (p[0] > 2 * p[2] + 40 && p[0] > 2 * p[1] + 40) {
+                redPixels++;
+                if (alphaAt(p) != opaque) seeThroughRed++;
+            }
+        }
+        EXPECT_GT(redPixels, 0);
+        EXPECT_EQ(seeThroughRed, 0);
+    }
+    EXPECT_EQ(answers.failures, 0);
+}
+
 TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
 {
     struct Case {
