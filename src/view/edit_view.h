@@ -180,12 +180,16 @@ public:
     // Each runs the edit manager's options dialog of its kind and exports
     // the view with those options; true when an export ran and succeeded.
     bool exportOpenGL();
+    // The current animation's frames as numbered PNG images; false without
+    // an animation of this view's session in the animation mode.
+    bool exportAniOpenGL();
     bool exportCollada();
     bool exportGlTf();
-    // Draws the model alone, with the view's camera, into the bound frame
-    // buffer as a picture of width x height; the view's own frame is left as
-    // it was. False when the model is not ready to be drawn completely.
-    bool renderOffscreen(int width, int height);
+    // Draws the model alone, with the view's camera, on the background
+    // (0xRRGGBB) into the bound frame buffer as a picture of width x height;
+    // the view's own frame is left as it was. False when the model is not
+    // ready to be drawn completely.
+    bool renderOffscreen(int width, int height, unsigned background);
 
     // ---- navigation ----
     // The point under a window position on the plane through the look-at

@@ -28,6 +28,14 @@
 namespace {
 
 constexpr int exportFrameMargin = 4;
+// The channels of a 0xRRGGBB colour.
+constexpr int redShift = 16;
+constexpr int greenShift = 8;
+constexpr int blueShift = 0;
+constexpr unsigned channelMask = 0xFF;
+constexpr float channelMax = 255.0f;
+
+float colourChannel(unsigned rgb, int shift) { return static_cast<float>((rgb >> shift) & channelMask) / channelMax; }
 // The lights every GL offers, when the render manager has not asked its own.
 constexpr int fewestGLLights = 8;
 
@@ -318,7 +326,7 @@ void TEditView::drawSelGrid()
     glEnable(GL_LIGHTING);
 }
 
-bool TEditView::renderOffscreen(int width, int height)
+bool TEditView::renderOffscreen(int width, int height, unsigned background)
 {
     const TGLViewTransform onScreen = viewTransform;
     viewTransform.viewportX = 0;
@@ -332,8 +340,8 @@ bool TEditView::renderOffscreen(int width, int height)
     setupProjection();
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    const TVec4f& background = currentGuiColors().editor_BG;
-    glClearColor(background.x, background.y, background.z, 1.0f);
+    glClearColor(colourChannel(background, redShift), colourChannel(background, greenShift),
+                 colourChannel(background, blueShift), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     setFrameState();
     loadMatrices();

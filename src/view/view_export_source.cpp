@@ -2,14 +2,19 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "app/shell/env_manager.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/matrix.h"
+#include "base/text_helpers.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_vocabulary.h"
 #include "export/export_scene.h"
+#include "ldraw/documents/dependency_sink.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/documents/render_group.h"
@@ -17,12 +22,20 @@
 #include "library/ldraw_color.h"
 #include "library/ldraw_color_ref.h"
 #include "render/gl_frame_buffer.h"
+#include "render/gl_texture.h"
+#include "render/image.h"
+#include "render/render_host.h"
+#include "script/ani_manager.h"
+#include "script/animation.h"
+#include "script/camera_def.h"
 #include "view/edit_view.h"
 
 namespace {
 
 // The model's own colour stands for colour 16 at the top of the model.
 constexpr int mainColourCode = 16;
+// The anti-alias kind that multisamples.
+constexpr int multisampleAAKind = 1;
 // Used when the library has no record for an inherited colour.
 constexpr float fallbackRGBA[4] = {0.6f, 0.6f, 0.6f, 1.0f};
 
@@ -80,7 +93,151 @@ private:
     GLint viewport[4] = {};
 };
 
+TExportLightSample lightSample(const TLightDef& light, const void* subject)
+{
+    TExportLightSample sample;
+    sample.subject = subject;
+    sample.kind = light.kind;
+    const TVec3d* points[] = {&light.position, &light.pointAt};
+    double* targets[] = {sample.position, sample.pointAt};
+    for (int i = 0; i < 2; ++i) {
+        targets[i][0] = points[i]->x;
+        targets[i][1] = points[i]->y;
+        targets[i][2] = points[i]->z;
+    }
+    std::copy(light.colour, light.colour + 4, sample.rgba);
+    sample.radius = light.radius;
+    sample.falloff = light.falloff;
+    sample.enabled = light.enabled;
+    sample.castShadows = light.castShadows;
+    return sample;
+}
+
+TExportCameraSample cameraSample(TCameraDef& camera, const void* subject, double aspect)
+{
+    camera.update();
+    TExportCameraSample sample;
+    sample.subject = subject;
+    sample.fov = camera.horFOV;
+    TVec3d up;
+    camera.getUp(up);
+    const TVec3d* points[] = {&camera.eye, &camera.lookAt, &up};
+    double* targets[] = {sample.eye, sample.lookAt, sample.up};
+    for (int i = 0; i < 3; ++i) {
+        targets[i][0] = points[i]->x;
+        targets[i][1] = points[i]->y;
+        targets[i][2] = points[i]->z;
+    }
+    sample.perspective = camera.perspective;
+    sample.orthoWidth = camera.orthoWidth;
+    sample.aspect = aspect;
+    return sample;
+}
+
 }  // namespace
+
+void TViewExportSource::gatherFrame(TDependencySink& sink)
+{
+    TEditManagerSession* session = view.session;
+    TLDSubFile* subFile = session ? session->subFile : nullptr;
+    if (!subFile) return;
+    sink.rootSubFile = subFile;
+    sink.stepLimit = session->getCurStepNr();
+    sink.addSubfile(subFile, nullptr);
+    subFile->gatherDependencies(&sink);
+}
+
+std::string TViewExportSource::modelPath() const
+{
+    const TLDSubFile* subFile = view.session ? view.session->subFile : nullptr;
+    return subFile ? subFile->name.toUTF8() : std::string();
+}
+
+void TViewExportSource::collectCredits(TWideStringList& lines, bool withUsedParts)
+{
+    TLDSubFile* subFile = view.session ? view.session->subFile : nullptr;
+    if (!subFile) return;
+    std::vector<TLDSubFile*> credited{subFile};
+    if (withUsedParts) {
+        TGrowArray<TLDSubFile*> used;
+        subFile->collectUsedParts(used, true, 0, true, 0, true);
+        credited.insert(credited.end(), used.begin(), used.end());
+    }
+    for (size_t i = 0; i < credited.size(); ++i) {
+        if (i > 0) lines.add(TWideString());
+        lines.add(TWideString("Credits for: ") + credited[i]->name);
+        credited[i]->getCreditText(lines, false);
+    }
+}
+
+bool TViewExportSource::findAnimation() { return aniMan && aniMan->getCurrent(); }
+
+bool TViewExportSource::beginAnimation(int& frameCount, TWideString&)
+{
+    animation = aniMan ? aniMan->getCurrent() : nullptr;
+    if (!animation || !view.session || animation->session != view.session ||
+        view.session->interactionMode != imAni) {
+        animation = nullptr;
+        return false;
+    }
+    animation->exporting = true;
+    aniMan->setPlayMode(apmStopped, false);
+    aniMan->setCurrent(animation, false);
+    const bool interval = animation->intStart >= 0;
+    frameCount = interval ? animation->intEnd - animation->intStart + 1 : animation->getFrameCount();
+    return true;
+}
+
+bool TViewExportSource::seekFrame(int frame, bool relative)
+{
+    if (!animation || !aniMan) return false;
+    if (!paused) {
+        aniMan->setPlayMode(apmPaused, false);
+        paused = true;
+    }
+    const bool moved = aniMan->seek(frame, false, relative);
+    // The frame's picture is drawn from the scene as the frame left it.
+    view.requestRedraw();
+    return moved;
+}
+
+void TViewExportSource::endAnimation()
+{
+    if (!animation) return;
+    if (aniMan) aniMan->setPlayMode(apmStopped, false);
+    animation->exporting = false;
+    animation = nullptr;
+    paused = false;
+}
+
+void TViewExportSource::sampleCameras(std::vector<TExportCameraSample>& cameras, int& outputCamera)
+{
+    const TGLViewTransform& shown = view.viewTransform;
+    const double aspect =
+        shown.viewportHeight > 0 ? static_cast<float>(shown.viewportWidth) / shown.viewportHeight : 1.0;
+    if (animation && !animation->cameras.empty()) {
+        for (const auto& camera : animation->cameras) cameras.push_back(cameraSample(*camera, camera.get(), aspect));
+        outputCamera = animation->outputCamera;
+        return;
+    }
+    TCameraDef camera;
+    view.storeCamera(camera);
+    cameras.push_back(cameraSample(camera, &view, aspect));
+    outputCamera = -1;
+}
+
+void TViewExportSource::sampleLights(std::vector<TExportLightSample>& lights)
+{
+    if (!animation) return;
+    for (const auto& light : animation->lights) lights.push_back(lightSample(*light, light.get()));
+}
+
+TExportLightSample TViewExportSource::sampleDefaultLight()
+{
+    TLightDef light;
+    light.setFromView(view.lightPlacement());
+    return lightSample(light, nullptr);
+}
 
 bool TViewExportSource::gatherScene(TExportScene& scene)
 {
@@ -101,13 +258,57 @@ bool TViewExportSource::gatherScene(TExportScene& scene)
     return true;
 }
 
-bool TViewExportSource::renderImage(int width, int height, const std::string& fileName)
+int TViewExportSource::multisampleCount()
 {
+    return libMan && libMan->aaKind == multisampleAAKind ? libMan->getAASampleCount(libMan->aaKind) : 0;
+}
+
+bool TViewExportSource::renderImage(const TExportPicture& asked, const std::string& fileName)
+{
+    const int width = asked.width;
+    const int height = asked.height;
+    const int samples = asked.samples;
     if (envMan && envMan->hasCanvas() && !envMan->makeGLCurrent()) return false;
     TSavedTarget savedTarget;
     TGLFrameBuffer buffer;
-    if (!buffer.init(width, height, 0)) return false;
-    const bool written = view.renderOffscreen(width, height) && buffer.exportPNG(fileName, false, 0);
+    // A multisampled picture is read from a plain copy: pixels cannot be read
+    // from the samples.
+    TGLFrameBuffer resolved;
+    bool written = buffer.init(width, height, samples) && (samples <= 0 || resolved.init(width, height, 0));
+    if (written) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, buffer.frameBufferName);
+        written = view.renderOffscreen(width, height, asked.background);
+    }
+    TGLFrameBuffer& picture = samples > 0 ? resolved : buffer;
+    if (written && samples > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, buffer.frameBufferName);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.frameBufferName);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    written = written && picture.exportPNG(fileName, asked.transparent, asked.background);
     buffer.release();
+    resolved.release();
     return written;
+}
+
+bool TViewExportSource::writeTextureImage(const void* texture, const std::string& path, TWideString& errorText)
+{
+    const TImage* image = texture ? static_cast<const TGLTexture*>(texture)->image : nullptr;
+    TRenderHost* host = renderHost();
+    if (image && !image->isEmpty() && host) {
+        const size_t pixels = static_cast<size_t>(image->width) * image->height;
+        std::vector<uint8_t> rgb(pixels * 3);
+        std::vector<uint8_t> alpha(image->alpha ? pixels : 0);
+        const int stride = image->bytesPerPixel();
+        for (size_t i = 0; i < pixels; ++i) {
+            std::copy_n(image->pixels.data + i * stride, 3, rgb.data() + i * 3);
+            if (image->alpha) alpha[i] = image->pixels.data[i * stride + 3];
+        }
+        if (host->savePNGFile(path, image->width, image->height, rgb.data(), image->alpha ? alpha.data() : nullptr)) {
+            return true;
+        }
+    }
+    errorText = TWideString(strFormat("Could not create or write \"%s\"", path.c_str()), true);
+    return false;
 }

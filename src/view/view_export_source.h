@@ -1,18 +1,36 @@
 #pragma once
 // TViewExportSource: an edit view as the source of an export: its session's
-// model as faces per colour for the scene formats, and its picture, drawn
-// with the view's camera into an off-screen buffer, for the image export.
+// model as it is shown (building step, hidden lines left out), the session's
+// current animation moved from frame to frame, the animation's cameras and
+// lights or the view's own, the model as faces per colour for the scene
+// formats, and its picture, drawn with the view's camera into an off-screen
+// buffer, for the image export.
 #include "export/export_source.h"
 
+class TAnimation;
 class TEditView;
 
 class TViewExportSource : public TExportSource {
 public:
     explicit TViewExportSource(TEditView& view) : view(view) {}
 
+    void gatherFrame(TDependencySink& sink) override;
+    std::string modelPath() const override;
+    void collectCredits(TWideStringList& lines, bool withUsedParts) override;
+    bool findAnimation() override;
+    bool beginAnimation(int& frameCount, TWideString& errorText) override;
+    bool seekFrame(int frame, bool relative) override;
+    void endAnimation() override;
+    void sampleCameras(std::vector<TExportCameraSample>& cameras, int& outputCamera) override;
+    void sampleLights(std::vector<TExportLightSample>& lights) override;
+    TExportLightSample sampleDefaultLight() override;
     bool gatherScene(TExportScene& scene) override;
-    bool renderImage(int width, int height, const std::string& fileName) override;
+    int multisampleCount() override;
+    bool renderImage(const TExportPicture& picture, const std::string& fileName) override;
+    bool writeTextureImage(const void* texture, const std::string& path, TWideString& errorText) override;
 
 private:
     TEditView& view;
+    TAnimation* animation = nullptr;   // set by beginAnimation until endAnimation
+    bool paused = false;               // playback paused on the first frame
 };

@@ -1,5 +1,12 @@
-// The Collada and the picture export of real models in the real program.
-// The Collada export command (on a key of its own) says the export is
+// The exports of real models in the real program. The PNG export of the
+// view: its command (on a key of its own) opens the real export dialog,
+// whose destination fields and size the scripted answers set, runs under the
+// progress dialog and ends with its message; the picture has the size asked
+// for and shows the model on its background. Stopped in the progress
+// dialog, it leaves no file. The animation's image sequence: one picture per
+// frame, numbered, each of the size asked for; its first frame is the picture
+// of the view before playback, a later one shows the model turned. The
+// Collada export command (on a key of its own) says the export is
 // incomplete, then opens the real export dialog, whose destination fields and
 // "Export" button the scripted answers work; the file written is valid for
 // the OpenCOLLADA validator and for xmllint against the COLLADA 1.4.1
@@ -8,7 +15,9 @@
 // the file, and declined, the file stays as it was. The picture export's
 // dialog starts with the destination beside the model.
 #include <gtest/gtest.h>
+#include <wx/image.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
@@ -33,13 +42,30 @@ using namespace vornik::test;
 
 constexpr auto exportModelWait = std::chrono::minutes(3);
 const char* const exportLayout = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
-// The Collada and the picture exports have no keys of their own.
+// The Collada and the PNG export have no keys of their own.
 const char* const exportKeys =
-    "[editWinHotKeys]\neditWin_viewColladaExport=F07\neditWin_viewOpenGLExport=F08\n";
+    "[editWinHotKeys]\neditWin_viewColladaExport=F07\neditWin_viewOpenGLExport=F08\neditWin_aniOpenGLExport=F09\n";
+// A brick turned 9 degrees a frame, 10 frames.
+const char* const turntableModel =
+    "0 Turntable\r\n0 Name: turntable.ldr\r\n0 !VORNIK SCRIPT [source=turntable.lua]\r\n"
+    "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3003.dat\r\n";
+const char* const turntableScript =
+    "local ani = vnk.animation('Turn')\n"
+    "ani:setFPS(10)\n"
+    "ani:setLength(1)\n"
+    "ani:setEvent('frame', 'turnFrame')\n"
+    "function turnFrame()\n"
+    "  local current = vnk.animation.getCurrent()\n"
+    "  local turn = vnk.matrix()\n"
+    "  turn:setRotate(current:getFrameNr() * 9, 0, 1, 0)\n"
+    "  vnk.subfile():getRef(1):setOri(turn)\n"
+    "end\n";
 
-class VornikExport : public ::testing::TestWithParam<const char*> {
+class VornikExportRun {
 protected:
-    void TearDown() override
+    virtual ~VornikExportRun() = default;
+
+    void closeProgram()
     {
         if (program && !program->ended) EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
     }
@@ -76,6 +102,116 @@ protected:
     std::unique_ptr<TRunningProgram> program;
 };
 
+class VornikExport : public VornikExportRun, public ::testing::TestWithParam<const char*> {
+protected:
+    void TearDown() override { closeProgram(); }
+};
+
+class VornikPngExport : public VornikExportRun, public ::testing::Test {
+protected:
+    void TearDown() override { closeProgram(); }
+};
+
+// What the program answered the user with, as the scripted answers logged it.
+std::string messageShown(const std::string& text) { return "to the message dialog \"Message\" (" + text + ")"; }
+
+// The export dialog's destination fields set to the file's folder and stem.
+std::string destination(const fs::path& file)
+{
+    return " dstDir=\"" + file.parent_path().string() + "\" baseName=\"" + file.stem().string() + "\"";
+}
+
+TEST_F(VornikPngExport, TheViewsPictureIsWrittenAtTheSizeAskedForAndAStopLeavesNoFile)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const fs::path model = home.path() / "car.mpd";
+    fs::copy_file(dataDir / "models" / "car.mpd", model);
+    const fs::path folder = home.path() / "pictures" / "new";
+    const fs::path picture = folder / "car.png";
+    const fs::path stopped = folder / "stopped.png";
+    ASSERT_NO_FATAL_FAILURE(start(dataDir, model,
+                                  "dialog accept" + destination(picture) +
+                                      " width=320 height=240\nprogress run\nmessage ok\n"
+                                      "dialog accept" + destination(stopped) +
+                                      "\nprogress cancel 1\nmessage ok\n"));
+
+    ASSERT_TRUE(pressKey("F8"));
+    ASSERT_TRUE(logCount(messageShown("Export has completed successfully."), 1)) << program->log();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    ASSERT_TRUE(image.LoadFile(picture.string(), wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(image.GetWidth(), 320);
+    EXPECT_EQ(image.GetHeight(), 240);
+    // The corner shows the background; the model fills a good part of the middle.
+    const unsigned char* rgb = image.GetData();
+    int modelPixels = 0;
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i) {
+        if (rgb[i * 3] != rgb[0] || rgb[i * 3 + 1] != rgb[1] || rgb[i * 3 + 2] != rgb[2]) modelPixels++;
+    }
+    EXPECT_GT(modelPixels, image.GetWidth() * image.GetHeight() / 20);
+
+    ASSERT_TRUE(pressKey("F8"));
+    ASSERT_TRUE(logCount(messageShown("Export was cancelled."), 1)) << program->log();
+    EXPECT_FALSE(fs::exists(stopped));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// The picture of a PNG file; empty when it cannot be read.
+wxImage loadPicture(const fs::path& file)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    if (!image.LoadFile(file.string(), wxBITMAP_TYPE_PNG)) return wxImage();
+    return image;
+}
+
+std::string pixelsOf(const wxImage& image)
+{
+    return std::string(reinterpret_cast<const char*>(image.GetData()),
+                       static_cast<size_t>(image.GetWidth()) * image.GetHeight() * 3);
+}
+
+TEST_F(VornikPngExport, TheAnimationsFramesAreWrittenOneByOneTheFirstAsTheViewShowsIt)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const fs::path model = home.path() / "turntable.ldr";
+    writeBytes(model, turntableModel);
+    writeBytes(home.path() / "turntable.lua", turntableScript);
+    const fs::path folder = home.path() / "frames";
+    const std::string size = " width=160 height=120\nprogress run\nmessage ok\n";
+    ASSERT_NO_FATAL_FAILURE(start(dataDir, model,
+                                  "confirm yes\ndialog accept" + destination(folder / "still.png") + size +
+                                      "dialog accept" + destination(folder / "turn.png") + size));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Initializing LUA environment for \"" +
+                                                     (home.path() / "turntable.lua").string()); }))
+        << program->log();
+    ASSERT_TRUE(pressKey("a"));
+    program->settledPicture();
+
+    ASSERT_TRUE(pressKey("F8"));
+    ASSERT_TRUE(logCount(messageShown("Export has completed successfully."), 1)) << program->log();
+    ASSERT_TRUE(pressKey("F9"));
+    ASSERT_TRUE(logCount(messageShown("Export has completed successfully."), 2)) << program->log();
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"still.png", "turn-0.png", "turn-1.png", "turn-2.png", "turn-3.png",
+                                               "turn-4.png", "turn-5.png", "turn-6.png", "turn-7.png", "turn-8.png",
+                                               "turn-9.png"}));
+    const wxImage still = loadPicture(folder / "still.png");
+    ASSERT_TRUE(still.IsOk());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const wxImage frame = loadPicture(folder / name);
+        ASSERT_TRUE(frame.IsOk());
+        EXPECT_EQ(frame.GetWidth(), 160);
+        EXPECT_EQ(frame.GetHeight(), 120);
+    }
+    EXPECT_EQ(pixelsOf(loadPicture(folder / "turn-0.png")), pixelsOf(still));
+    EXPECT_NE(pixelsOf(loadPicture(folder / "turn-5.png")), pixelsOf(still));
+}
+
 TEST_P(VornikExport, TheColladaFileOfARealModelIsValidAndIsReplacedOnlyWhenAllowed)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
@@ -88,11 +224,13 @@ TEST_P(VornikExport, TheColladaFileOfARealModelIsValidAndIsReplacedOnlyWhenAllow
     ASSERT_NO_FATAL_FAILURE(
         start(dataDir, model,
               "message ok\ndialog accept dstDir=\"" + exported.parent_path().string() + "\" baseName=\"" +
-                  exported.stem().string() + "\"\nmessage ok\ndialog accept\nconfirm no\n"));
+                  exported.stem().string() +
+                  "\"\nprogress run\nmessage ok\nmessage ok\ndialog accept\nprogress run\nconfirm no\nmessage ok\n"));
 
     const std::string done = "\"" + exported.string() + "\" successfully exported.";
     ASSERT_TRUE(pressKey("F7"));
     ASSERT_TRUE(logCount(done, 1)) << program->log();
+    ASSERT_TRUE(logCount("(Export has completed successfully.)", 1)) << program->log();
     for (const TColladaCheck& check : colladaChecks()) {
         if (!check.installed()) {
             if (runningInCI()) FAIL() << check.tool << " is missing under CI";
@@ -107,6 +245,7 @@ TEST_P(VornikExport, TheColladaFileOfARealModelIsValidAndIsReplacedOnlyWhenAllow
     ASSERT_TRUE(pressKey("F7"));
     ASSERT_TRUE(logCount("File \"" + exported.string() + "\" exists, overwrite?", 1)) << program->log();
     ASSERT_TRUE(logCount("the existing file is kept", 1)) << program->log();
+    ASSERT_TRUE(logCount("(Export was cancelled.)", 1)) << program->log();
     EXPECT_EQ(readBytes(exported), first);
     EXPECT_EQ(countOf(program->log(), done), 1u);
     EXPECT_EQ(std::distance(fs::directory_iterator(exported.parent_path()), fs::directory_iterator()), 1);
@@ -136,9 +275,10 @@ TEST_P(VornikExport, ThePictureGoesBesideTheModelAtTheSizeTypedInTheDialog)
     const fs::path model = home.path() / GetParam();
     fs::copy_file(dataDir / "models" / GetParam(), model);
     const fs::path picture = home.path() / (model.stem().string() + ".png");
-    ASSERT_NO_FATAL_FAILURE(start(dataDir, model, "dialog accept width=320 height=20\n"));
+    ASSERT_NO_FATAL_FAILURE(
+        start(dataDir, model, "dialog accept width=320 height=20\nprogress run\nmessage ok\n"));
     ASSERT_TRUE(pressKey("F8"));
-    ASSERT_TRUE(logCount("\"" + picture.string() + "\" successfully exported.", 1)) << program->log();
+    ASSERT_TRUE(logCount(messageShown("Export has completed successfully."), 1)) << program->log();
     EXPECT_EQ(pngSize(picture), std::make_pair(320u, 64u));
 }
 

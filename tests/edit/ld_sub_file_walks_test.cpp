@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/shell/env_manager.h"
 #include "base/matrix.h"
 #include "edit/sub_file_group_metas.h"
-#include "export/exporter.h"
+#include "export/export_gen_mesh_state.h"
+#include "export/export_ref_state.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/documents/part_usage_list.h"
 #include "ldraw/documents/placed_line_list.h"
@@ -18,6 +20,7 @@
 #include "library/ld_folder_cache.h"
 #include "library/ld_shadow_library.h"
 #include "library/ldraw_color.h"
+#include "support/gathering_exporter.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -187,24 +190,26 @@ TEST_F(WalkTest, AnExportGathersEachSubFileOnceUpToItsStepAndSkipsExcludedLines)
     TLDSubFile* main = file->subFiles[0];
     TLDSubFile* sub = file->subFiles[1];
     nthRef(main, 2)->setGroupStamp(77);
-    TExporter exporter;
+    vornik::test::TGatheringExporter exporter;
     exporter.rootSubFile = main;
     exporter.stepLimit = 1;
     exporter.exclusionStamp = 77;
     main->gatherDependencies(&exporter);
 
-    ASSERT_EQ(exporter.subFiles.count, 2);
-    EXPECT_EQ(exporter.subFiles[0], sub);
-    EXPECT_EQ(exporter.subFiles[1], nthRef(sub, 0)->getRefSubFile());
+    EXPECT_EQ(exporter.subfiles, (std::vector<TLDSubFile*>{sub, nthRef(sub, 0)->getRefSubFile()}));
     std::vector<TLDLine*> stated;
-    for (const auto& state : exporter.refStates) stated.push_back(state.first);
+    for (const TExportRefState* state : exporter.statesOf<TExportRefState>(TExportState::skReference)) {
+        stated.push_back(state->line);
+    }
     EXPECT_EQ(stated, (std::vector<TLDLine*>{nthRef(sub, 0), nthRef(main, 0), nthRef(main, 1)}));
 }
 
-TEST_F(WalkTest, AnExportKeepsOneGeneratedStatePerLineAndName)
+TEST_F(WalkTest, AnExportKeepsOneGeneratedStatePerLineAndShapeOverTheFrames)
 {
-    // A generated part hands the states of its lines again on every gathering:
-    // the same line and name update the state, a new name adds one.
+    // A generated part hands the states of its lines in every frame: the same
+    // line and shape add the frame to that shape's record; a new shape gets a
+    // record of its own, hidden in the frames before, and the old shape is
+    // hidden from then on.
     TLDFile* file = loadText("states.ldr", {"0 Main", ref(4, "3001.dat"), ref(4, "3002.dat")});
     TLDSubFile* main = file->subFiles[0];
     TLDLine* first = nthRef(main, 0);
@@ -212,23 +217,38 @@ TEST_F(WalkTest, AnExportKeepsOneGeneratedStatePerLineAndName)
     TRenderData generated(main, false, true);
     TRenderData* mesh = &generated;
     const std::vector<TMatrix> one(1), two(2);
-    TExporter exporter;
+    vornik::test::TGatheringExporter exporter;
     exporter.addGenMeshState(first, mesh, "0", true);
-    exporter.addGenMeshState(first, mesh, "0", false);
-    exporter.addGenMeshState(first, mesh, "1", true);
     exporter.addGenMeshState(second, mesh, "0", true);
     exporter.addSkinRefsState(first, main, "0", one, true);
+    exporter.curFrame = 1;
+    exporter.addGenMeshState(first, mesh, "0", false);
+    exporter.addGenMeshState(second, mesh, "0", true);
     exporter.addSkinRefsState(first, main, "0", two, false);
-    exporter.addSkinRefsState(second, main, "0", one, true);
+    exporter.curFrame = 2;
+    exporter.addGenMeshState(first, mesh, "1", true);
+    exporter.addGenMeshState(second, mesh, "0", true);
+    exporter.addSkinRefsState(first, main, "1", one, true);
 
-    ASSERT_EQ(exporter.genMeshStates.size(), 3u);
-    EXPECT_FALSE(exporter.genMeshStates[0].visible);
-    EXPECT_EQ(exporter.genMeshStates[1].key, "1");
-    EXPECT_EQ(exporter.genMeshStates[2].line, second);
-    ASSERT_EQ(exporter.skinRefsStates.size(), 2u);
-    EXPECT_EQ(exporter.skinRefsStates[0].placements.size(), 2u);
-    EXPECT_FALSE(exporter.skinRefsStates[0].visible);
-    EXPECT_EQ(exporter.skinRefsStates[1].line, second);
+    const auto meshes = exporter.statesOf<TExportGenMeshState>(TExportState::skGenMesh);
+    ASSERT_EQ(meshes.size(), 3u);
+    const struct {
+        TLDLine* line;
+        std::string key;
+        std::vector<int> visible;
+    } meshCases[] = {{first, "0", {1, 0, 0}}, {second, "0", {1, 1, 1}}, {first, "1", {0, 0, 1}}};
+    for (size_t i = 0; i < meshes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(meshes[i]->line, meshCases[i].line);
+        EXPECT_EQ(meshes[i]->key, meshCases[i].key);
+        EXPECT_EQ(meshes[i]->visibleTrack.expand(), meshCases[i].visible);
+    }
+    const auto skins = exporter.statesOf<TExportGenMeshState>(TExportState::skSkinRefs);
+    ASSERT_EQ(skins.size(), 2u);
+    // A skin keeps the placements it was first met with.
+    EXPECT_EQ(skins[0]->placements.size(), 1u);
+    EXPECT_EQ(skins[0]->visibleTrack.expand(), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(skins[1]->visibleTrack.expand(), (std::vector<int>{0, 0, 1}));
 }
 
 TEST_F(WalkTest, GroupDefinitionIdsOfTheContent)

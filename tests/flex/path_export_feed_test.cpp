@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "export/exporter.h"
+#include "export/export_gen_mesh_state.h"
+#include "export/export_ref_state.h"
 #include "flex/path.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_skin_meta_line.h"
@@ -18,10 +19,12 @@
 #include "ldraw/documents/render_data.h"
 #include "ldraw/documents/render_group.h"
 #include "ldraw/documents/sample_lines.h"
+#include "support/gathering_exporter.h"
 
 namespace path_export_feed_test {
 
 using vornik::test::generated;
+using vornik::test::TGatheringExporter;
 using vornik::test::GeneratedContentTest;
 using vornik::test::Lines;
 using vornik::test::tri;
@@ -64,33 +67,34 @@ TEST_F(PathExportFeedTest, ThePathHandsItsCapsItsBentMeshesAndItsPlacedDonors)
         SCOPED_TRACE(animation);
         // A script hid the cap: only an animation export follows it.
         path->caps[0]->visible = 0;
-        TExporter exporter;
+        TGatheringExporter exporter;
         exporter.rootSubFile = hose;
         exporter.animation = animation;
         hose->gatherDependencies(&exporter);
 
         TLDSubFile* conn = file->subFiles[2];
         TLDSubFile* tube = file->subFiles[1];
-        ASSERT_EQ(exporter.subFiles.count, 2);
-        EXPECT_EQ(exporter.subFiles[0], conn);
-        EXPECT_EQ(exporter.subFiles[1], tube);
-        ASSERT_EQ(exporter.refStates.size(), 1u);
-        EXPECT_EQ(exporter.refStates[0].first, path->caps[0]);
-        EXPECT_EQ(exporter.refStates[0].second, !animation);
+        EXPECT_EQ(exporter.subfiles, (std::vector<TLDSubFile*>{conn, tube}));
+        const auto refStates = exporter.statesOf<TExportRefState>(TExportState::skReference);
+        ASSERT_EQ(refStates.size(), 1u);
+        EXPECT_EQ(refStates[0]->line, path->caps[0]);
+        EXPECT_EQ(refStates[0]->visibleTrack.expand(), std::vector<int>{animation ? 0 : 1});
 
         // Besides the parts' prepared meshes, the bent skin's.
-        EXPECT_GE(exporter.renderData.indexOf(bent->generated.mesh.get()), 0);
-        ASSERT_EQ(exporter.genMeshStates.size(), 1u);
-        EXPECT_EQ(exporter.genMeshStates[0].line, bent);
-        EXPECT_EQ(exporter.genMeshStates[0].mesh, bent->generated.mesh.get());
-        EXPECT_EQ(exporter.genMeshStates[0].key, std::to_string(bent->generated.generation));
-        EXPECT_TRUE(exporter.genMeshStates[0].visible);
+        EXPECT_NE(std::find(exporter.renderDatas.begin(), exporter.renderDatas.end(), bent->generated.mesh.get()),
+                  exporter.renderDatas.end());
+        const auto meshStates = exporter.statesOf<TExportGenMeshState>(TExportState::skGenMesh);
+        ASSERT_EQ(meshStates.size(), 1u);
+        EXPECT_EQ(meshStates[0]->line, bent);
+        EXPECT_EQ(meshStates[0]->mesh, bent->generated.mesh.get());
+        EXPECT_EQ(meshStates[0]->key, std::to_string(bent->generated.generation));
+        EXPECT_TRUE(meshStates[0]->shownOnce);
 
-        ASSERT_EQ(exporter.skinRefsStates.size(), 1u);
-        const TExporter::TSkinRefsState& refs = exporter.skinRefsStates[0];
+        const auto skinStates = exporter.statesOf<TExportGenMeshState>(TExportState::skSkinRefs);
+        ASSERT_EQ(skinStates.size(), 1u);
+        const TExportGenMeshState& refs = *skinStates[0];
         EXPECT_EQ(refs.line, placed);
-        EXPECT_EQ(refs.donor, tube);
-        EXPECT_EQ(refs.name, std::to_string(placed->generated.generation));
+        EXPECT_EQ(refs.key, std::to_string(placed->generated.generation));
         ASSERT_EQ(refs.placements.size(), 5u);
         for (size_t i = 0; i < 5; i++) EXPECT_TRUE(refs.placements[i].sameAs(placed->generated.placements[i], 6));
     }

@@ -148,17 +148,17 @@ TEST_F(ViewActionsTest, WithoutAViewOnlyTheSplitCommandsAreEnabled)
     }
 }
 
-// Applying the animation's camera needs animation mode; the exports the
-// program cannot make yet stay greyed in every mode, and their hints say so.
-TEST_F(ViewActionsTest, AnimationCameraNeedsAnimationModeAndMissingExportsStayGreyed)
+// Applying the animation's camera and the animation's image export need
+// animation mode; the exports the program cannot make yet stay greyed in
+// every mode, and their hints say so.
+TEST_F(ViewActionsTest, AnimationCameraAndImagesNeedAnimationModeAndMissingExportsStayGreyed)
 {
     showView();
     TAniManager animations;
     vornik::test::TScopedGlobal<TAniManager> useAnimations(aniMan, &animations);
     TAnimation plain(false);
     animations.current = &plain;
-    const char* const missing[] = {"editWin_aniOpenGLExport", "editWin_aniPovRayExport", "editWin_aniGlTfExport",
-                                   "editWin_viewPovRayExport"};
+    const char* const missing[] = {"editWin_aniPovRayExport", "editWin_aniGlTfExport", "editWin_viewPovRayExport"};
     for (const int mode : {imEditNorm, imAni}) {
         session->interactionMode = mode;
         for (const char* name : missing) {
@@ -168,6 +168,7 @@ TEST_F(ViewActionsTest, AnimationCameraNeedsAnimationModeAndMissingExportsStayGr
             EXPECT_NE(hint.toUTF8().find("Not available in this version."), std::string::npos) << name;
         }
         EXPECT_EQ(action("editWin_aniApplyCam")->isEnabled(), mode == imAni);
+        EXPECT_EQ(action("editWin_aniOpenGLExport")->isEnabled(), mode == imAni);
     }
     animations.current = nullptr;
     session->interactionMode = imEditNorm;

@@ -2,13 +2,15 @@
 // export runs; the picture is drawn with the view's camera at the options'
 // size, the scene files hold the model's faces per colour, and every file
 // replaces the old one only when the user agreed and it was written
-// completely. The dialogs are the real ones, worked by scripted answers.
+// completely. Each export runs under its progress dialog and ends with its
+// message. The dialogs are the real ones, worked by scripted answers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <deque>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/images/png_image.h"
@@ -78,12 +80,32 @@ protected:
     {
         if (options.kind == ekCollada) answers.add("message", "ok");
     }
-    // The record's dialog is answered with "Export".
+    // The record's dialog is answered with "Export" and the export runs its
+    // progress to the end.
     void acceptWith(TExportOptions& options, const char* name)
     {
         exportTo(options, name);
         opening(options);
         answers.add("dialog", "accept");
+        answers.add("progress", "run");
+    }
+    // The messages the export ends with are read and closed.
+    void readMessages(int count = 1)
+    {
+        for (int i = 0; i < count; ++i) answers.add("message", "ok");
+    }
+    // The texts of the messages the export showed since the answers were
+    // last cleared: those after its options dialog (the Collada notice
+    // comes before it).
+    std::vector<std::string> messagesShown() const
+    {
+        std::vector<std::string> texts;
+        bool exporting = false;
+        for (const TAskedDialog& asked : answers.asked) {
+            if (asked.kind == "dialog") exporting = true;
+            if (exporting && asked.kind == "message") texts.push_back(asked.text);
+        }
+        return texts;
     }
 
     // The view's command of the name, the view made the active one.
@@ -140,6 +162,7 @@ TEST_F(ViewExportsTest, ImageHasTheOptionsSizeAndTheViewsCamera)
     acceptWith(options, "view.png");
     std::ofstream(dir / "view.png") << "an older picture";
     answers.add("confirm", "yes");
+    readMessages();
     frame();
     const int ownWidth = view->viewTransform.viewportWidth;
     const int ownHeight = view->viewTransform.viewportHeight;
@@ -172,6 +195,55 @@ TEST_F(ViewExportsTest, ImageHasTheOptionsSizeAndTheViewsCamera)
     EXPECT_EQ(view->viewTransform.viewportWidth, ownWidth);
     EXPECT_EQ(view->viewTransform.viewportHeight, ownHeight);
     EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+    EXPECT_EQ(messagesShown(), std::vector<std::string>{"Export has completed successfully."});
+    EXPECT_EQ(answers.failures, 0);
+}
+
+// The picture is drawn on the background the dialog holds, not the view's;
+// asked for, that background is see-through while the model stays opaque.
+TEST_F(ViewExportsTest, ThePictureHasTheRecordsBackgroundTransparentWhenAsked)
+{
+    constexpr unsigned background = 0x336699;
+    const struct {
+        const char* name;
+        bool transparent;
+        int backgroundAlpha;
+    } cases[] = {{"opaque", false, 255}, {"transparent", true, 0}};
+    TOpenGLExportOptions& options = edits.openGLExportOptions;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.width = 160;
+        options.height = 120;
+        options.bgColor = background;
+        options.transparent = c.transparent;
+        // Without blended edges the dialog asks nothing about transparency.
+        options.aaKind = TOpenGLExportDlgRecord::aaNone;
+        const std::string name = std::string(c.name) + ".png";
+        acceptWith(options, name.c_str());
+        readMessages();
+        ASSERT_TRUE(view->exportOpenGL());
+        TPNGImage picture(TWideString(name.c_str()));
+        ASSERT_TRUE(picture.loadFromFile(TWideString((dir / name).string().c_str())));
+        constexpr int rgbaBytes = 4;
+        constexpr int opaque = 255;
+        const int bytes = picture.bytesPerPixel();
+        const auto alphaAt = [&](const unsigned char* p) { return bytes == rgbaBytes ? p[3] : opaque; };
+        const unsigned char* corner = &picture.pixels.data[0];
+        EXPECT_EQ((corner[0] << 16) | (corner[1] << 8) | corner[2], static_cast<int>(background));
+        EXPECT_EQ(alphaAt(corner), c.backgroundAlpha);
+        // The red brick is drawn opaque.
+        int redPixels = 0, seeThroughRed = 0;
+        for (int i = 0; i < picture.width * picture.height; ++i) {
+            const unsigned char* p = &picture.pixels.data[i * bytes];
+            if (p[0] > 2 * p[2] + 40 && p[0] > 2 * p[1] + 40) {
+                redPixels++;
+                if (alphaAt(p) != opaque) seeThroughRed++;
+            }
+        }
+        EXPECT_GT(redPixels, 0);
+        EXPECT_EQ(seeThroughRed, 0);
+    }
+    EXPECT_EQ(answers.failures, 0);
 }
 
 TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
@@ -180,22 +252,32 @@ TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
         const char* name;
         bool (TEditView::*run)();
         TExportOptions& options;
-    } cases[] = {{"image", &TEditView::exportOpenGL, edits.openGLExportOptions},
-                 {"Collada", &TEditView::exportCollada, edits.colladaExportOptions},
-                 {"glTF", &TEditView::exportGlTf, edits.glTfExportOptions}};
+        const char* taken;
+    } cases[] = {{"image", &TEditView::exportOpenGL, edits.openGLExportOptions, "taken.png"},
+                 {"Collada", &TEditView::exportCollada, edits.colladaExportOptions, "taken.dae"},
+                 {"glTF", &TEditView::exportGlTf, edits.glTfExportOptions, "taken.gltf"}};
+    // A file stands where the folder of the export would be made.
+    std::ofstream(dir / "a-file") << "in the way";
+    const std::string folderInTheWay = (dir / "a-file").string();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // A folder cannot be replaced by a file, nor can a file be made where
-        // a file stands in for its folder.
-        const std::string taken = std::string("taken") + c.options.fileExtension();
-        std::filesystem::create_directory(dir / taken);
-        acceptWith(c.options, taken.c_str());
+        // A folder cannot be replaced by a file.
+        std::filesystem::create_directory(dir / c.taken);
+        acceptWith(c.options, c.taken);
         answers.add("confirm", "yes");
+        readMessages(2);
+        answers.asked.clear();
         EXPECT_FALSE(((*view).*c.run)());
-        EXPECT_TRUE(std::filesystem::is_directory(dir / taken));
-        std::ofstream(dir / "blocker") << "a file";
-        acceptWith(c.options, "blocker/file");
+        EXPECT_TRUE(std::filesystem::is_directory(dir / c.taken));
+        const std::string writeError = "Could not create or write \"" + (dir / c.taken).string() + "\"";
+        EXPECT_EQ(messagesShown(), (std::vector<std::string>{writeError, "Export failed."}));
+        // Nor can a file be made where its folder cannot.
+        acceptWith(c.options, "a-file/file");
+        readMessages(2);
+        answers.asked.clear();
         EXPECT_FALSE(((*view).*c.run)());
+        const std::string folderError = "Could not create folder (or one of its parents) \"" + folderInTheWay + "\"";
+        EXPECT_EQ(messagesShown(), (std::vector<std::string>{folderError, "Export failed."}));
         // No base name at all is refused by the dialog, which the user then closes.
         c.options.baseName = TWideString();
         opening(c.options);
@@ -211,6 +293,7 @@ TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
 TEST_F(ViewExportsTest, GlTfHoldsEachColoursFacesWhereTheModelHasThem)
 {
     acceptWith(edits.glTfExportOptions, "view.gltf");
+    readMessages();
     ASSERT_TRUE(view->exportGlTf());
     JsonValue root;
     ASSERT_TRUE(JsonReader::parse(vornik::test::readBytes(dir / "view.gltf"), root));
@@ -235,6 +318,7 @@ TEST_F(ViewExportsTest, GlTfHoldsEachColoursFacesWhereTheModelHasThem)
 TEST_F(ViewExportsTest, ColladaHoldsOneGeometryPerColour)
 {
     acceptWith(edits.colladaExportOptions, "view.dae");
+    readMessages();
     ASSERT_TRUE(view->exportCollada());
     const std::string text = vornik::test::readBytes(dir / "view.dae");
     size_t geometries = 0;
@@ -280,6 +364,7 @@ TEST_F(ViewExportsTest, AMissingDestinationFolderIsMade)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         acceptWith(c.options, "view");
+        readMessages();
         c.options.dstDir = TWideString((dir / "made" / c.name).string() + "/", true);
         EXPECT_TRUE(((*view).*c.run)());
         EXPECT_TRUE(std::filesystem::exists(dir / "made" / c.name / (std::string("view") + c.options.fileExtension())));
@@ -296,13 +381,15 @@ TEST_F(ViewExportsTest, ExportCommandsRunOnTheActiveView)
     EXPECT_FALSE(povRay->isEnabled());
     ASSERT_TRUE(gltf->isEnabled());
     acceptWith(edits.glTfExportOptions, "command.gltf");
+    readMessages();
     EXPECT_TRUE(gltf->execute(1));
     EXPECT_TRUE(std::filesystem::exists(dir / "command.gltf"));
 }
 
 // However the name of an existing file reached the dialog (typed, kept from
 // the last export, picked with the folder picker), the export asks once before it
-// replaces the file; declined, the file stays as it was.
+// replaces the file; declined, the file stays as it was and the export ends
+// as cancelled.
 TEST_F(ViewExportsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
 {
     const std::string older = "an older file";
@@ -336,12 +423,16 @@ TEST_F(ViewExportsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
                 answers.add("dialog", "accept", "browseDstDir=press");
                 answers.add("folder", "ok", dir.path().string() + "/");
             }
+            answers.add("progress", "run");
             answers.add("confirm", c.answer);
+            readMessages();
             answers.asked.clear();
             // As the program runs a command: only once it is found enabled.
             ASSERT_TRUE(command->isEnabled());
-            EXPECT_EQ(command->execute(1), c.replaced);
+            EXPECT_TRUE(command->execute(1));
             EXPECT_EQ(vornik::test::readBytes(dir / k.file) != older, c.replaced);
+            EXPECT_EQ(messagesShown(), std::vector<std::string>{c.replaced ? "Export has completed successfully."
+                                                                           : "Export was cancelled."});
             int questions = 0;
             for (const TAskedDialog& asked : answers.asked) {
                 if (asked.kind != "confirm") continue;
@@ -388,6 +479,7 @@ protected:
 TEST_F(ViewPathExportsTest, GlTfHoldsTheHoseAsTheViewShowsIt)
 {
     acceptWith(edits.glTfExportOptions, "hose.gltf");
+    readMessages();
     ASSERT_TRUE(view->exportGlTf());
     JsonValue root;
     ASSERT_TRUE(JsonReader::parse(vornik::test::readBytes(dir / "hose.gltf"), root));
