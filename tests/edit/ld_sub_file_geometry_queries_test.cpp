@@ -55,6 +55,22 @@ protected:
         if (!box.valid) return {};
         return {box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z};
     }
+    // The box as the walks give it, kept boxes taken where they are.
+    static std::vector<double> keptBox(TLDSubFile* subFile, const TMatrix* matrix)
+    {
+        TBoundingBox box;
+        subFile->calcBoundingBox(box, matrix);
+        return extent(box);
+    }
+    // The box as a walk without a library, which keeps no boxes, finds it.
+    static std::vector<double> boxWithoutKeeping(TLDSubFile* subFile, const TMatrix* matrix)
+    {
+        TLDLibraryManager* kept = libMan;
+        libMan = nullptr;
+        const std::vector<double> box = keptBox(subFile, matrix);
+        libMan = kept;
+        return box;
+    }
     // Kept boxes are moved by the translation after the rotation: the same
     // box but for the last bits.
     static void expectNear(const std::vector<double>& actual, const std::vector<double>& expected)
@@ -209,24 +225,11 @@ TEST_F(GeometryQueryTest, KeptBoxesFollowChangesOfWhatTheyUse)
         vornik::test::addOpenFile(manager, std::unique_ptr<TLDFile>(file));
         TLDSubFile* top = file->subFiles[0];
         // The boxes as a walk without kept boxes finds them.
-        auto uncached = [&](TLDSubFile* subFile, const TMatrix* matrix) {
-            TLDLibraryManager* library = libMan;
-            libMan = nullptr;
-            TBoundingBox box;
-            subFile->calcBoundingBox(box, matrix);
-            libMan = library;
-            return extent(box);
-        };
-        auto cached = [&](TLDSubFile* subFile, const TMatrix* matrix) {
-            TBoundingBox box;
-            subFile->calcBoundingBox(box, matrix);
-            return extent(box);
-        };
         TMatrix turned;
         turned.setRotate(true, 90, 0, 1, 0);
-        const std::vector<double> before = cached(top, nullptr);
-        expectNear(before, uncached(top, nullptr));
-        expectNear(cached(file->subFiles[2], &turned), uncached(file->subFiles[2], &turned));
+        const std::vector<double> before = keptBox(top, nullptr);
+        expectNear(before, boxWithoutKeeping(top, nullptr));
+        expectNear(keptBox(file->subFiles[2], &turned), boxWithoutKeeping(file->subFiles[2], &turned));
         TLDModelStats statsBefore;
         top->getStatistics(statsBefore, true, -1);
 
@@ -239,10 +242,10 @@ TEST_F(GeometryQueryTest, KeptBoxesFollowChangesOfWhatTheyUse)
             changed->getLine(changed->getHeaderEnd())->setRemoved(true, true, false);
         }
 
-        const std::vector<double> after = cached(top, nullptr);
+        const std::vector<double> after = keptBox(top, nullptr);
         EXPECT_NE(after, before);
-        expectNear(after, uncached(top, nullptr));
-        expectNear(cached(file->subFiles[2], &turned), uncached(file->subFiles[2], &turned));
+        expectNear(after, boxWithoutKeeping(top, nullptr));
+        expectNear(keptBox(file->subFiles[2], &turned), boxWithoutKeeping(file->subFiles[2], &turned));
         TLDModelStats stats;
         top->getStatistics(stats, true, -1);
         EXPECT_NE(std::make_tuple(stats.sizeMmX, stats.sizeMmY, stats.sizeMmZ),
@@ -286,19 +289,6 @@ TEST_F(GeometryQueryTest, KeptPartBoxesFollowWhatLaterResultsChangeInTheirParts)
         for (int round = 0; round < 8 && manager.processJobResults(); round++) {
         }
     };
-    auto uncached = [&](TLDSubFile* subFile, const TMatrix* matrix) {
-        TLDLibraryManager* kept = libMan;
-        libMan = nullptr;
-        TBoundingBox box;
-        subFile->calcBoundingBox(box, matrix);
-        libMan = kept;
-        return extent(box);
-    };
-    auto cached = [&](TLDSubFile* subFile, const TMatrix* matrix) {
-        TBoundingBox box;
-        subFile->calcBoundingBox(box, matrix);
-        return extent(box);
-    };
     TMatrix turned;
     turned.setRotate(true, 90, 0, 1, 0);
     for (const Case& c : cases) {
@@ -317,9 +307,9 @@ TEST_F(GeometryQueryTest, KeptPartBoxesFollowWhatLaterResultsChangeInTheirParts)
             manager.postJobResult(used, jrPrepDone, 0);
             drain();
         }
-        const std::vector<double> before = cached(part, &turned);
-        expectNear(before, uncached(part, &turned));
-        const std::vector<double> modelBefore = cached(top, nullptr);
+        const std::vector<double> before = keptBox(part, &turned);
+        expectNear(before, boxWithoutKeeping(part, &turned));
+        const std::vector<double> modelBefore = keptBox(top, nullptr);
 
         switch (c.change) {
         case TChange::readAgainWider:
@@ -335,12 +325,12 @@ TEST_F(GeometryQueryTest, KeptPartBoxesFollowWhatLaterResultsChangeInTheirParts)
         }
         drain();
 
-        const std::vector<double> after = cached(part, &turned);
+        const std::vector<double> after = keptBox(part, &turned);
         EXPECT_NE(after, before);
-        expectNear(after, uncached(part, &turned));
-        const std::vector<double> model = cached(top, nullptr);
+        expectNear(after, boxWithoutKeeping(part, &turned));
+        const std::vector<double> model = keptBox(top, nullptr);
         EXPECT_NE(model, modelBefore);
-        expectNear(model, uncached(top, nullptr));
+        expectNear(model, boxWithoutKeeping(top, nullptr));
     }
 }
 

@@ -3,10 +3,8 @@
 #include <wx/sizer.h>
 
 #include "app/dialogs/export/template_export_dlg_record.h"
-#include "app/dialogs/kit/dialog_sizing.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/shell/env_manager.h"
-#include "app/shell/window_icon.h"
 
 namespace {
 
@@ -22,13 +20,7 @@ TColladaExportDlg::TColladaExportDlg(wxWindow*, TTemplateExportDlgRecord* option
     seams.addScaleRow(this, grid);
     addDestinationRows(this, grid, standardLook(colladaSmallButton));
     initFrame(options->forAnimation);
-
-    auto* root = new wxFlexGridSizer(1, 0, 0);
-    root->Add(grid, 0, wxALIGN_CENTER);
-    root->Add(makeButtonRow("Generate the png file(s)."), 0, wxEXPAND | wxALIGN_CENTER_VERTICAL);
-    setDialogSizer(this, root);
-    refitOnEachShow(*this);
-    setWindowIcon(this);
+    layOutGrid(grid, "Generate the png file(s).");
 }
 
 void TColladaExportDlg::controlsIO(bool store)

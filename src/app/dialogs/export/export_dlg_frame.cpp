@@ -13,11 +13,13 @@
 #include "app/dialogs/export/export_dlg_fields.h"
 #include "app/dialogs/export/export_dlg_record.h"
 #include "app/dialogs/kit/dialog_build.h"
+#include "app/dialogs/kit/dialog_sizing.h"
 #include "app/dialogs/kit/dlg_control_io.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
 #include "app/dialogs/kit/wx_text.h"
 #include "app/shell/env_manager.h"
+#include "app/shell/window_icon.h"
 #include "base/logger.h"
 
 namespace {
@@ -144,6 +146,16 @@ wxSizer* TExportDlgFrame::makeButtonRow(const char* exportTip)
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onClose(); });
     defaults->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onDefaults(); });
     return row;
+}
+
+void TExportDlgFrame::layOutGrid(wxFlexGridSizer* grid, const char* exportTip)
+{
+    auto* root = new wxFlexGridSizer(1, 0, 0);
+    root->Add(grid, 0, wxALIGN_CENTER);
+    root->Add(makeButtonRow(exportTip), 0, wxEXPAND | wxALIGN_CENTER_VERTICAL);
+    setDialogSizer(this, root);
+    refitOnEachShow(*this);
+    setWindowIcon(this);
 }
 
 void TExportDlgFrame::destinationIO(bool store)

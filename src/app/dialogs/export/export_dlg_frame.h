@@ -73,6 +73,9 @@ protected:
     void addDestinationRows(wxWindow* parent, wxFlexGridSizer* grid, const TDestinationLook& look);
     // The row of "Export", "Close" and "Defaults".
     wxSizer* makeButtonRow(const char* exportTip);
+    // The grid of a one-page dialog above its button row, fitted anew at
+    // each showing, with the program's icon.
+    void layOutGrid(wxFlexGridSizer* grid, const char* exportTip);
     void destinationIO(bool store);
     // Loads the controls, shows the frame rate row only for an animation and
     // keeps no frame rate in a view's record.

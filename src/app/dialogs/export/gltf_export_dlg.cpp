@@ -8,12 +8,10 @@
 
 #include "app/dialogs/export/export_dlg_fields.h"
 #include "app/dialogs/export/gltf_export_dlg_record.h"
-#include "app/dialogs/kit/dialog_sizing.h"
 #include "app/dialogs/kit/dlg_choice_list.h"
 #include "app/dialogs/kit/dlg_control_io.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/shell/app_environment.h"
-#include "app/shell/window_icon.h"
 #include "base/wide_string_list.h"
 
 namespace {
@@ -54,13 +52,7 @@ TGlTfExportDlg::TGlTfExportDlg(wxWindow*, TGlTfExportDlgRecord* options)
     seams.addScaleRow(this, grid);
     addDestinationRows(this, grid, standardLook(glTfSmallButton));
     initFrame(options->forAnimation);
-
-    auto* root = new wxFlexGridSizer(1, 0, 0);
-    root->Add(grid, 0, wxALIGN_CENTER);
-    root->Add(makeButtonRow("Generate the png file(s)."), 0, wxEXPAND | wxALIGN_CENTER_VERTICAL);
-    setDialogSizer(this, root);
-    refitOnEachShow(*this);
-    setWindowIcon(this);
+    layOutGrid(grid, "Generate the png file(s).");
 }
 
 void TGlTfExportDlg::loadTemplates()

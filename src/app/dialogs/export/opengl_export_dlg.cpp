@@ -9,12 +9,10 @@
 #include "app/dialogs/export/export_dlg_fields.h"
 #include "app/dialogs/export/export_name_tables.h"
 #include "app/dialogs/export/opengl_export_dlg_record.h"
-#include "app/dialogs/kit/dialog_sizing.h"
 #include "app/dialogs/kit/dlg_choice_list.h"
 #include "app/dialogs/kit/dlg_control_io.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/wx_text.h"
-#include "app/shell/window_icon.h"
 #include "app/theme/gui_theme.h"
 #include "base/vec4f.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -61,17 +59,11 @@ TOpenGLExportDlg::TOpenGLExportDlg(wxWindow*, TOpenGLExportDlgRecord* options)
     fillEnumChoice(renEdges, options->renEdges, edgeModeDisplayNames, edgeModeCount);
     fillEnumChoice(aaKind, options->aaKind, antiAliasDisplayNames, antiAliasKindCount);
     initFrame(options->forAnimation);
-
-    auto* root = new wxFlexGridSizer(1, 0, 0);
-    root->Add(grid, 0, wxALIGN_CENTER);
-    root->Add(makeButtonRow("Generate the png file(s)."), 0, wxEXPAND | wxALIGN_CENTER_VERTICAL);
-    setDialogSizer(this, root);
+    layOutGrid(grid, "Generate the png file(s).");
 
     popup.Append(useEditorBgId, wxGetTranslation("Use editor background color"));
     Bind(wxEVT_RIGHT_DOWN, &TOpenGLExportDlg::onRightDown, this);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { useEditorBgColor(); }, useEditorBgId);
-    refitOnEachShow(*this);
-    setWindowIcon(this);
 }
 
 void TOpenGLExportDlg::controlsIO(bool store)
