@@ -38,6 +38,8 @@ public:
     // Brings the animation and the scene to the frame, absolute or relative to
     // the current one; false when the seek failed.
     virtual bool seekFrame(int frame, bool relative) = 0;
+    // The frame rate the animation plays at during the export.
+    virtual int animationFps() const = 0;
     // Stops playback and clears the exporting mark.
     virtual void endAnimation() = 0;
 

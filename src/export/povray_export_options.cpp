@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/dialogs/export/export_name_tables.h"
+#include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
@@ -31,6 +32,12 @@ TPovRayExportOptions::TPovRayExportOptions(bool animation) : TExportOptions(ekPo
 }
 
 TWideString TPovRayExportOptions::getDefDstDir() const { return makeExportSubDir("-povExport"); }
+
+TWideString TPovRayExportOptions::configFolder() const
+{
+    const TWideString root = appEnv ? appEnv->userFolders[ufPovray] : TWideString();
+    return root + cfgSubName + TWideString("/");
+}
 
 int TPovRayExportOptions::insertPointOf(int index) const
 {

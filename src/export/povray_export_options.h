@@ -19,6 +19,10 @@ public:
     bool execDialog(TExportDlgView* view) override;
     TWideString getDefDstDir() const override;
 
+    // The folder of the configuration set the scene copies its files from,
+    // with a final "/".
+    TWideString configFolder() const;
+
     // The insertion point of the include file at the index (0 without one).
     int insertPointOf(int index) const;
     void addInclude(const TWideString& fileName, int insertPoint);

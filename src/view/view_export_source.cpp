@@ -201,6 +201,8 @@ bool TViewExportSource::seekFrame(int frame, bool relative)
     return moved;
 }
 
+int TViewExportSource::animationFps() const { return animation ? animation->getFPS() : 0; }
+
 void TViewExportSource::endAnimation()
 {
     if (!animation) return;

@@ -20,6 +20,7 @@ public:
     bool findAnimation() override;
     bool beginAnimation(int& frameCount, TWideString& errorText) override;
     bool seekFrame(int frame, bool relative) override;
+    int animationFps() const override;
     void endAnimation() override;
     void sampleCameras(std::vector<TExportCameraSample>& cameras, int& outputCamera) override;
     void sampleLights(std::vector<TExportLightSample>& lights) override;

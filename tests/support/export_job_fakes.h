@@ -36,6 +36,7 @@ public:
         current = relative ? current + frame : frame;
         return current != failingSeek;
     }
+    int animationFps() const override { return fps; }
     void endAnimation() override { ended = true; }
     void sampleCameras(std::vector<TExportCameraSample>& cameras, int& outputCamera) override
     {
@@ -69,6 +70,7 @@ public:
 
     bool hasAnimation = false;
     int frames = 0;
+    int fps = 25;
     int samples = 0;
     int failingSeek = -1;
     int failingRender = -1;

@@ -2,7 +2,8 @@
 // direction it is wider than twice that width, so that neighbouring parts
 // show a thin gap between them.
 #macro sfSeamFactor(sfWidth)
- select(sfWidth-2*seamSize, 1, 1, (sfWidth-seamSize)/sfWidth)
+ // POV-Ray works out every choice of select: a flat side must not divide by zero.
+ select(sfWidth-2*seamSize, 1, 1, (sfWidth-seamSize)/max(sfWidth, 2*seamSize, 1e-6))
 #end
 
 #macro sfSeam(sfMin, sfMax)
