@@ -135,6 +135,11 @@ bool TPovRayExporter::finish(bool& cancelled)
     }
     const bool written = writeFiles();
     step(TWideString());
+    // A declined overwrite question leaves no error: the user stopped the export.
+    if (!written && errorText.isEmpty()) {
+        cancelled = true;
+        return true;
+    }
     return written;
 }
 

@@ -183,6 +183,10 @@ public:
     // The current animation's frames as numbered PNG images; false without
     // an animation of this view's session in the animation mode.
     bool exportAniOpenGL();
+    // The view's scene, or the current animation's (with the same
+    // condition as the images), as a POV-Ray scene.
+    bool exportPovRay();
+    bool exportAniPovRay();
     bool exportCollada();
     bool exportGlTf();
     // Draws the model alone, with the view's camera, on the background

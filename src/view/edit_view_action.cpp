@@ -106,7 +106,7 @@ const TActionText viewCommandTexts[editViewActionCount] = {
 enum TViewCommand : int {
     vcCancel = 0, vcSplitHor = 1, vcSplitVer = 2, vcSplitQuad = 3, vcSplitRemove = 4, vcSplitRemoveAll = 5,
     vcSwapFull = 6, vcSelCenter = 7, vcFitModel = 8, vcOpenGLExport = 9, vcPovRayExport = 10,
-    vcColladaExport = 11, vcGlTfExport = 12, vcAniOpenGLExport = 13, vcAniGlTfExport = 15,
+    vcColladaExport = 11, vcGlTfExport = 12, vcAniOpenGLExport = 13, vcAniPovRayExport = 14, vcAniGlTfExport = 15,
     vcAniApplyCam = 16, vcSelSnapPlane = 17, vcSelSnapGrid = 18, vcSelSnapPlaneAll = 19, vcSelSnapGridAll = 20,
     vcSelInfoSetOri = 21, vcAngleLeft = 22, vcAngleRight3D = 29, vcPartSnap = 30, vcAutoPlane = 31,
     vcHelperVis = 32, vcPerspective = 33, vcPerspectiveSmooth = 34, vcBenchmark = 35, vcPinResize = 36,
@@ -142,10 +142,7 @@ constexpr TOptionChannel optionChannels[] = {
     {vcEditExportFrame, hubChannelViewExportFrame}};
 
 // The exports the program cannot make yet: greyed, their hints say so.
-bool exportMissing(int command)
-{
-    return command == vcPovRayExport || (command > vcAniOpenGLExport && command <= vcAniGlTfExport);
-}
+bool exportMissing(int command) { return command == vcAniGlTfExport; }
 
 int cycledValue(int value, int step, int count) { return ((value + step) % count + count) % count; }
 
@@ -179,7 +176,7 @@ bool TEditViewAction::isEnabled() const
     view = currentEditView();
     if (index >= vcSplitHor && index <= vcSplitRemoveAll) return true;
     if (!view) return false;
-    if (index == vcAniApplyCam || index == vcAniOpenGLExport) {
+    if (index == vcAniApplyCam || index == vcAniOpenGLExport || index == vcAniPovRayExport) {
         return view->session && view->session->interactionMode == imAni;
     }
     return !exportMissing(index);
@@ -317,6 +314,8 @@ bool TEditViewAction::execute(int step)
     case vcBenchmark: return view->startBenchmark();
     case vcOpenGLExport: return view->exportOpenGL();
     case vcAniOpenGLExport: return view->exportAniOpenGL();
+    case vcPovRayExport: return view->exportPovRay();
+    case vcAniPovRayExport: return view->exportAniPovRay();
     case vcColladaExport: return view->exportCollada();
     case vcGlTfExport: return view->exportGlTf();
     case vcEditExportFrame: return view->editExportFrame();

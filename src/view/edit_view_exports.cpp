@@ -6,9 +6,11 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "export/opengl_exporter.h"
+#include "export/povray_exporter.h"
 #include "export/scene_exporter.h"
 #include "script/ani_manager.h"
 #include "view/edit_view.h"
+#include "view/view_export_dlg_view.h"
 #include "view/view_export_feedback.h"
 #include "view/view_export_source.h"
 
@@ -18,7 +20,8 @@ namespace {
 // confirmed or the job failed.
 bool runExport(TEditView& view, TExportOptions& options, TExporter& exporter)
 {
-    if (!envMan || !options.execDialog(nullptr)) return false;
+    TViewExportDlgView dialogView(view);
+    if (!envMan || !options.execDialog(&dialogView)) return false;
     // The job makes the destination folder and asks before it replaces a file.
     const TWideString path = options.exportPath(view.session ? view.session->subFile : nullptr);
     TViewExportSource source(view);
@@ -28,6 +31,16 @@ bool runExport(TEditView& view, TExportOptions& options, TExporter& exporter)
     editMan->exportRunning = false;
     view.requestRedraw();
     return done;
+}
+
+// Whether the view's session plays the current animation, which an
+// animation export needs.
+bool showsCurrentAnimation(const TEditView& view)
+{
+    if (!aniMan || !view.session) return false;
+    aniMan->setPlayMode(apmStopped, false);
+    const TAnimation* animation = aniMan->getCurrent();
+    return animation && animation->session == view.session && view.session->interactionMode == imAni;
 }
 
 bool exportScene(TEditView& view, TTemplateExportOptions& options)
@@ -47,12 +60,23 @@ bool TEditView::exportOpenGL()
 
 bool TEditView::exportAniOpenGL()
 {
-    if (!editMan || !aniMan || !session) return false;
-    aniMan->setPlayMode(apmStopped, false);
-    const TAnimation* animation = aniMan->getCurrent();
-    if (!animation || animation->session != session || session->interactionMode != imAni) return false;
+    if (!editMan || !showsCurrentAnimation(*this)) return false;
     TOpenGLExporter exporter(editMan->aniOpenGLExportOptions, true);
     return runExport(*this, editMan->aniOpenGLExportOptions, exporter);
+}
+
+bool TEditView::exportPovRay()
+{
+    if (!editMan) return false;
+    TPovRayExporter exporter(editMan->povExportOptions, false);
+    return runExport(*this, editMan->povExportOptions, exporter);
+}
+
+bool TEditView::exportAniPovRay()
+{
+    if (!editMan || !showsCurrentAnimation(*this)) return false;
+    TPovRayExporter exporter(editMan->aniPovExportOptions, true);
+    return runExport(*this, editMan->aniPovExportOptions, exporter);
 }
 
 bool TEditView::exportCollada() { return editMan && exportScene(*this, editMan->colladaExportOptions); }

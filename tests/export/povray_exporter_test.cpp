@@ -327,7 +327,8 @@ TEST_F(PovRayExport, AStopOrADeclinedOverwriteLeavesTheFilesAsTheyWere)
     std::ofstream(out / "scene.ini") << "old ini";
     feedback.answers = {TExportFeedback::answerNo};
     TPovRayExporter exporter(options, false);
-    EXPECT_FALSE(exporter.run(source, feedback, path));
+    EXPECT_TRUE(exporter.run(source, feedback, path));
+    EXPECT_EQ(feedback.messages, std::vector<std::string>{"Export was cancelled."});
     EXPECT_EQ(feedback.questions, std::vector<std::string>{"File \"" + (out / "scene.pov").string() + "\" exists, overwrite?"});
     EXPECT_EQ(vornik::test::readBytes(out / "scene.pov"), "old scene");
     EXPECT_EQ(vornik::test::readBytes(out / "scene.ini"), "old ini");

@@ -148,8 +148,8 @@ TEST_F(ViewActionsTest, WithoutAViewOnlyTheSplitCommandsAreEnabled)
     }
 }
 
-// Applying the animation's camera and the animation's image export need
-// animation mode; the exports the program cannot make yet stay greyed in
+// Applying the animation's camera and the animation's image and POV-Ray
+// exports need animation mode; the exports the program cannot make yet stay greyed in
 // every mode, and their hints say so.
 TEST_F(ViewActionsTest, AnimationCameraAndImagesNeedAnimationModeAndMissingExportsStayGreyed)
 {
@@ -158,7 +158,7 @@ TEST_F(ViewActionsTest, AnimationCameraAndImagesNeedAnimationModeAndMissingExpor
     vornik::test::TScopedGlobal<TAniManager> useAnimations(aniMan, &animations);
     TAnimation plain(false);
     animations.current = &plain;
-    const char* const missing[] = {"editWin_aniPovRayExport", "editWin_aniGlTfExport", "editWin_viewPovRayExport"};
+    const char* const missing[] = {"editWin_aniGlTfExport"};
     for (const int mode : {imEditNorm, imAni}) {
         session->interactionMode = mode;
         for (const char* name : missing) {
@@ -169,6 +169,8 @@ TEST_F(ViewActionsTest, AnimationCameraAndImagesNeedAnimationModeAndMissingExpor
         }
         EXPECT_EQ(action("editWin_aniApplyCam")->isEnabled(), mode == imAni);
         EXPECT_EQ(action("editWin_aniOpenGLExport")->isEnabled(), mode == imAni);
+        EXPECT_EQ(action("editWin_aniPovRayExport")->isEnabled(), mode == imAni);
+        EXPECT_TRUE(action("editWin_viewPovRayExport")->isEnabled());
     }
     animations.current = nullptr;
     session->interactionMode = imEditNorm;

@@ -18,7 +18,10 @@
 #include "app/shell/action_list.h"
 #include "app/shell/env_manager.h"
 #include "drawn_edit_view_fixture.h"
+#include "export/povray_insert_point.h"
 #include "support/byte_files.h"
+#include "support/picture_overlap.h"
+#include "support/povray_render.h"
 #include "support/json_reader.h"
 #include "support/test_data.h"
 #include "support/toolkit_app.h"
@@ -139,6 +142,7 @@ TEST_F(ViewExportsTest, ACancelledDialogExportsNothing)
         TExportOptions& options;
         const char* title;
     } cases[] = {{"image", &TEditView::exportOpenGL, edits.openGLExportOptions, "OpenGL export options"},
+                 {"POV-Ray", &TEditView::exportPovRay, edits.povExportOptions, "POV-Ray export"},
                  {"Collada", &TEditView::exportCollada, edits.colladaExportOptions, "Collada export options"},
                  {"glTF", &TEditView::exportGlTf, edits.glTfExportOptions, "glTF export options"}};
     for (const Case& c : cases) {
@@ -359,6 +363,7 @@ TEST_F(ViewExportsTest, AMissingDestinationFolderIsMade)
         bool (TEditView::*run)();
         TExportOptions& options;
     } cases[] = {{"image", &TEditView::exportOpenGL, edits.openGLExportOptions},
+                 {"POV-Ray", &TEditView::exportPovRay, edits.povExportOptions},
                  {"Collada", &TEditView::exportCollada, edits.colladaExportOptions},
                  {"glTF", &TEditView::exportGlTf, edits.glTfExportOptions}};
     for (const auto& c : cases) {
@@ -378,12 +383,52 @@ TEST_F(ViewExportsTest, ExportCommandsRunOnTheActiveView)
     TAction* povRay = commandOnTheView("editWin_viewPovRayExport");
     ASSERT_NE(gltf, nullptr);
     ASSERT_NE(povRay, nullptr);
-    EXPECT_FALSE(povRay->isEnabled());
-    ASSERT_TRUE(gltf->isEnabled());
+    for (TAction* command : {gltf, povRay}) ASSERT_TRUE(command->isEnabled());
     acceptWith(edits.glTfExportOptions, "command.gltf");
     readMessages();
     EXPECT_TRUE(gltf->execute(1));
     EXPECT_TRUE(std::filesystem::exists(dir / "command.gltf"));
+    acceptWith(edits.povExportOptions, "command.pov");
+    readMessages();
+    EXPECT_TRUE(povRay->execute(1));
+    EXPECT_TRUE(std::filesystem::exists(dir / "command.pov"));
+}
+
+// The POV-Ray scene of the view, rendered by POV-Ray, shows the model as the
+// program's own picture of the same view does: their silhouettes agree.
+TEST_F(ViewExportsTest, ThePovRaySceneShowsTheSilhouetteOfTheViewsPicture)
+{
+    if (!vornik::test::povrayInstalled()) {
+        if (vornik::test::runningInCI()) FAIL() << "POV-Ray is missing under CI";
+        GTEST_SKIP() << "POV-Ray is not installed";
+    }
+    constexpr int width = 320, height = 240;
+    const vornik::test::TRgbColour background{0, 255, 254};
+    environment.userFolders[ufPovray] =
+        TWideString((std::filesystem::path(VORNIK_SOURCE_DIR) / "resources/povray/").string(), true);
+    TOpenGLExportOptions& image = edits.openGLExportOptions;
+    image.width = width;
+    image.height = height;
+    image.bgColor = (background.r << 16) | (background.g << 8) | background.b;
+    image.aaKind = TOpenGLExportDlgRecord::aaNone;
+    acceptWith(image, "view.png");
+    readMessages();
+    ASSERT_TRUE(view->exportOpenGL());
+
+    TPovRayExportOptions& scene = edits.povExportOptions;
+    scene.doRadiosity = false;
+    scene.doFloor = false;
+    scene.doSeams = false;
+    // The user's include file gives the scene the picture's background.
+    std::ofstream(dir / "background.inc") << "background { color rgb <0, 1, 0.996> }\n";
+    scene.addInclude(TWideString("background.inc"), pipBottom);
+    acceptWith(scene, "view.pov");
+    readMessages();
+    ASSERT_TRUE(view->exportPovRay());
+    const vornik::test::TPovRender render = vornik::test::povrayRender(dir / "view.pov", dir / "pov.png", width, height);
+    ASSERT_TRUE(render.clean()) << render.output;
+    EXPECT_GE(vornik::test::pictureOverlap(dir / "view.png", dir / "pov.png", background), 0.95);
+    EXPECT_EQ(answers.failures, 0);
 }
 
 // However the name of an existing file reached the dialog (typed, kept from
@@ -398,6 +443,7 @@ TEST_F(ViewExportsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
         const char* file;
         TExportOptions& options;
     } kinds[] = {{"editWin_viewOpenGLExport", "old.png", edits.openGLExportOptions},
+                 {"editWin_viewPovRayExport", "old.pov", edits.povExportOptions},
                  {"editWin_viewColladaExport", "old.dae", edits.colladaExportOptions},
                  {"editWin_viewGlTfExport", "old.gltf", edits.glTfExportOptions}};
     enum Naming { typed, kept, browsed };
