@@ -13,7 +13,10 @@
 // schema, which also checks the types of its names. Exported again to the
 // same name, kept from the last export, the program asks before it replaces
 // the file, and declined, the file stays as it was. The picture export's
-// dialog starts with the destination beside the model.
+// dialog starts with the destination beside the model. The POV-Ray export
+// command (on a key of its own) opens the real POV-Ray dialog, whose fields
+// the scripted answers set; POV-Ray renders the scene it writes without a
+// warning or an error, and a stop in its progress dialog leaves no file.
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
@@ -29,6 +32,7 @@
 #include "support/byte_files.h"
 #include "support/collada_schema_check.h"
 #include "support/edit_area_picture.h"
+#include "support/povray_render.h"
 #include "support/prepared_inventory.h"
 #include "support/program_keys.h"
 #include "support/running_program.h"
@@ -42,9 +46,10 @@ using namespace vornik::test;
 
 constexpr auto exportModelWait = std::chrono::minutes(3);
 const char* const exportLayout = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
-// The Collada and the PNG export have no keys of their own.
+// The Collada, POV-Ray and PNG exports have no keys of their own.
 const char* const exportKeys =
-    "[editWinHotKeys]\neditWin_viewColladaExport=F07\neditWin_viewOpenGLExport=F08\neditWin_aniOpenGLExport=F09\n";
+    "[editWinHotKeys]\neditWin_viewColladaExport=F07\neditWin_viewOpenGLExport=F08\neditWin_aniOpenGLExport=F09\n"
+    "editWin_viewPovRayExport=F06\neditWin_aniPovRayExport=F05\n";
 // A brick turned 9 degrees a frame, 10 frames.
 const char* const turntableModel =
     "0 Turntable\r\n0 Name: turntable.ldr\r\n0 !VORNIK SCRIPT [source=turntable.lua]\r\n"
@@ -171,6 +176,49 @@ std::string pixelsOf(const wxImage& image)
                        static_cast<size_t>(image.GetWidth()) * image.GetHeight() * 3);
 }
 
+TEST_F(VornikPngExport, ThePovRaySceneOfTheViewRendersAndAStopLeavesNoFile)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    if (!povrayInstalled()) {
+        if (runningInCI()) FAIL() << "POV-Ray is missing under CI";
+        GTEST_SKIP() << "POV-Ray is not installed";
+    }
+    const fs::path model = home.path() / "car.mpd";
+    fs::copy_file(dataDir / "models" / "car.mpd", model);
+    const fs::path folder = home.path() / "scenes";
+    const fs::path scene = folder / "car.pov";
+    const fs::path stopped = folder / "stopped.pov";
+    // The second export is stopped while the scene is being written.
+    ASSERT_NO_FATAL_FAILURE(start(dataDir, model,
+                                  "dialog accept" + destination(scene) +
+                                      " doRadiosity=0 doIni=1 imgWidth=160 imgHeight=120\nprogress run\nmessage ok\n"
+                                      "dialog accept" + destination(stopped) +
+                                      "\nprogress cancel 4\nmessage ok\n"));
+
+    ASSERT_TRUE(pressKey("F6"));
+    ASSERT_TRUE(logCount(messageShown("Export has completed successfully."), 1)) << program->log();
+    EXPECT_NE(readBytes(folder / "car.ini").find("Width=160\nHeight=120\n"), std::string::npos);
+    const fs::path picture = home.path() / "car-pov.png";
+    const TPovRender render = povrayRender(scene, picture, 160, 120);
+    EXPECT_TRUE(render.clean()) << render.output;
+    const wxImage image = loadPicture(picture);
+    ASSERT_TRUE(image.IsOk());
+    const unsigned char* rgb = image.GetData();
+    int modelPixels = 0;
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i) {
+        if (rgb[i * 3] != rgb[0] || rgb[i * 3 + 1] != rgb[1] || rgb[i * 3 + 2] != rgb[2]) modelPixels++;
+    }
+    EXPECT_GT(modelPixels, image.GetWidth() * image.GetHeight() / 20);
+
+    ASSERT_TRUE(pressKey("F6"));
+    ASSERT_TRUE(logCount(messageShown("Export was cancelled."), 1)) << program->log();
+    EXPECT_FALSE(fs::exists(stopped));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"car.ini", "car.pov"}));
+}
+
 TEST_F(VornikPngExport, TheAnimationsFramesAreWrittenOneByOneTheFirstAsTheViewShowsIt)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
@@ -210,6 +258,44 @@ TEST_F(VornikPngExport, TheAnimationsFramesAreWrittenOneByOneTheFirstAsTheViewSh
     }
     EXPECT_EQ(pixelsOf(loadPicture(folder / "turn-0.png")), pixelsOf(still));
     EXPECT_NE(pixelsOf(loadPicture(folder / "turn-5.png")), pixelsOf(still));
+}
+
+// The animation's POV-Ray scene holds every frame: POV-Ray renders the
+// frames its .ini file names, each without a warning, the model turned from
+// one to the next.
+TEST_F(VornikPngExport, TheAnimationsPovRaySceneRendersEveryFrame)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    if (!povrayInstalled()) {
+        if (runningInCI()) FAIL() << "POV-Ray is missing under CI";
+        GTEST_SKIP() << "POV-Ray is not installed";
+    }
+    const fs::path model = home.path() / "turntable.ldr";
+    writeBytes(model, turntableModel);
+    writeBytes(home.path() / "turntable.lua", turntableScript);
+    const fs::path folder = home.path() / "scene";
+    ASSERT_NO_FATAL_FAILURE(start(dataDir, model,
+                                  "confirm yes\ndialog accept" + destination(folder / "turn.pov") +
+                                      " imgWidth=80 imgHeight=60\nprogress run\nmessage ok\n"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Initializing LUA environment for \"" +
+                                                     (home.path() / "turntable.lua").string()); }))
+        << program->log();
+    ASSERT_TRUE(pressKey("a"));
+    program->settledPicture();
+    ASSERT_TRUE(pressKey("F5"));
+    ASSERT_TRUE(logCount(messageShown("Export has completed successfully."), 1)) << program->log();
+    EXPECT_NE(readBytes(folder / "turn.ini").find("Final_Frame=10\n"), std::string::npos);
+
+    const TToolRun run = runTool({povrayTool, "turn.ini", "-D", "-V"}, folder);
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const std::string& line : run.lines()) EXPECT_FALSE(isPovSceneMessage(line)) << line;
+    const wxImage first = loadPicture(folder / "turn-01.png");
+    const wxImage later = loadPicture(folder / "turn-06.png");
+    ASSERT_TRUE(first.IsOk());
+    ASSERT_TRUE(later.IsOk());
+    EXPECT_EQ(first.GetWidth(), 80);
+    EXPECT_NE(pixelsOf(first), pixelsOf(later));
+    EXPECT_TRUE(fs::exists(folder / "turn-10.png"));
 }
 
 TEST_P(VornikExport, TheColladaFileOfARealModelIsValidAndIsReplacedOnlyWhenAllowed)
