@@ -5,6 +5,7 @@
 #include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "export/gltf_exporter.h"
 #include "export/opengl_exporter.h"
 #include "export/scene_exporter.h"
 #include "script/ani_manager.h"
@@ -36,6 +37,16 @@ bool exportScene(TEditView& view, TTemplateExportOptions& options)
     return runExport(view, options, exporter);
 }
 
+// Whether the view's session is in the animation mode with the current
+// animation, playback stopped for the export.
+bool showsCurrentAnimation(TEditView& view)
+{
+    if (!editMan || !aniMan || !view.session) return false;
+    aniMan->setPlayMode(apmStopped, false);
+    const TAnimation* animation = aniMan->getCurrent();
+    return animation && animation->session == view.session && view.session->interactionMode == imAni;
+}
+
 }  // namespace
 
 bool TEditView::exportOpenGL()
@@ -47,14 +58,23 @@ bool TEditView::exportOpenGL()
 
 bool TEditView::exportAniOpenGL()
 {
-    if (!editMan || !aniMan || !session) return false;
-    aniMan->setPlayMode(apmStopped, false);
-    const TAnimation* animation = aniMan->getCurrent();
-    if (!animation || animation->session != session || session->interactionMode != imAni) return false;
+    if (!showsCurrentAnimation(*this)) return false;
     TOpenGLExporter exporter(editMan->aniOpenGLExportOptions, true);
     return runExport(*this, editMan->aniOpenGLExportOptions, exporter);
 }
 
 bool TEditView::exportCollada() { return editMan && exportScene(*this, editMan->colladaExportOptions); }
 
-bool TEditView::exportGlTf() { return editMan && exportScene(*this, editMan->glTfExportOptions); }
+bool TEditView::exportGlTf()
+{
+    if (!editMan) return false;
+    TGlTfExporter exporter(editMan->glTfExportOptions, false);
+    return runExport(*this, editMan->glTfExportOptions, exporter);
+}
+
+bool TEditView::exportAniGlTf()
+{
+    if (!showsCurrentAnimation(*this)) return false;
+    TGlTfExporter exporter(editMan->aniGlTfExportOptions, true);
+    return runExport(*this, editMan->aniGlTfExportOptions, exporter);
+}

@@ -6,8 +6,10 @@
 // message. The dialogs are the real ones, worked by scripted answers.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <deque>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -61,6 +63,7 @@ protected:
         // The export options dialog is built, even when scripted answers work it.
         ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
         DrawnEditViewFixture::SetUp();
+        useShippedGlTfTemplates();
         // The bricks of the drawn view in direct colours, which need no colour table.
         std::vector<std::string> model = twoBricks();
         model[2] = "1 0x2FF0000 -60 0 0 1 0 0 0 1 0 0 0 1 brick.dat";
@@ -68,6 +71,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openView(shownWidth, shownHeight, model));
         // Straight from the front, so the red brick is left and the blue one right.
         view->setViewAngle(4, false);
+    }
+    // The glTF exports read the template set the program ships.
+    void useShippedGlTfTemplates()
+    {
+        environment.userFolders[ufGlTF] = TWideString(VORNIK_SOURCE_DIR "/resources/glTF/", true);
     }
     // The record's destination is the test's folder and the name's stem.
     void exportTo(TExportOptions& options, const char* name)
@@ -290,29 +298,155 @@ TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
     EXPECT_EQ(answers.failures, 0);
 }
 
-TEST_F(ViewExportsTest, GlTfHoldsEachColoursFacesWhereTheModelHasThem)
+// A glTF file set as read back: the document and its ".bin" buffer.
+struct TGlTfFiles {
+    JsonValue root;
+    std::string bin;
+
+    // The elements of an accessor, as the buffer holds them.
+    template <class T>
+    std::vector<T> read(int accessor) const
+    {
+        const JsonValue& a = root["accessors"][static_cast<size_t>(accessor)];
+        const JsonValue& view = root["bufferViews"][static_cast<size_t>(a["bufferView"].integer())];
+        const std::map<std::string, size_t> components = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}};
+        std::vector<T> out(static_cast<size_t>(a["count"].integer()) * components.at(a["type"].text));
+        const size_t at = static_cast<size_t>(view["byteOffset"].integer() + a["byteOffset"].integer());
+        if (at + out.size() * sizeof(T) <= bin.size()) std::memcpy(out.data(), bin.data() + at, out.size() * sizeof(T));
+        return out;
+    }
+    const JsonValue& node(const std::string& name) const
+    {
+        for (const JsonValue& n : root["nodes"].items) {
+            if (n["name"].text == name) return n;
+        }
+        static const JsonValue none;
+        return none;
+    }
+};
+
+void readGlTf(const std::filesystem::path& file, TGlTfFiles& out)
 {
-    acceptWith(edits.glTfExportOptions, "view.gltf");
+    ASSERT_TRUE(JsonReader::parse(vornik::test::readBytes(file), out.root)) << vornik::test::readBytes(file);
+    const std::filesystem::path bin = file.parent_path() / out.root["buffers"][0]["uri"].text;
+    out.bin = vornik::test::readBytes(bin);
+    ASSERT_EQ(static_cast<int>(out.bin.size()), out.root["buffers"][0]["byteLength"].integer());
+}
+
+// Two red bricks, one blue brick and a sub-model with an inherited brick
+// placed twice in red: each reference is a node, the brick one mesh per
+// colour, its two colours sharing the same vertex data.
+class ViewGlTfExportsTest : public ViewExportsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
+        DrawnEditViewFixture::SetUp();
+        useShippedGlTfTemplates();
+        ASSERT_NO_FATAL_FAILURE(openView(
+            shownWidth, shownHeight,
+            {"0 FILE main.ldr", "0 Main", "1 0x2FF0000 -60 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
+             "1 0x20000FF 60 0 0 1 0 0 0 1 0 0 0 1 brick.dat", "1 0x2FF0000 0 -30 0 1 0 0 0 1 0 0 0 1 brick.dat",
+             "1 0x2FF0000 0 0 100 1 0 0 0 1 0 0 0 1 sub.ldr", "1 0x2FF0000 0 0 200 1 0 0 0 1 0 0 0 1 sub.ldr",
+             "0 FILE sub.ldr", "0 Sub", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat", "0 FILE brick.dat", "0 Brick",
+             "0 Name: brick.dat", "0 !LDRAW_ORG Part", "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10"}));
+    }
+};
+
+TEST_F(ViewGlTfExportsTest, EachReferenceIsANodeAndEachPartColourOneMesh)
+{
+    edits.glTfExportOptions.doSeams = false;
+    acceptWith(edits.glTfExportOptions, "scene.gltf");
     readMessages();
     ASSERT_TRUE(view->exportGlTf());
-    JsonValue root;
-    ASSERT_TRUE(JsonReader::parse(vornik::test::readBytes(dir / "view.gltf"), root));
-    const JsonValue& primitives = root["meshes"][0]["primitives"];
-    ASSERT_EQ(primitives.items.size(), 2u);
-    // One quad per brick: two triangles each, the red brick at x -80..-40,
-    // the blue one at 40..80, in LDraw units under the scaling node.
-    double lowest = 0, highest = 0;
-    for (const JsonValue& primitive : primitives.items) {
-        EXPECT_EQ(root["accessors"][primitive["indices"].integer()]["count"].integer(), 6);
-        const JsonValue& positions = root["accessors"][primitive["attributes"]["POSITION"].integer()];
-        EXPECT_EQ(positions["count"].integer(), 4);
-        EXPECT_DOUBLE_EQ(positions["max"][0].number - positions["min"][0].number, 40.0);
-        lowest = std::min(lowest, positions["min"][0].number);
-        highest = std::max(highest, positions["max"][0].number);
+    TGlTfFiles gltf;
+    ASSERT_NO_FATAL_FAILURE(readGlTf(dir / "scene.gltf", gltf));
+    const JsonValue& root = gltf.root;
+    EXPECT_EQ(root["asset"]["version"].text, "2.0");
+    EXPECT_FALSE(root.has("animations"));
+    // Root, the turning and scaling node, then every reference in the walk's
+    // order, each sub-model reference with its own subtree.
+    std::vector<std::string> names;
+    for (const JsonValue& node : root["nodes"].items) names.push_back(node["name"].text);
+    // The view's camera and light hang under the root.
+    EXPECT_EQ(names, (std::vector<std::string>{"model.mpd", "Model", "node-2", "node-3", "node-4", "node-5", "node-6",
+                                               "node-7", "node-8", "Cameras", "node-10", "Lights", "node-12"}));
+    EXPECT_EQ(gltf.node("node-10")["camera"].integer(), 0);
+    EXPECT_EQ(gltf.node("node-12")["extensions"]["KHR_lights_punctual"]["light"].integer(), 0);
+    ASSERT_EQ(root["cameras"].items.size(), 1u);
+    EXPECT_EQ(root["extensions"]["KHR_lights_punctual"]["lights"].items.size(), 1u);
+    EXPECT_EQ(root["scenes"][0]["nodes"][0].integer(), 0);
+    const JsonValue& model = gltf.node("Model");
+    const double scale = TTemplateExportDlgRecord::defaultScale;
+    EXPECT_NEAR(model["matrix"][0].number, scale, 1e-9);
+    EXPECT_NEAR(model["matrix"][5].number, -scale, 1e-9);
+    EXPECT_NEAR(model["matrix"][10].number, -scale, 1e-9);
+    std::vector<int> modelChildren;
+    for (const JsonValue& child : model["children"].items) modelChildren.push_back(child.integer());
+    EXPECT_EQ(modelChildren, (std::vector<int>{2, 3, 4, 5, 7}));
+    EXPECT_EQ(gltf.node("node-5")["children"][0].integer(), 6);
+    EXPECT_EQ(gltf.node("node-7")["children"][0].integer(), 8);
+    EXPECT_FALSE(gltf.node("node-5").has("mesh"));
+    // Placed as the lines place them, no seam asked for.
+    EXPECT_DOUBLE_EQ(gltf.node("node-2")["matrix"][12].number, -60);
+    EXPECT_DOUBLE_EQ(gltf.node("node-7")["matrix"][14].number, 200);
+
+    ASSERT_EQ(root["meshes"].items.size(), 2u);
+    const int red = gltf.node("node-2")["mesh"].integer();
+    const int blue = gltf.node("node-3")["mesh"].integer();
+    EXPECT_NE(red, blue);
+    for (const char* redNode : {"node-4", "node-6", "node-8"}) EXPECT_EQ(gltf.node(redNode)["mesh"].integer(), red);
+    const JsonValue& redPrimitive = root["meshes"][static_cast<size_t>(red)]["primitives"][0];
+    const JsonValue& bluePrimitive = root["meshes"][static_cast<size_t>(blue)]["primitives"][0];
+    EXPECT_EQ(redPrimitive["attributes"]["POSITION"].integer(), bluePrimitive["attributes"]["POSITION"].integer());
+    EXPECT_EQ(redPrimitive["indices"].integer(), bluePrimitive["indices"].integer());
+    EXPECT_NE(redPrimitive["material"].integer(), bluePrimitive["material"].integer());
+    EXPECT_EQ(root["meshes"][static_cast<size_t>(red)]["name"].text.rfind("brick.dat-", 0), 0u);
+
+    // The quad as two triangles over its four corners, with a unit normal each.
+    const std::vector<uint32_t> indices = gltf.read<uint32_t>(redPrimitive["indices"].integer());
+    EXPECT_EQ(indices, (std::vector<uint32_t>{0, 1, 2, 2, 3, 0}));
+    const std::vector<float> positions = gltf.read<float>(redPrimitive["attributes"]["POSITION"].integer());
+    const std::vector<float> normals = gltf.read<float>(redPrimitive["attributes"]["NORMAL"].integer());
+    ASSERT_EQ(positions.size(), 12u);
+    ASSERT_EQ(normals.size(), positions.size());
+    for (size_t v = 0; v < normals.size(); v += 3)
+        EXPECT_NEAR(normals[v] * normals[v] + normals[v + 1] * normals[v + 1] + normals[v + 2] * normals[v + 2], 1.0,
+                    1e-5);
+    const JsonValue& bounds = root["accessors"][static_cast<size_t>(redPrimitive["attributes"]["POSITION"].integer())];
+    EXPECT_DOUBLE_EQ(bounds["min"][0].number, -20);
+    EXPECT_DOUBLE_EQ(bounds["max"][1].number, 0);
+    EXPECT_DOUBLE_EQ(bounds["min"][1].number, -24);
+
+    // The buffer is the views one after the other, nothing else.
+    int viewBytes = 0;
+    for (const JsonValue& view : root["bufferViews"].items) {
+        EXPECT_EQ(view["byteOffset"].integer(), viewBytes);
+        viewBytes += view["byteLength"].integer();
     }
-    EXPECT_DOUBLE_EQ(lowest, -80.0);
-    EXPECT_DOUBLE_EQ(highest, 80.0);
-    EXPECT_DOUBLE_EQ(root["nodes"][0]["matrix"][0].number, TTemplateExportDlgRecord::defaultScale);
+    EXPECT_EQ(viewBytes, static_cast<int>(gltf.bin.size()));
+    EXPECT_EQ(answers.failures, 0);
+}
+
+// With seams on, each brick shrinks about its centre by the seam width along
+// every axis longer than it: the node's matrix carries the shrinking first.
+TEST_F(ViewGlTfExportsTest, ASeamShrinksThePartAboutItsCentre)
+{
+    edits.glTfExportOptions.doSeams = true;
+    edits.glTfExportOptions.seamSize = 0.4;
+    acceptWith(edits.glTfExportOptions, "seams.gltf");
+    readMessages();
+    ASSERT_TRUE(view->exportGlTf());
+    TGlTfFiles gltf;
+    ASSERT_NO_FATAL_FAILURE(readGlTf(dir / "seams.gltf", gltf));
+    const JsonValue& matrix = gltf.node("node-2")["matrix"];
+    // x spans 40, y 24, z 20 around the centre (0, -12, 0).
+    EXPECT_NEAR(matrix[0].number, 39.6 / 40, 1e-7);
+    EXPECT_NEAR(matrix[5].number, 23.6 / 24, 1e-7);
+    EXPECT_NEAR(matrix[10].number, 19.6 / 20, 1e-7);
+    EXPECT_NEAR(matrix[12].number, -60, 1e-7);
+    EXPECT_NEAR(matrix[13].number, -12 * (1 - 23.6 / 24), 1e-6);
+    edits.glTfExportOptions.doSeams = false;
 }
 
 TEST_F(ViewExportsTest, ColladaHoldsOneGeometryPerColour)
@@ -397,9 +531,10 @@ TEST_F(ViewExportsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
         const char* command;
         const char* file;
         TExportOptions& options;
-    } kinds[] = {{"editWin_viewOpenGLExport", "old.png", edits.openGLExportOptions},
-                 {"editWin_viewColladaExport", "old.dae", edits.colladaExportOptions},
-                 {"editWin_viewGlTfExport", "old.gltf", edits.glTfExportOptions}};
+        int files;   // what a replacing export leaves: the glTF file and its buffer
+    } kinds[] = {{"editWin_viewOpenGLExport", "old.png", edits.openGLExportOptions, 1},
+                 {"editWin_viewColladaExport", "old.dae", edits.colladaExportOptions, 1},
+                 {"editWin_viewGlTfExport", "old.gltf", edits.glTfExportOptions, 2}};
     enum Naming { typed, kept, browsed };
     const struct {
         Naming naming;
@@ -442,11 +577,13 @@ TEST_F(ViewExportsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
             }
             EXPECT_EQ(questions, 1);
             EXPECT_TRUE(answers.queue.empty());
-            // Nothing but the file itself is left in the folder, no temporary file.
+            // Nothing but the export's files is left in the folder, no
+            // temporary file; a declined export leaves the old file alone.
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                                     std::filesystem::directory_iterator()),
-                      1);
-            std::filesystem::remove(dir / k.file);
+                      c.replaced ? k.files : 1);
+            for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+                std::filesystem::remove(entry.path());
         }
     }
     EXPECT_EQ(answers.failures, 0);
@@ -461,6 +598,7 @@ protected:
     {
         ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
         DrawnEditViewFixture::SetUp();
+        useShippedGlTfTemplates();
         ASSERT_NO_FATAL_FAILURE(openView(
             shownWidth, shownHeight,
             {"0 FILE main.ldr", "0 Main", "1 0x2FF0000 0 0 0 1 0 0 0 1 0 0 0 1 hose.dat", "0 FILE hose.dat",
@@ -481,8 +619,11 @@ TEST_F(ViewPathExportsTest, GlTfHoldsTheHoseAsTheViewShowsIt)
     acceptWith(edits.glTfExportOptions, "hose.gltf");
     readMessages();
     ASSERT_TRUE(view->exportGlTf());
-    JsonValue root;
-    ASSERT_TRUE(JsonReader::parse(vornik::test::readBytes(dir / "hose.gltf"), root));
+    TGlTfFiles gltf;
+    ASSERT_NO_FATAL_FAILURE(readGlTf(dir / "hose.gltf", gltf));
+    const JsonValue& root = gltf.root;
+    ASSERT_EQ(root["meshes"].items.size(), 1u);
+    EXPECT_EQ(root["meshes"][0]["name"].text.rfind("pathMesh-", 0), 0u);
     const JsonValue& primitives = root["meshes"][0]["primitives"];
     ASSERT_EQ(primitives.items.size(), 1u);
     // Ten bent copies of the quad, two triangles each, down the hose.
