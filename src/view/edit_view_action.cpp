@@ -144,7 +144,7 @@ constexpr TOptionChannel optionChannels[] = {
 // The exports the program cannot make yet: greyed, their hints say so.
 bool exportMissing(int command)
 {
-    return command == vcPovRayExport || (command > vcAniOpenGLExport && command <= vcAniGlTfExport);
+    return command == vcPovRayExport || (command > vcAniOpenGLExport && command < vcAniGlTfExport);
 }
 
 int cycledValue(int value, int step, int count) { return ((value + step) % count + count) % count; }
@@ -179,7 +179,7 @@ bool TEditViewAction::isEnabled() const
     view = currentEditView();
     if (index >= vcSplitHor && index <= vcSplitRemoveAll) return true;
     if (!view) return false;
-    if (index == vcAniApplyCam || index == vcAniOpenGLExport) {
+    if (index == vcAniApplyCam || index == vcAniOpenGLExport || index == vcAniGlTfExport) {
         return view->session && view->session->interactionMode == imAni;
     }
     return !exportMissing(index);
@@ -319,6 +319,7 @@ bool TEditViewAction::execute(int step)
     case vcAniOpenGLExport: return view->exportAniOpenGL();
     case vcColladaExport: return view->exportCollada();
     case vcGlTfExport: return view->exportGlTf();
+    case vcAniGlTfExport: return view->exportAniGlTf();
     case vcEditExportFrame: return view->editExportFrame();
     case vcAniApplyCam: return view->applyAniCamera();
     default: return changeOption(step);

@@ -148,8 +148,8 @@ TEST_F(ViewActionsTest, WithoutAViewOnlyTheSplitCommandsAreEnabled)
     }
 }
 
-// Applying the animation's camera and the animation's image export need
-// animation mode; the exports the program cannot make yet stay greyed in
+// Applying the animation's camera and the animation's image and glTF
+// exports need animation mode; the exports the program cannot make yet stay greyed in
 // every mode, and their hints say so.
 TEST_F(ViewActionsTest, AnimationCameraAndImagesNeedAnimationModeAndMissingExportsStayGreyed)
 {
@@ -158,7 +158,7 @@ TEST_F(ViewActionsTest, AnimationCameraAndImagesNeedAnimationModeAndMissingExpor
     vornik::test::TScopedGlobal<TAniManager> useAnimations(aniMan, &animations);
     TAnimation plain(false);
     animations.current = &plain;
-    const char* const missing[] = {"editWin_aniPovRayExport", "editWin_aniGlTfExport", "editWin_viewPovRayExport"};
+    const char* const missing[] = {"editWin_aniPovRayExport", "editWin_viewPovRayExport"};
     for (const int mode : {imEditNorm, imAni}) {
         session->interactionMode = mode;
         for (const char* name : missing) {
@@ -169,6 +169,7 @@ TEST_F(ViewActionsTest, AnimationCameraAndImagesNeedAnimationModeAndMissingExpor
         }
         EXPECT_EQ(action("editWin_aniApplyCam")->isEnabled(), mode == imAni);
         EXPECT_EQ(action("editWin_aniOpenGLExport")->isEnabled(), mode == imAni);
+        EXPECT_EQ(action("editWin_aniGlTfExport")->isEnabled(), mode == imAni);
     }
     animations.current = nullptr;
     session->interactionMode = imEditNorm;
