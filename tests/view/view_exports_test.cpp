@@ -6,6 +6,7 @@
 // message. The dialogs are the real ones, worked by scripted answers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <deque>
@@ -19,6 +20,7 @@
 #include "app/shell/action.h"
 #include "app/shell/action_list.h"
 #include "app/shell/env_manager.h"
+#include "script/camera_def.h"
 #include "drawn_edit_view_fixture.h"
 #include "support/byte_files.h"
 #include "support/json_reader.h"
@@ -425,6 +427,105 @@ TEST_F(ViewGlTfExportsTest, EachReferenceIsANodeAndEachPartColourOneMesh)
         viewBytes += view["byteLength"].integer();
     }
     EXPECT_EQ(viewBytes, static_cast<int>(gltf.bin.size()));
+    EXPECT_EQ(answers.failures, 0);
+}
+
+// The view's camera and light are written as the options ask: a
+// perspective camera with the vertical angle of the viewport's aspect, an
+// orthographic one with extents of that aspect, each under "Cameras"; the
+// light through the punctual light extension under "Lights"; neither when
+// left out.
+TEST_F(ViewGlTfExportsTest, CamerasAndLightsAreWrittenAsTheOptionsAsk)
+{
+    const struct {
+        bool perspective;
+        bool cameras;
+        bool lights;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, true}, {true, false, false}};
+    TGlTfExportOptions& options = edits.glTfExportOptions;
+    options.viewportWidth = 1920;
+    options.viewportHeight = 1080;
+    const double aspect = 1920.0 / 1080.0;
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.perspective ? "perspective" : "orthographic") + (c.cameras ? " cameras" : "") +
+                     (c.lights ? " lights" : ""));
+        const std::string name = "objects" + std::to_string(run++) + ".gltf";
+        view->setPerspective(c.perspective);
+        options.inclCams = c.cameras;
+        options.inclLights = c.lights;
+        acceptWith(options, name.c_str());
+        readMessages();
+        ASSERT_TRUE(view->exportGlTf());
+        TGlTfFiles gltf;
+        ASSERT_NO_FATAL_FAILURE(readGlTf(dir / name, gltf));
+        const JsonValue& root = gltf.root;
+        EXPECT_EQ(root.has("cameras"), c.cameras);
+        EXPECT_EQ(gltf.node("Cameras").kind == JsonValue::Object, c.cameras);
+        EXPECT_EQ(root.has("extensions"), c.lights);
+        EXPECT_EQ(root.has("extensionsUsed"), c.lights);
+        EXPECT_EQ(gltf.node("Lights").kind == JsonValue::Object, c.lights);
+        if (c.cameras) {
+            const JsonValue& camera = root["cameras"][0];
+            if (c.perspective) {
+                EXPECT_EQ(camera["type"].text, "perspective");
+                EXPECT_NEAR(camera["perspective"]["aspectRatio"].number, 1.778, 1e-9);
+                TCameraDef shown;
+                view->storeCamera(shown);
+                EXPECT_NEAR(camera["perspective"]["yfov"].number,
+                            std::atan(std::tan(shown.horFOV * M_PI / 180.0) / aspect), 1e-12);
+            } else {
+                EXPECT_EQ(camera["type"].text, "orthographic");
+                const JsonValue& ortho = camera["orthographic"];
+                EXPECT_GT(ortho["ymag"].number, 0);
+                EXPECT_NEAR(ortho["xmag"].number / ortho["ymag"].number, aspect, 0.01);
+            }
+            const int cameraNode = gltf.node("Cameras")["children"][0].integer();
+            EXPECT_EQ(root["nodes"][static_cast<size_t>(cameraNode)]["camera"].integer(), 0);
+        }
+        if (c.lights) {
+            const JsonValue& light = root["extensions"]["KHR_lights_punctual"]["lights"][0];
+            EXPECT_EQ(light["type"].text, "directional");
+            EXPECT_EQ(root["extensionsUsed"][0].text, "KHR_lights_punctual");
+        }
+    }
+    view->setPerspective(true);
+    options.inclCams = options.inclLights = true;
+    EXPECT_EQ(answers.failures, 0);
+}
+
+// A template set that lacks a file the export needs fails the export
+// before anything is written, and says which file it missed.
+TEST_F(ViewGlTfExportsTest, AMissingTemplateFailsTheExportBeforeAnyFile)
+{
+    const TempDir templates;
+    std::filesystem::copy(VORNIK_SOURCE_DIR "/resources/glTF/default", templates / "partial");
+    std::filesystem::remove(templates / "partial" / "light_spot.js");
+    environment.userFolders[ufGlTF] = TWideString(templates.path().string() + "/", true);
+    TGlTfExportOptions& options = edits.glTfExportOptions;
+    options.templateName = TWideString("partial");
+    const struct {
+        bool lights;
+        bool exported;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lights);
+        options.inclLights = c.lights;
+        acceptWith(options, c.lights ? "lit.gltf" : "unlit.gltf");
+        readMessages(c.exported ? 1 : 2);
+        answers.asked.clear();
+        EXPECT_EQ(view->exportGlTf(), c.exported);
+        EXPECT_EQ(std::filesystem::exists(dir / (c.lights ? "lit.gltf" : "unlit.gltf")), c.exported);
+        if (!c.exported) {
+            const std::string missing = (templates / "partial" / "light_spot.js").string();
+            EXPECT_EQ(messagesShown(), (std::vector<std::string>{"Could not open or read from file \"" + missing +
+                                                                     "\".",
+                                                                 "Export failed."}));
+            EXPECT_FALSE(std::filesystem::exists(dir / "lit.bin"));
+        }
+    }
+    options.templateName = TWideString("default");
+    options.inclLights = true;
     EXPECT_EQ(answers.failures, 0);
 }
 
