@@ -56,7 +56,8 @@ TWideString glTfExactFloats(const float* values, int count)
     for (int i = 0; i < count; ++i) {
         char number[32];
         const auto written = std::to_chars(number, number + sizeof number, values[i]);
-        text += (i ? ", " : "") + std::string(number, written.ptr);
+        if (i > 0) text += ", ";
+        text.append(number, written.ptr);
     }
     return TWideString(text + "]", false);
 }
