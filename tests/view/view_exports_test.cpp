@@ -23,6 +23,7 @@
 #include "script/camera_def.h"
 #include "drawn_edit_view_fixture.h"
 #include "support/byte_files.h"
+#include "support/gltf_validator_verdict.h"
 #include "support/json_reader.h"
 #include "support/test_data.h"
 #include "support/toolkit_app.h"
@@ -526,6 +527,76 @@ TEST_F(ViewGlTfExportsTest, AMissingTemplateFailsTheExportBeforeAnyFile)
     }
     options.templateName = TWideString("default");
     options.inclLights = true;
+    EXPECT_EQ(answers.failures, 0);
+}
+
+// A part with a printed face: one triangle under a texture's projection, one
+// beside it in the same colour, the image embedded in the model.
+class ViewTexturedGlTfExportsTest : public ViewExportsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
+        DrawnEditViewFixture::SetUp();
+        useShippedGlTfTemplates();
+        ASSERT_NO_FATAL_FAILURE(openView(
+            shownWidth, shownHeight,
+            {"0 FILE main.ldr", "0 Main", "1 0x2FF0000 0 0 0 1 0 0 0 1 0 0 0 1 print.dat", "0 FILE print.dat",
+             "0 Print", "0 Name: print.dat", "0 !LDRAW_ORG Part",
+             "0 !TEXMAP START PLANAR 0 0 0 10 0 0 0 10 0 tex.png", "0 !: 3 16 0 0 0 10 0 0 0 10 0",
+             "0 !TEXMAP FALLBACK", "0 !TEXMAP END", "3 16 0 0 5 10 0 5 0 10 5", "0 !DATA tex.png",
+             "0 !: iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="}));
+    }
+};
+
+TEST_F(ViewTexturedGlTfExportsTest, APrintedFaceHasItsOwnMaterialImageAndTextureCoordinates)
+{
+    acceptWith(edits.glTfExportOptions, "print.gltf");
+    readMessages(2);
+    answers.asked.clear();
+    ASSERT_TRUE(view->exportGlTf());
+    EXPECT_EQ(messagesShown(), (std::vector<std::string>{
+                                   "The export contains textures, they will need postprocessing.\nThis is needed "
+                                   "because glTF's doesn't support blending a background color with the texture.",
+                                   "Export has completed successfully."}));
+    TGlTfFiles gltf;
+    ASSERT_NO_FATAL_FAILURE(readGlTf(dir / "print.gltf", gltf));
+    const JsonValue& root = gltf.root;
+    ASSERT_EQ(root["images"].items.size(), 1u);
+    EXPECT_EQ(root["images"][0]["uri"].text, "print-texImg0.png");
+    EXPECT_EQ(vornik::test::readBytes(dir / "print-texImg0.png").substr(1, 3), "PNG");
+    ASSERT_EQ(root["textures"].items.size(), 1u);
+    EXPECT_EQ(root["textures"][0]["sampler"].integer(), 0);
+    EXPECT_EQ(root["textures"][0]["source"].integer(), 0);
+    ASSERT_EQ(root["samplers"].items.size(), 1u);
+    // The projection's border clamp is none of glTF's modes: the edge's is written.
+    EXPECT_EQ(root["samplers"][0]["wrapS"].integer(), 33071);
+
+    // The same colour with and without the texture: two materials, the
+    // printed one named after its texture.
+    ASSERT_EQ(root["meshes"].items.size(), 1u);
+    const JsonValue& primitives = root["meshes"][0]["primitives"];
+    ASSERT_EQ(primitives.items.size(), 2u);
+    int printed = 0;
+    for (const JsonValue& primitive : primitives.items) {
+        const JsonValue& material = root["materials"][static_cast<size_t>(primitive["material"].integer())];
+        const bool textured = primitive["attributes"].has("TEXCOORD_0");
+        EXPECT_EQ(material["pbrMetallicRoughness"].has("baseColorTexture"), textured);
+        EXPECT_EQ(material["name"].text.find(" (tex0)") != std::string::npos, textured);
+        printed += textured;
+        if (!textured) continue;
+        // Texture coordinates for every vertex, as many as the positions.
+        const int coordinates = primitive["attributes"]["TEXCOORD_0"].integer();
+        const int positions = primitive["attributes"]["POSITION"].integer();
+        EXPECT_EQ(root["accessors"][static_cast<size_t>(coordinates)]["count"].integer(),
+                  root["accessors"][static_cast<size_t>(positions)]["count"].integer());
+    }
+    EXPECT_EQ(printed, 1);
+    EXPECT_NE(primitives[0]["material"].integer(), primitives[1]["material"].integer());
+    if (vornik::test::glTfValidatorInstalled()) {
+        const vornik::test::TGlTfVerdict verdict = vornik::test::glTfVerdict(dir / "print.gltf");
+        EXPECT_TRUE(verdict.clean()) << verdict.output;
+    }
     EXPECT_EQ(answers.failures, 0);
 }
 
