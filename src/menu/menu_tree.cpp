@@ -65,7 +65,7 @@ const TStaticMenuDef staticMenus[] = {
     // Animation
     {miModelAnimation, false,
      {M(miAnimation), A("editSes_applyAniPosOri"), A("editWin_aniApplyCam"), DASH, A("editWin_aniOpenGLExport"),
-      A("editWin_aniPovRayExport")},
+      A("editWin_aniPovRayExport"), A("editWin_aniGlTfExport")},
      {}},
     // View
     {miView, false, {A("colBinWin_new"), A("partBinWin_new"), A("srcWin_new"), DASH, M(miEditViews)}, {}},

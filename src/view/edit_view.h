@@ -189,6 +189,9 @@ public:
     bool exportAniPovRay();
     bool exportCollada();
     bool exportGlTf();
+    // The current animation as one glTF file set with step keys; false as
+    // for the image sequence.
+    bool exportAniGlTf();
     // Draws the model alone, with the view's camera, on the background
     // (0xRRGGBB) into the bound frame buffer as a picture of width x height;
     // the view's own frame is left as it was. False when the model is not

@@ -141,9 +141,6 @@ constexpr TOptionChannel optionChannels[] = {
     {vcKbIntMode, hubChannelViewKbEditMode},     {vcShowExportFrame, hubChannelViewExportFrame},
     {vcEditExportFrame, hubChannelViewExportFrame}};
 
-// The exports the program cannot make yet: greyed, their hints say so.
-bool exportMissing(int command) { return command == vcAniGlTfExport; }
-
 int cycledValue(int value, int step, int count) { return ((value + step) % count + count) % count; }
 
 bool splitCommand(int command)
@@ -163,8 +160,6 @@ bool splitCommand(int command)
 
 TEditViewAction::TEditViewAction(int command) : TTextTableAction(command, editViewActionBase, viewCommandTexts) {}
 
-bool TEditViewAction::isUnavailable() const { return exportMissing(index); }
-
 bool TEditViewAction::hasState() const
 {
     return index == vcPartSnap || index == vcAutoPlane || index == vcPerspective ||
@@ -176,10 +171,11 @@ bool TEditViewAction::isEnabled() const
     view = currentEditView();
     if (index >= vcSplitHor && index <= vcSplitRemoveAll) return true;
     if (!view) return false;
-    if (index == vcAniApplyCam || index == vcAniOpenGLExport || index == vcAniPovRayExport) {
+    if (index == vcAniApplyCam || index == vcAniOpenGLExport || index == vcAniPovRayExport ||
+        index == vcAniGlTfExport) {
         return view->session && view->session->interactionMode == imAni;
     }
-    return !exportMissing(index);
+    return true;
 }
 
 void TEditViewAction::getStateText(TWideString& out) const
@@ -318,6 +314,7 @@ bool TEditViewAction::execute(int step)
     case vcAniPovRayExport: return view->exportAniPovRay();
     case vcColladaExport: return view->exportCollada();
     case vcGlTfExport: return view->exportGlTf();
+    case vcAniGlTfExport: return view->exportAniGlTf();
     case vcEditExportFrame: return view->editExportFrame();
     case vcAniApplyCam: return view->applyAniCamera();
     default: return changeOption(step);

@@ -27,7 +27,6 @@ public:
 
 protected:
     // The exports the program cannot make yet.
-    bool isUnavailable() const override;
 
 private:
     // The option commands: flips or cycles the view's setting.

@@ -5,6 +5,7 @@
 #include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "export/gltf_exporter.h"
 #include "export/opengl_exporter.h"
 #include "export/povray_exporter.h"
 #include "export/scene_exporter.h"
@@ -49,6 +50,16 @@ bool exportScene(TEditView& view, TTemplateExportOptions& options)
     return runExport(view, options, exporter);
 }
 
+// Whether the view's session is in the animation mode with the current
+// animation, playback stopped for the export.
+bool showsCurrentAnimation(TEditView& view)
+{
+    if (!editMan || !aniMan || !view.session) return false;
+    aniMan->setPlayMode(apmStopped, false);
+    const TAnimation* animation = aniMan->getCurrent();
+    return animation && animation->session == view.session && view.session->interactionMode == imAni;
+}
+
 }  // namespace
 
 bool TEditView::exportOpenGL()
@@ -81,4 +92,16 @@ bool TEditView::exportAniPovRay()
 
 bool TEditView::exportCollada() { return editMan && exportScene(*this, editMan->colladaExportOptions); }
 
-bool TEditView::exportGlTf() { return editMan && exportScene(*this, editMan->glTfExportOptions); }
+bool TEditView::exportGlTf()
+{
+    if (!editMan) return false;
+    TGlTfExporter exporter(editMan->glTfExportOptions, false);
+    return runExport(*this, editMan->glTfExportOptions, exporter);
+}
+
+bool TEditView::exportAniGlTf()
+{
+    if (!editMan || !showsCurrentAnimation(*this)) return false;
+    TGlTfExporter exporter(editMan->aniGlTfExportOptions, true);
+    return runExport(*this, editMan->aniGlTfExportOptions, exporter);
+}

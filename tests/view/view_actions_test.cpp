@@ -148,29 +148,22 @@ TEST_F(ViewActionsTest, WithoutAViewOnlyTheSplitCommandsAreEnabled)
     }
 }
 
-// Applying the animation's camera and the animation's image and POV-Ray
-// exports need animation mode; the exports the program cannot make yet stay greyed in
-// every mode, and their hints say so.
-TEST_F(ViewActionsTest, AnimationCameraAndImagesNeedAnimationModeAndMissingExportsStayGreyed)
+// Applying the animation's camera and the animation's image, POV-Ray and glTF
+// exports need animation mode; the view's exports work in every mode.
+TEST_F(ViewActionsTest, AnimationCameraAndExportsNeedAnimationModeAndTheViewsExportsDoNot)
 {
     showView();
     TAniManager animations;
     vornik::test::TScopedGlobal<TAniManager> useAnimations(aniMan, &animations);
     TAnimation plain(false);
     animations.current = &plain;
-    const char* const missing[] = {"editWin_aniGlTfExport"};
+    const char* const animationOnly[] = {"editWin_aniApplyCam", "editWin_aniOpenGLExport", "editWin_aniPovRayExport",
+                                         "editWin_aniGlTfExport"};
+    const char* const always[] = {"editWin_viewPovRayExport", "editWin_viewColladaExport", "editWin_viewGlTfExport"};
     for (const int mode : {imEditNorm, imAni}) {
         session->interactionMode = mode;
-        for (const char* name : missing) {
-            EXPECT_FALSE(action(name)->isEnabled()) << "mode " << mode << ": " << name;
-            TWideString hint;
-            action(name)->getHint(hint);
-            EXPECT_NE(hint.toUTF8().find("Not available in this version."), std::string::npos) << name;
-        }
-        EXPECT_EQ(action("editWin_aniApplyCam")->isEnabled(), mode == imAni);
-        EXPECT_EQ(action("editWin_aniOpenGLExport")->isEnabled(), mode == imAni);
-        EXPECT_EQ(action("editWin_aniPovRayExport")->isEnabled(), mode == imAni);
-        EXPECT_TRUE(action("editWin_viewPovRayExport")->isEnabled());
+        for (const char* name : animationOnly) EXPECT_EQ(action(name)->isEnabled(), mode == imAni) << name;
+        for (const char* name : always) EXPECT_TRUE(action(name)->isEnabled()) << "mode " << mode << ": " << name;
     }
     animations.current = nullptr;
     session->interactionMode = imEditNorm;

@@ -6,8 +6,11 @@
 // message. The dialogs are the real ones, worked by scripted answers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <deque>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,9 +20,11 @@
 #include "app/shell/action.h"
 #include "app/shell/action_list.h"
 #include "app/shell/env_manager.h"
+#include "script/camera_def.h"
 #include "drawn_edit_view_fixture.h"
 #include "export/povray_insert_point.h"
 #include "support/byte_files.h"
+#include "support/gltf_validator_verdict.h"
 #include "support/picture_overlap.h"
 #include "support/povray_render.h"
 #include "support/json_reader.h"
@@ -64,6 +69,7 @@ protected:
         // The export options dialog is built, even when scripted answers work it.
         ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
         DrawnEditViewFixture::SetUp();
+        useShippedGlTfTemplates();
         // The bricks of the drawn view in direct colours, which need no colour table.
         std::vector<std::string> model = twoBricks();
         model[2] = "1 0x2FF0000 -60 0 0 1 0 0 0 1 0 0 0 1 brick.dat";
@@ -71,6 +77,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openView(shownWidth, shownHeight, model));
         // Straight from the front, so the red brick is left and the blue one right.
         view->setViewAngle(4, false);
+    }
+    // The glTF exports read the template set the program ships.
+    void useShippedGlTfTemplates()
+    {
+        environment.userFolders[ufGlTF] = TWideString(VORNIK_SOURCE_DIR "/resources/glTF/", true);
     }
     // The record's destination is the test's folder and the name's stem.
     void exportTo(TExportOptions& options, const char* name)
@@ -294,29 +305,324 @@ TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
     EXPECT_EQ(answers.failures, 0);
 }
 
-TEST_F(ViewExportsTest, GlTfHoldsEachColoursFacesWhereTheModelHasThem)
+// A glTF file set as read back: the document and its ".bin" buffer.
+struct TGlTfFiles {
+    JsonValue root;
+    std::string bin;
+
+    // The elements of an accessor, as the buffer holds them.
+    template <class T>
+    std::vector<T> read(int accessor) const
+    {
+        const JsonValue& a = root["accessors"][static_cast<size_t>(accessor)];
+        const JsonValue& view = root["bufferViews"][static_cast<size_t>(a["bufferView"].integer())];
+        const std::map<std::string, size_t> components = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}};
+        std::vector<T> out(static_cast<size_t>(a["count"].integer()) * components.at(a["type"].text));
+        const size_t at = static_cast<size_t>(view["byteOffset"].integer() + a["byteOffset"].integer());
+        if (at + out.size() * sizeof(T) <= bin.size()) std::memcpy(out.data(), bin.data() + at, out.size() * sizeof(T));
+        return out;
+    }
+    const JsonValue& node(const std::string& name) const
+    {
+        for (const JsonValue& n : root["nodes"].items) {
+            if (n["name"].text == name) return n;
+        }
+        static const JsonValue none;
+        return none;
+    }
+};
+
+void readGlTf(const std::filesystem::path& file, TGlTfFiles& out)
 {
-    acceptWith(edits.glTfExportOptions, "view.gltf");
+    ASSERT_TRUE(JsonReader::parse(vornik::test::readBytes(file), out.root)) << vornik::test::readBytes(file);
+    const std::filesystem::path bin = file.parent_path() / out.root["buffers"][0]["uri"].text;
+    out.bin = vornik::test::readBytes(bin);
+    ASSERT_EQ(static_cast<int>(out.bin.size()), out.root["buffers"][0]["byteLength"].integer());
+}
+
+// Two red bricks, one blue brick and a sub-model with an inherited brick
+// placed twice in red: each reference is a node, the brick one mesh per
+// colour, its two colours sharing the same vertex data.
+class ViewGlTfExportsTest : public ViewExportsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
+        DrawnEditViewFixture::SetUp();
+        useShippedGlTfTemplates();
+        ASSERT_NO_FATAL_FAILURE(openView(
+            shownWidth, shownHeight,
+            {"0 FILE main.ldr", "0 Main", "1 0x2FF0000 -60 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
+             "1 0x20000FF 60 0 0 1 0 0 0 1 0 0 0 1 brick.dat", "1 0x2FF0000 0 -30 0 1 0 0 0 1 0 0 0 1 brick.dat",
+             "1 0x2FF0000 0 0 100 1 0 0 0 1 0 0 0 1 sub.ldr", "1 0x2FF0000 0 0 200 1 0 0 0 1 0 0 0 1 sub.ldr",
+             "0 FILE sub.ldr", "0 Sub", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat", "0 FILE brick.dat", "0 Brick",
+             "0 Name: brick.dat", "0 !LDRAW_ORG Part", "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10"}));
+    }
+};
+
+TEST_F(ViewGlTfExportsTest, EachReferenceIsANodeAndEachPartColourOneMesh)
+{
+    edits.glTfExportOptions.doSeams = false;
+    acceptWith(edits.glTfExportOptions, "scene.gltf");
     readMessages();
     ASSERT_TRUE(view->exportGlTf());
-    JsonValue root;
-    ASSERT_TRUE(JsonReader::parse(vornik::test::readBytes(dir / "view.gltf"), root));
+    TGlTfFiles gltf;
+    ASSERT_NO_FATAL_FAILURE(readGlTf(dir / "scene.gltf", gltf));
+    const JsonValue& root = gltf.root;
+    EXPECT_EQ(root["asset"]["version"].text, "2.0");
+    EXPECT_FALSE(root.has("animations"));
+    // Root, the turning and scaling node, then every reference in the walk's
+    // order, each sub-model reference with its own subtree.
+    std::vector<std::string> names;
+    for (const JsonValue& node : root["nodes"].items) names.push_back(node["name"].text);
+    // The view's camera and light hang under the root.
+    EXPECT_EQ(names, (std::vector<std::string>{"model.mpd", "Model", "node-2", "node-3", "node-4", "node-5", "node-6",
+                                               "node-7", "node-8", "Cameras", "node-10", "Lights", "node-12"}));
+    EXPECT_EQ(gltf.node("node-10")["camera"].integer(), 0);
+    EXPECT_EQ(gltf.node("node-12")["extensions"]["KHR_lights_punctual"]["light"].integer(), 0);
+    ASSERT_EQ(root["cameras"].items.size(), 1u);
+    EXPECT_EQ(root["extensions"]["KHR_lights_punctual"]["lights"].items.size(), 1u);
+    EXPECT_EQ(root["scenes"][0]["nodes"][0].integer(), 0);
+    const JsonValue& model = gltf.node("Model");
+    const double scale = TTemplateExportDlgRecord::defaultScale;
+    EXPECT_NEAR(model["matrix"][0].number, scale, 1e-9);
+    EXPECT_NEAR(model["matrix"][5].number, -scale, 1e-9);
+    EXPECT_NEAR(model["matrix"][10].number, -scale, 1e-9);
+    std::vector<int> modelChildren;
+    for (const JsonValue& child : model["children"].items) modelChildren.push_back(child.integer());
+    EXPECT_EQ(modelChildren, (std::vector<int>{2, 3, 4, 5, 7}));
+    EXPECT_EQ(gltf.node("node-5")["children"][0].integer(), 6);
+    EXPECT_EQ(gltf.node("node-7")["children"][0].integer(), 8);
+    EXPECT_FALSE(gltf.node("node-5").has("mesh"));
+    // Placed as the lines place them, no seam asked for.
+    EXPECT_DOUBLE_EQ(gltf.node("node-2")["matrix"][12].number, -60);
+    EXPECT_DOUBLE_EQ(gltf.node("node-7")["matrix"][14].number, 200);
+
+    ASSERT_EQ(root["meshes"].items.size(), 2u);
+    const int red = gltf.node("node-2")["mesh"].integer();
+    const int blue = gltf.node("node-3")["mesh"].integer();
+    EXPECT_NE(red, blue);
+    for (const char* redNode : {"node-4", "node-6", "node-8"}) EXPECT_EQ(gltf.node(redNode)["mesh"].integer(), red);
+    const JsonValue& redPrimitive = root["meshes"][static_cast<size_t>(red)]["primitives"][0];
+    const JsonValue& bluePrimitive = root["meshes"][static_cast<size_t>(blue)]["primitives"][0];
+    EXPECT_EQ(redPrimitive["attributes"]["POSITION"].integer(), bluePrimitive["attributes"]["POSITION"].integer());
+    EXPECT_EQ(redPrimitive["indices"].integer(), bluePrimitive["indices"].integer());
+    EXPECT_NE(redPrimitive["material"].integer(), bluePrimitive["material"].integer());
+    EXPECT_EQ(root["meshes"][static_cast<size_t>(red)]["name"].text.rfind("brick.dat-", 0), 0u);
+
+    // The quad as two triangles over its four corners, with a unit normal each.
+    const std::vector<uint32_t> indices = gltf.read<uint32_t>(redPrimitive["indices"].integer());
+    EXPECT_EQ(indices, (std::vector<uint32_t>{0, 1, 2, 2, 3, 0}));
+    const std::vector<float> positions = gltf.read<float>(redPrimitive["attributes"]["POSITION"].integer());
+    const std::vector<float> normals = gltf.read<float>(redPrimitive["attributes"]["NORMAL"].integer());
+    ASSERT_EQ(positions.size(), 12u);
+    ASSERT_EQ(normals.size(), positions.size());
+    for (size_t v = 0; v < normals.size(); v += 3)
+        EXPECT_NEAR(normals[v] * normals[v] + normals[v + 1] * normals[v + 1] + normals[v + 2] * normals[v + 2], 1.0,
+                    1e-5);
+    const JsonValue& bounds = root["accessors"][static_cast<size_t>(redPrimitive["attributes"]["POSITION"].integer())];
+    EXPECT_DOUBLE_EQ(bounds["min"][0].number, -20);
+    EXPECT_DOUBLE_EQ(bounds["max"][1].number, 0);
+    EXPECT_DOUBLE_EQ(bounds["min"][1].number, -24);
+
+    // The buffer is the views one after the other, nothing else.
+    int viewBytes = 0;
+    for (const JsonValue& view : root["bufferViews"].items) {
+        EXPECT_EQ(view["byteOffset"].integer(), viewBytes);
+        viewBytes += view["byteLength"].integer();
+    }
+    EXPECT_EQ(viewBytes, static_cast<int>(gltf.bin.size()));
+    EXPECT_EQ(answers.failures, 0);
+}
+
+// The view's camera and light are written as the options ask: a
+// perspective camera with the vertical angle of the viewport's aspect, an
+// orthographic one with extents of that aspect, each under "Cameras"; the
+// light through the punctual light extension under "Lights"; neither when
+// left out.
+TEST_F(ViewGlTfExportsTest, CamerasAndLightsAreWrittenAsTheOptionsAsk)
+{
+    const struct {
+        bool perspective;
+        bool cameras;
+        bool lights;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, true}, {true, false, false}};
+    TGlTfExportOptions& options = edits.glTfExportOptions;
+    options.viewportWidth = 1920;
+    options.viewportHeight = 1080;
+    const double aspect = 1920.0 / 1080.0;
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.perspective ? "perspective" : "orthographic") + (c.cameras ? " cameras" : "") +
+                     (c.lights ? " lights" : ""));
+        const std::string name = "objects" + std::to_string(run++) + ".gltf";
+        view->setPerspective(c.perspective);
+        options.inclCams = c.cameras;
+        options.inclLights = c.lights;
+        acceptWith(options, name.c_str());
+        readMessages();
+        ASSERT_TRUE(view->exportGlTf());
+        TGlTfFiles gltf;
+        ASSERT_NO_FATAL_FAILURE(readGlTf(dir / name, gltf));
+        const JsonValue& root = gltf.root;
+        EXPECT_EQ(root.has("cameras"), c.cameras);
+        EXPECT_EQ(gltf.node("Cameras").kind == JsonValue::Object, c.cameras);
+        EXPECT_EQ(root.has("extensions"), c.lights);
+        EXPECT_EQ(root.has("extensionsUsed"), c.lights);
+        EXPECT_EQ(gltf.node("Lights").kind == JsonValue::Object, c.lights);
+        if (c.cameras) {
+            const JsonValue& camera = root["cameras"][0];
+            if (c.perspective) {
+                EXPECT_EQ(camera["type"].text, "perspective");
+                EXPECT_NEAR(camera["perspective"]["aspectRatio"].number, 1.778, 1e-9);
+                TCameraDef shown;
+                view->storeCamera(shown);
+                EXPECT_NEAR(camera["perspective"]["yfov"].number,
+                            std::atan(std::tan(shown.horFOV * M_PI / 180.0) / aspect), 1e-12);
+            } else {
+                EXPECT_EQ(camera["type"].text, "orthographic");
+                const JsonValue& ortho = camera["orthographic"];
+                EXPECT_GT(ortho["ymag"].number, 0);
+                EXPECT_NEAR(ortho["xmag"].number / ortho["ymag"].number, aspect, 0.01);
+            }
+            const int cameraNode = gltf.node("Cameras")["children"][0].integer();
+            EXPECT_EQ(root["nodes"][static_cast<size_t>(cameraNode)]["camera"].integer(), 0);
+        }
+        if (c.lights) {
+            const JsonValue& light = root["extensions"]["KHR_lights_punctual"]["lights"][0];
+            EXPECT_EQ(light["type"].text, "directional");
+            EXPECT_EQ(root["extensionsUsed"][0].text, "KHR_lights_punctual");
+        }
+    }
+    view->setPerspective(true);
+    options.inclCams = options.inclLights = true;
+    EXPECT_EQ(answers.failures, 0);
+}
+
+// A template set that lacks a file the export needs fails the export
+// before anything is written, and says which file it missed.
+TEST_F(ViewGlTfExportsTest, AMissingTemplateFailsTheExportBeforeAnyFile)
+{
+    const TempDir templates;
+    std::filesystem::copy(VORNIK_SOURCE_DIR "/resources/glTF/default", templates / "partial");
+    std::filesystem::remove(templates / "partial" / "light_spot.js");
+    environment.userFolders[ufGlTF] = TWideString(templates.path().string() + "/", true);
+    TGlTfExportOptions& options = edits.glTfExportOptions;
+    options.templateName = TWideString("partial");
+    const struct {
+        bool lights;
+        bool exported;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lights);
+        options.inclLights = c.lights;
+        acceptWith(options, c.lights ? "lit.gltf" : "unlit.gltf");
+        readMessages(c.exported ? 1 : 2);
+        answers.asked.clear();
+        EXPECT_EQ(view->exportGlTf(), c.exported);
+        EXPECT_EQ(std::filesystem::exists(dir / (c.lights ? "lit.gltf" : "unlit.gltf")), c.exported);
+        if (!c.exported) {
+            const std::string missing = (templates / "partial" / "light_spot.js").string();
+            EXPECT_EQ(messagesShown(), (std::vector<std::string>{"Could not open or read from file \"" + missing +
+                                                                     "\".",
+                                                                 "Export failed."}));
+            EXPECT_FALSE(std::filesystem::exists(dir / "lit.bin"));
+        }
+    }
+    options.templateName = TWideString("default");
+    options.inclLights = true;
+    EXPECT_EQ(answers.failures, 0);
+}
+
+// A part with a printed face: one triangle under a texture's projection, one
+// beside it in the same colour, the image embedded in the model.
+class ViewTexturedGlTfExportsTest : public ViewExportsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
+        DrawnEditViewFixture::SetUp();
+        useShippedGlTfTemplates();
+        ASSERT_NO_FATAL_FAILURE(openView(
+            shownWidth, shownHeight,
+            {"0 FILE main.ldr", "0 Main", "1 0x2FF0000 0 0 0 1 0 0 0 1 0 0 0 1 print.dat", "0 FILE print.dat",
+             "0 Print", "0 Name: print.dat", "0 !LDRAW_ORG Part",
+             "0 !TEXMAP START PLANAR 0 0 0 10 0 0 0 10 0 tex.png", "0 !: 3 16 0 0 0 10 0 0 0 10 0",
+             "0 !TEXMAP FALLBACK", "0 !TEXMAP END", "3 16 0 0 5 10 0 5 0 10 5", "0 !DATA tex.png",
+             "0 !: iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="}));
+    }
+};
+
+TEST_F(ViewTexturedGlTfExportsTest, APrintedFaceHasItsOwnMaterialImageAndTextureCoordinates)
+{
+    acceptWith(edits.glTfExportOptions, "print.gltf");
+    readMessages(2);
+    answers.asked.clear();
+    ASSERT_TRUE(view->exportGlTf());
+    EXPECT_EQ(messagesShown(), (std::vector<std::string>{
+                                   "The export contains textures, they will need postprocessing.\nThis is needed "
+                                   "because glTF's doesn't support blending a background color with the texture.",
+                                   "Export has completed successfully."}));
+    TGlTfFiles gltf;
+    ASSERT_NO_FATAL_FAILURE(readGlTf(dir / "print.gltf", gltf));
+    const JsonValue& root = gltf.root;
+    ASSERT_EQ(root["images"].items.size(), 1u);
+    EXPECT_EQ(root["images"][0]["uri"].text, "print-texImg0.png");
+    EXPECT_EQ(vornik::test::readBytes(dir / "print-texImg0.png").substr(1, 3), "PNG");
+    ASSERT_EQ(root["textures"].items.size(), 1u);
+    EXPECT_EQ(root["textures"][0]["sampler"].integer(), 0);
+    EXPECT_EQ(root["textures"][0]["source"].integer(), 0);
+    ASSERT_EQ(root["samplers"].items.size(), 1u);
+    // The projection's border clamp is none of glTF's modes: the edge's is written.
+    EXPECT_EQ(root["samplers"][0]["wrapS"].integer(), 33071);
+
+    // The same colour with and without the texture: two materials, the
+    // printed one named after its texture.
+    ASSERT_EQ(root["meshes"].items.size(), 1u);
     const JsonValue& primitives = root["meshes"][0]["primitives"];
     ASSERT_EQ(primitives.items.size(), 2u);
-    // One quad per brick: two triangles each, the red brick at x -80..-40,
-    // the blue one at 40..80, in LDraw units under the scaling node.
-    double lowest = 0, highest = 0;
+    int printed = 0;
     for (const JsonValue& primitive : primitives.items) {
-        EXPECT_EQ(root["accessors"][primitive["indices"].integer()]["count"].integer(), 6);
-        const JsonValue& positions = root["accessors"][primitive["attributes"]["POSITION"].integer()];
-        EXPECT_EQ(positions["count"].integer(), 4);
-        EXPECT_DOUBLE_EQ(positions["max"][0].number - positions["min"][0].number, 40.0);
-        lowest = std::min(lowest, positions["min"][0].number);
-        highest = std::max(highest, positions["max"][0].number);
+        const JsonValue& material = root["materials"][static_cast<size_t>(primitive["material"].integer())];
+        const bool textured = primitive["attributes"].has("TEXCOORD_0");
+        EXPECT_EQ(material["pbrMetallicRoughness"].has("baseColorTexture"), textured);
+        EXPECT_EQ(material["name"].text.find(" (tex0)") != std::string::npos, textured);
+        printed += textured;
+        if (!textured) continue;
+        // Texture coordinates for every vertex, as many as the positions.
+        const int coordinates = primitive["attributes"]["TEXCOORD_0"].integer();
+        const int positions = primitive["attributes"]["POSITION"].integer();
+        EXPECT_EQ(root["accessors"][static_cast<size_t>(coordinates)]["count"].integer(),
+                  root["accessors"][static_cast<size_t>(positions)]["count"].integer());
     }
-    EXPECT_DOUBLE_EQ(lowest, -80.0);
-    EXPECT_DOUBLE_EQ(highest, 80.0);
-    EXPECT_DOUBLE_EQ(root["nodes"][0]["matrix"][0].number, TTemplateExportDlgRecord::defaultScale);
+    EXPECT_EQ(printed, 1);
+    EXPECT_NE(primitives[0]["material"].integer(), primitives[1]["material"].integer());
+    if (vornik::test::glTfValidatorInstalled()) {
+        const vornik::test::TGlTfVerdict verdict = vornik::test::glTfVerdict(dir / "print.gltf");
+        EXPECT_TRUE(verdict.clean()) << verdict.output;
+    }
+    EXPECT_EQ(answers.failures, 0);
+}
+
+// With seams on, each brick shrinks about its centre by the seam width along
+// every axis longer than it: the node's matrix carries the shrinking first.
+TEST_F(ViewGlTfExportsTest, ASeamShrinksThePartAboutItsCentre)
+{
+    edits.glTfExportOptions.doSeams = true;
+    edits.glTfExportOptions.seamSize = 0.4;
+    acceptWith(edits.glTfExportOptions, "seams.gltf");
+    readMessages();
+    ASSERT_TRUE(view->exportGlTf());
+    TGlTfFiles gltf;
+    ASSERT_NO_FATAL_FAILURE(readGlTf(dir / "seams.gltf", gltf));
+    const JsonValue& matrix = gltf.node("node-2")["matrix"];
+    // x spans 40, y 24, z 20 around the centre (0, -12, 0).
+    EXPECT_NEAR(matrix[0].number, 39.6 / 40, 1e-7);
+    EXPECT_NEAR(matrix[5].number, 23.6 / 24, 1e-7);
+    EXPECT_NEAR(matrix[10].number, 19.6 / 20, 1e-7);
+    EXPECT_NEAR(matrix[12].number, -60, 1e-7);
+    EXPECT_NEAR(matrix[13].number, -12 * (1 - 23.6 / 24), 1e-6);
+    edits.glTfExportOptions.doSeams = false;
 }
 
 TEST_F(ViewExportsTest, ColladaHoldsOneGeometryPerColour)
@@ -442,10 +748,11 @@ TEST_F(ViewExportsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
         const char* command;
         const char* file;
         TExportOptions& options;
-    } kinds[] = {{"editWin_viewOpenGLExport", "old.png", edits.openGLExportOptions},
-                 {"editWin_viewPovRayExport", "old.pov", edits.povExportOptions},
-                 {"editWin_viewColladaExport", "old.dae", edits.colladaExportOptions},
-                 {"editWin_viewGlTfExport", "old.gltf", edits.glTfExportOptions}};
+        int files;   // what a replacing export leaves: the glTF file and its buffer
+    } kinds[] = {{"editWin_viewOpenGLExport", "old.png", edits.openGLExportOptions, 1},
+                 {"editWin_viewPovRayExport", "old.pov", edits.povExportOptions, 1},
+                 {"editWin_viewColladaExport", "old.dae", edits.colladaExportOptions, 1},
+                 {"editWin_viewGlTfExport", "old.gltf", edits.glTfExportOptions, 2}};
     enum Naming { typed, kept, browsed };
     const struct {
         Naming naming;
@@ -488,11 +795,13 @@ TEST_F(ViewExportsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
             }
             EXPECT_EQ(questions, 1);
             EXPECT_TRUE(answers.queue.empty());
-            // Nothing but the file itself is left in the folder, no temporary file.
+            // Nothing but the export's files is left in the folder, no
+            // temporary file; a declined export leaves the old file alone.
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                                     std::filesystem::directory_iterator()),
-                      1);
-            std::filesystem::remove(dir / k.file);
+                      c.replaced ? k.files : 1);
+            for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+                std::filesystem::remove(entry.path());
         }
     }
     EXPECT_EQ(answers.failures, 0);
@@ -507,6 +816,7 @@ protected:
     {
         ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
         DrawnEditViewFixture::SetUp();
+        useShippedGlTfTemplates();
         ASSERT_NO_FATAL_FAILURE(openView(
             shownWidth, shownHeight,
             {"0 FILE main.ldr", "0 Main", "1 0x2FF0000 0 0 0 1 0 0 0 1 0 0 0 1 hose.dat", "0 FILE hose.dat",
@@ -527,8 +837,11 @@ TEST_F(ViewPathExportsTest, GlTfHoldsTheHoseAsTheViewShowsIt)
     acceptWith(edits.glTfExportOptions, "hose.gltf");
     readMessages();
     ASSERT_TRUE(view->exportGlTf());
-    JsonValue root;
-    ASSERT_TRUE(JsonReader::parse(vornik::test::readBytes(dir / "hose.gltf"), root));
+    TGlTfFiles gltf;
+    ASSERT_NO_FATAL_FAILURE(readGlTf(dir / "hose.gltf", gltf));
+    const JsonValue& root = gltf.root;
+    ASSERT_EQ(root["meshes"].items.size(), 1u);
+    EXPECT_EQ(root["meshes"][0]["name"].text.rfind("pathMesh-", 0), 0u);
     const JsonValue& primitives = root["meshes"][0]["primitives"];
     ASSERT_EQ(primitives.items.size(), 1u);
     // Ten bent copies of the quad, two triangles each, down the hose.
