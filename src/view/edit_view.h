@@ -105,6 +105,12 @@ public:
     void copySettingsFrom(const TEditView& other);
     // Stores the frame; false when it is the stored one.
     bool setExportFrame(const TExportFrame& frame);
+    // The option switches: each stores its flag and tells the listeners.
+    void setShowExportFrame(bool on);
+    void setPartSnapping(bool on);
+    void setCompassEnabled(bool on);
+    // Turned on in perspective, the edit plane follows the view at once.
+    void setAutoEditPlane(bool on);
     // Asks for a new frame; true when the answer gave one, which is stored.
     bool editExportFrame();
     // A new controller of the kind that keeps the view's orientation; with
