@@ -115,6 +115,28 @@ TEST_F(EditViewDrawTest, TheWindowReportsACompletePictureToTheSession)
     win.currentView = nullptr;
 }
 
+// An edit window without a session shows its bevelled frame on the
+// background, the outer ring's bottom left corner in the first bevel colour
+// and the inner ring's in the third.
+TEST_F(EditViewDrawTest, AnEmptyWindowShowsItsBevelledFrame)
+{
+    const TGuiColors& colours = currentGuiColors();
+    glViewport(0, 0, frameWidth, frameHeight);
+    glClearColor(colours.editor_BG.x, colours.editor_BG.y, colours.editor_BG.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The window shows no session's view.
+    win.currentView = nullptr;
+    win.render();
+    gl->capture();
+    EXPECT_TRUE(same(gl->pixel(frameWidth / 2, 0), rgbOf(colours.bevel0)));
+    EXPECT_TRUE(same(gl->pixel(0, frameHeight / 2), rgbOf(colours.bevel0)));
+    EXPECT_TRUE(same(gl->pixel(frameWidth / 2, frameHeight - 1), rgbOf(colours.bevel1)));
+    EXPECT_TRUE(same(gl->pixel(frameWidth / 2, 1), rgbOf(colours.bevel2)));
+    EXPECT_TRUE(same(gl->pixel(frameWidth - 2, frameHeight / 2), rgbOf(colours.bevel3)));
+    EXPECT_TRUE(same(gl->pixel(frameWidth / 2, frameHeight / 2), rgbOf(colours.editor_BG)));
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+}
+
 TEST_F(EditViewDrawTest, ASelectionShowsThePinAndTheGrid)
 {
     selectBrick();
