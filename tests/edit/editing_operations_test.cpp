@@ -261,17 +261,18 @@ TEST_F(EditingOperationsTest, UndoingAMoveToANewSubModelTakesTheSubModelOutAndRe
     }
 }
 
-// The template choice answered with a new MPD sub-file.
+// The template choice answered with a new MPD sub-file, or the answer set.
 class TTemplateSubFileEnv : public vornik::test::TOpsEnv {
 public:
     int runChoice(const TWideString&, const TWideString&, const TWideStringList& items, const TWideStringList*,
                   int) override
     {
         for (int i = 0; i < items.count(); i++) {
-            if (items[i].toUTF8() == "create a new MPD subfile with this template.") return i;
+            if (items[i].toUTF8() == answer) return i;
         }
         return -1;
     }
+    std::string answer = "create a new MPD subfile with this template.";
 };
 
 class TemplateInsertionTest : public EditingOperationsTest {
@@ -320,6 +321,46 @@ TEST_F(TemplateInsertionTest, UndoingATemplateUsedAsANewSubFileTakesTheSubFileOu
             EXPECT_EQ(file->subFiles[file->subFiles.count - 1], made);
             EXPECT_EQ(saved(), inserted);
         }
+    }
+}
+
+// A template used as a new loose file opens that file; undo closes it again
+// (with its session), redo opens it again with the template's lines.
+TEST_F(TemplateInsertionTest, UndoingATemplateUsedAsANewLooseFileClosesTheFileAndRedoOpensItAgain)
+{
+    TLDFile* tpl = loadText("window.ldr", {"0 Window Template", "0 Name: window.ldr", "0 Author: Template Author",
+                                           "0 !LDRAW_ORG Unofficial_Model", "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    tpl->locationKind = lkDefTemplate;
+    choices.answer = "create a new loose file with this template.";
+    TEditManagerSession* session = openModel("plain.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    TWorkPart window;
+    window.setSubfile(tpl->subFiles[0]);
+    edits->setWorkPart(window, false);
+    const Lines original = saved();
+
+    session->insertWorkPart(nullptr, nullptr, nullptr);
+    ASSERT_EQ(refs(main).size(), 4u);
+    TLDSubFile* made = refs(main)[3]->getRefSubFile();
+    ASSERT_NE(made, nullptr);
+    TLDFile* loose = made->file;
+    ASSERT_NE(loose, file);
+    ASSERT_NE(loose, tpl);
+    EXPECT_TRUE(manager.openFiles.contains(loose));
+    const bool withSession = made->session != nullptr;
+    const Lines inserted = saved();
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(session->undoStep());
+        EXPECT_FALSE(manager.openFiles.contains(loose)) << "the new file does not stay open";
+        EXPECT_EQ(made->session, nullptr);
+        EXPECT_EQ(saved(), original);
+        ASSERT_TRUE(session->redoStep());
+        EXPECT_TRUE(manager.openFiles.contains(loose));
+        EXPECT_EQ(made->session != nullptr, withSession);
+        EXPECT_EQ(refs(main)[3]->getRefSubFile(), made);
+        EXPECT_EQ(refs(made).size(), 1u);
+        EXPECT_EQ(saved(), inserted);
     }
 }
 
