@@ -10,9 +10,12 @@
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_part_item.h"
 #include "bins/part_bin_rule_candidate.h"
+#include "bins/part_bin_rule_category.h"
 #include "bins/part_bin_rule_list.h"
 #include "bins/part_bin_rule_vocabulary.h"
 #include "bins/part_bin_vocabulary.h"
+#include "library/ld_avatar.h"
+#include "library/ld_avatar_list.h"
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
@@ -118,4 +121,46 @@ void TPartBinFilterGroup::rebuildContent()
     pending.clear();
     syncContent();
     logSyncDone();
+}
+
+std::vector<const TPartBinCategoryRule*> TPartBinFilterGroup::categoryRules() const
+{
+    std::vector<const TPartBinCategoryRule*> found;
+    for (int i = 0; i < rules->count(); i++) {
+        const TPartBinFilterRule* rule = (*rules)[i];
+        if (rule->kind == frkCategory && !rule->negate) found.push_back(static_cast<const TPartBinCategoryRule*>(rule));
+    }
+    return found;
+}
+
+void TPartBinFilterGroup::pickMascot()
+{
+    if (TPartBinItem* named = namedMascot()) {
+        setMascotItem(named);
+        return;
+    }
+    const TLDAvatarList* avatars = libMan ? libMan->avatars.get() : nullptr;
+    for (const TPartBinCategoryRule* rule : avatars ? categoryRules() : std::vector<const TPartBinCategoryRule*>()) {
+        for (int n = 0; n < rule->names.count(); n++) {
+            const TLDAvatar* avatar = avatars->find(rule->names[n]);
+            if (!avatar) continue;
+            for (TPartBinItem* item : getItems()) {
+                if (item->isPartItem() && item->getNameText().compare(avatar->partName, false) == 0) {
+                    // The avatar's turn only: the cell fits the part itself.
+                    TMatrix turn = avatar->placement;
+                    turn.m[12] = turn.m[13] = turn.m[14] = 0.0;
+                    setMascotItem(item, &turn);
+                    return;
+                }
+            }
+        }
+    }
+    setMascotItem(firstRepresentable());
+}
+
+bool TPartBinFilterGroup::avatarsChanged()
+{
+    if (categoryRules().empty()) return false;
+    forgetMascot();
+    return true;
 }

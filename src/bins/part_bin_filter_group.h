@@ -5,9 +5,11 @@
 // a worker from a copy of the inventory and the GUI thread puts them in place.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "bins/part_bin_basic_group.h"
 
+class TPartBinCategoryRule;
 class TPartBinInventorySnapshot;
 class TPartBinRuleList;
 
@@ -23,6 +25,12 @@ public:
     void syncItems() override;
     void syncItemsDone() override;
     bool isEditable() const override { return true; }
+    // The named mascot, else the part of the first category avatar (in the
+    // order of the category rules and their names) that the group holds,
+    // shown in the avatar's orientation, else the first item that can.
+    void pickMascot() override;
+    // Groups with a category rule choose again.
+    bool avatarsChanged() override;
     // The group options dialog, once the part bin is at rest; true when it
     // was closed with "Accept".
     bool edit() override;
@@ -36,6 +44,9 @@ protected:
     void rebuildContent() override;
 
 private:
+    // The category rules that take parts in (not negated).
+    std::vector<const TPartBinCategoryRule*> categoryRules() const;
+
     // What the worker reads and builds; its alone while its job runs.
     std::shared_ptr<const TPartBinInventorySnapshot> snapshot;
     TOwningArray<TPartBinItem> pending;

@@ -337,25 +337,27 @@ TPartBinItem* TPartBinGroup::findSubFileItem(const TLDSubFile* subFile, const TP
 
 void TPartBinGroup::pickMascot()
 {
-    if (!mascot.isEmpty()) {
-        if (TPartBinItem* item = findItemByName(mascot, true, nullptr)) {
-            setMascotItem(item);
-            return;
-        }
-    }
-    TPartBinItem* first = nullptr;
-    for (TPartBinItem* item : getItems()) {
-        if (item->canRepresent()) {
-            first = item;
-            break;
-        }
-    }
-    setMascotItem(first);
+    TPartBinItem* named = namedMascot();
+    setMascotItem(named ? named : firstRepresentable());
 }
 
-void TPartBinGroup::setMascotItem(TPartBinItem* item)
+TPartBinItem* TPartBinGroup::namedMascot()
+{
+    return mascot.isEmpty() ? nullptr : findItemByName(mascot, true, nullptr);
+}
+
+TPartBinItem* TPartBinGroup::firstRepresentable()
+{
+    for (TPartBinItem* item : getItems()) {
+        if (item->canRepresent()) return item;
+    }
+    return nullptr;
+}
+
+void TPartBinGroup::setMascotItem(TPartBinItem* item, const TMatrix* ori)
 {
     mascotItem = item;
+    mascotOri = ori ? *ori : TMatrix();
     // A mascot from a linked group follows that group's changes, which this
     // group's count does not see: it is chosen again on every use.
     bool own = false;

@@ -11,6 +11,7 @@
 
 #include "app/dialogs/bins/part_bin_display_filter_overrides.h"
 #include "app/dialogs/bins/part_bin_group_props_target.h"
+#include "base/matrix.h"
 #include "base/owning_array.h"
 #include "base/wide_string.h"
 #include "library/ld_group_sync.h"
@@ -33,6 +34,9 @@ public:
 
     // ---- kind operations ----
     virtual void pickMascot();
+    // The library's avatar list was built anew; true when the group will
+    // choose its mascot again.
+    virtual bool avatarsChanged() { return false; }
     // Rebuilds computed content before the items are read.
     virtual void refreshContent() {}
     virtual bool loadsItems() const { return true; }
@@ -105,6 +109,9 @@ public:
                                   std::vector<TPartBinGroup*>* path);
     // The mascot, chosen again whenever the items changed since it was chosen.
     TPartBinItem* getMascotItem();
+    // The orientation the mascot is shown in on top of its part's own (an
+    // avatar's); the identity for others.
+    const TMatrix& getMascotOri() const { return mascotOri; }
     // Whether a part item shows the sub-file; items not resolved yet look it
     // up without loading.
     bool indexOfPart(const TLDSubFile* subFile);
@@ -152,7 +159,13 @@ protected:
     virtual void rebuildContent() {}
     // Reads the "items" lines as part items (names with an extension) and link items.
     bool readItemLines(TPartBinGroupFile& file, bool partsAllowed);
-    void setMascotItem(TPartBinItem* item);
+    void setMascotItem(TPartBinItem* item, const TMatrix* ori = nullptr);
+    // The item the group's own "mascot" names; null when none.
+    TPartBinItem* namedMascot();
+    // The first item that can stand for the group; null when none.
+    TPartBinItem* firstRepresentable();
+    // The next getMascotItem chooses again.
+    void forgetMascot() { mascotStamp = -1; }
     // Sorts any array of this group's items with compareItems; the count of swaps.
     int sortArray(TOwningArray<TPartBinItem>& array) const;
 
@@ -163,6 +176,7 @@ private:
     bool findItemIn(const TWideString& text, bool deep, const TPartBinGroup* exclude, TPartBinItem*& found);
 
     TPartBinItem* mascotItem = nullptr;   // one of items, valid while mascotStamp == changeCount
+    TMatrix mascotOri;
     int mascotStamp = -1;
     bool searching = false;               // on the path of a deep search
 };

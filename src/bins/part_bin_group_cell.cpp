@@ -78,7 +78,12 @@ void TPartBinGroupCell::updateContent()
 void TPartBinGroupCell::renderPreview(const TRect& canvasRect, const TMatrix* extraOri, bool& redraw)
 {
     updateContent();
-    if (mascotCell) mascotCell->renderPreview(canvasRect, extraOri, redraw);
+    if (!mascotCell) return;
+    // An avatar shows its part turned as the avatar says, then as the cell asks.
+    TPartBinGroup* linked = groupItem->linkedGroup();
+    TMatrix ori = linked ? linked->getMascotOri() : TMatrix();
+    if (extraOri) ori.setMul(ori, *extraOri);
+    mascotCell->renderPreview(canvasRect, &ori, redraw);
 }
 
 void TPartBinGroupCell::paint(const TRect& rect, bool withLabels, bool)

@@ -122,6 +122,10 @@ void TPartBinManager::onEvent(TEvent* event)
         refreshCount++;
         return;
     }
+    if (channel == hubChannelAvatarList) {
+        refreshMascots();
+        return;
+    }
     if (event->getGroup() != ldEventGroup) return;
     const auto* libraryEvent = static_cast<TLDEvent*>(event);
     switch (channel) {
@@ -141,6 +145,16 @@ void TPartBinManager::onEvent(TEvent* event)
     default:
         break;
     }
+}
+
+void TPartBinManager::refreshMascots()
+{
+    bool chooseAgain = false;
+    for (TPartBinGroup* group : groups) chooseAgain = group->avatarsChanged() || chooseAgain;
+    if (!chooseAgain) return;
+    // The groups' cells compare the count to take their mascots anew; the
+    // windows draw again on the same notification.
+    refreshCount++;
 }
 
 void TPartBinManager::postUseChange(int channel, int action, TPartBinUseRec* record, TLDSubFile* subFile)

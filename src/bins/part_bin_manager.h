@@ -135,6 +135,9 @@ public:
     TPartBinView* activeView = nullptr;   // not owned
 
 private:
+    // After the avatar list was built anew: the groups that show avatars
+    // choose their mascots again.
+    void refreshMascots();
     void prepareSync();
     void syncDone();
     void queueWaitingGroups();

@@ -90,7 +90,7 @@ TPartBinView::TPartBinView(bool docked) : TGLDockWin(docked)
     if (!eventHub) return;
     for (int channel : {hubChannelPartBinSyncBegins, hubChannelPartBinSyncEnds, hubChannelPartBinGroupContent,
                         hubChannelPartBinFavorites, hubChannelPartBinHistory, hubChannelFilesClosing,
-                        hubChannelCommonOption, hubChannelPartBinGroupProps}) {
+                        hubChannelCommonOption, hubChannelPartBinGroupProps, hubChannelAvatarList}) {
         eventHub->subscribe(this, channel);
     }
 }

@@ -1,7 +1,8 @@
 // Embedding and detaching MPD content: unofficial parts the selection uses
 // copied into the current file, and embedded sub-files the selection uses
-// written out as files of their own. The new sub-files and files are made
-// directly; only the changes of reference lines form the undoable step.
+// written out as files of their own. The copies made in the document, the
+// sub-files taken out of it and the changed reference lines form one
+// undoable step; the files written to disk stay.
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +13,9 @@
 #include "base/wide_string_list.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_ins_del_mutation.h"
+#include "edit/nested_mutation.h"
+#include "edit/sub_file_creation_mutation.h"
+#include "edit/sub_file_deletion_mutation.h"
 #include "edit/subfile_detach_options.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -148,17 +152,32 @@ bool TEditManagerSession::embedUnofficial()
     }
     TGrowArray<TLDSubFile*> made;
     TGrowArray<TLDSubFile*> images;
+    const bool wasMPD = targetFile->isMPD;
+    const bool hadMainFileLine = targetFile->subFiles[0]->fileLine != nullptr;
     if (!targetFile->embedSubFiles(items, made, prefix) || made.count != items.count ||
         !targetFile->embedDataFiles(textures, images, prefix) || images.count != textures.count()) {
         tellUser("Could not embed the current selection.");
         return false;
     }
     selection.clearSel(scrCleared);
+    // Undo takes the references back first, then the copies, each copy
+    // before those it uses (the items list users before what they use), the
+    // images last with the MPD form the file took.
+    auto outer = std::make_unique<TMutationList>(this, hubChannelNone);
+    TGrowArray<TLDSubFile*> copies;
+    copies.addArray(images);
+    for (int i = made.count - 1; i >= 0; i--) copies.add(made[i]);
+    for (TLDSubFile* copy : copies) {
+        const bool first = outer->isEmpty();
+        outer->add(std::make_unique<TSubFileCreationMutation>(copy, first && !wasMPD, first && !hadMainFileLine,
+                                                              false));
+    }
     // The references and texture maps of the file point at the copies.
     auto step = std::make_unique<TMutationList>(this, hubChannelChangeRefName);
     targetFile->remapRefs(items, made, textures, images, step.get());
+    outer->add(std::make_unique<TNestedMutation>(std::move(step)));
     setPickMode(pmNone);
-    registerStep(std::move(step));
+    registerStep(std::move(outer));
     return true;
 }
 
@@ -252,7 +271,13 @@ bool TEditManagerSession::detachSelContent()
         if (copy->subFile == subFile) selected.add(copy);
     }
     if (options.remove) {
-        for (TLDSubFile* detached : written) file->deleteSubFile(detached);
+        for (TLDSubFile* detached : written) {
+            auto deletion = std::make_unique<TSubFileDeletionMutation>(detached);
+            // Out before the copies resolve their names, so that they find
+            // the written files.
+            deletion->apply();
+            outer->add(std::move(deletion));
+        }
     }
     for (TLDLine* copy : copies) copy->setRefName(nullptr);
     selectNewLines(selected, scrNothingSelected, selected.isEmpty() ? nullptr : selected[0]);

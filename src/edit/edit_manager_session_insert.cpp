@@ -7,6 +7,7 @@
 #include "base/logger.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/file_creation_mutation.h"
 #include "edit/line_ins_del_mutation.h"
 #include "edit/line_replace_mutation.h"
 #include "edit/nested_mutation.h"
@@ -33,15 +34,20 @@ std::unique_ptr<TMutationList> insertionStep(TEditManagerSession* session, const
     return step;
 }
 
-// The sub-file an insertion of the item made in the document (a template
-// used as an MPD sub-file, which the one inserted line refers to in place of
-// the item), as the undo record that takes it out again; null otherwise.
+// The sub-file an insertion of the item made (a template used as an MPD
+// sub-file of the document or as a new loose file, which the one inserted
+// line refers to in place of the item), as the undo record that takes it out
+// again; null otherwise.
 std::unique_ptr<TMutation> subFileMadeBy(const TGrowArray<TLDLine*>& made, const TLDSubFile* item, TLDFile* document,
                                          bool wasMPD, bool hadMainFileLine)
 {
     TLDSubFile* used = made.count == 1 ? made[0]->getRefSubFile() : nullptr;
-    if (!used || used == item || used->file != document) return nullptr;
-    return std::make_unique<TSubFileCreationMutation>(used, !wasMPD, !hadMainFileLine, used->session != nullptr);
+    if (!used || used == item) return nullptr;
+    if (used->file == document) {
+        return std::make_unique<TSubFileCreationMutation>(used, !wasMPD, !hadMainFileLine, used->session != nullptr);
+    }
+    if (item->file && isTemplateLocation(item->file->locationKind)) return std::make_unique<TFileCreationMutation>(used);
+    return nullptr;
 }
 
 // The step, preceded by the making of a sub-file when there is one: undo

@@ -8,6 +8,7 @@
 #include "edit/edit_manager_session.h"
 #include "edit/line_ins_del_mutation.h"
 #include "edit/nested_mutation.h"
+#include "edit/file_creation_mutation.h"
 #include "edit/sub_file_creation_mutation.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -231,7 +232,11 @@ bool TEditManagerSession::moveSelToNewSubfile()
     TMutationList* removal = nullptr;
     TMutationList* insertion = nullptr;
     std::unique_ptr<TMutation> creation;
-    if (options.doMPD) creation = std::make_unique<TSubFileCreationMutation>(made, !wasMPD, !hadMainFileLine, true);
+    if (options.doMPD) {
+        creation = std::make_unique<TSubFileCreationMutation>(made, !wasMPD, !hadMainFileLine, true);
+    } else {
+        creation = std::make_unique<TFileCreationMutation>(made);
+    }
     auto outer = makeRemoveInsertStep(removal, insertion, std::move(creation));
     int firstInTarget = -1;
     for (const TPlacedLine& row : moved.rows) {

@@ -8,6 +8,7 @@
 
 #include "app/theme/gui_theme.h"
 #include "base/logger.h"
+#include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
 #include "edit/item_group.h"
@@ -135,6 +136,9 @@ void bindLineData(const TRenderData* mesh, bool useVBO, const TConLineVSProgram*
 TLDrawColor* TLDSubFileRenderHelper::topColour() const
 {
     if (overrideColour) return overrideColour;
+    // Outside a session's view (a part bin cell, the part being inserted)
+    // what takes the top colour shows in the colour the next part gets.
+    if ((!sessionView || snapInfoPickMode) && editMan && editMan->workColor) return editMan->workColor;
     // The record's place in the table moves while workers add colours: only
     // the manager reads it, under its colour lock.
     return libMan ? libMan->getInheritedColor() : nullptr;

@@ -269,6 +269,14 @@ public:
     bool closeFiles(const TGrowArray<TLDFile*>& files);
     // closeFiles of the one file when it is registered, else false.
     bool closeFile(TLDFile* file);
+    // Undo of a file an edit made: the registered file leaves the open files
+    // whole, for the caller to keep (null when it is not registered), and
+    // comes back as it was through restoreTakenFile.
+    std::unique_ptr<TLDFile> takeOpenFile(TLDFile* file);
+    void restoreTakenFile(std::unique_ptr<TLDFile> file);
+    // A taken file that will not come back: the open files' lines that refer
+    // into it (kept for undo) let go of it, then it is deleted.
+    void dropTakenFile(std::unique_ptr<TLDFile> file);
     // Queues the file for a reload (once); true when it was added.
     bool scheduleReload(TLDFile* file);
     // Idle tick: closes the queued files and reopens those shown in a session,

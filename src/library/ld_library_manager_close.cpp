@@ -107,6 +107,48 @@ TGrowArray<TLDSubFile*> TLDLibraryManager::detachDependants(const TGrowArray<TLD
     return dependants;
 }
 
+std::unique_ptr<TLDFile> TLDLibraryManager::takeOpenFile(TLDFile* file)
+{
+    threadManager->waitUntilIdle();
+    std::unique_ptr<TLDFile> taken;
+    {
+        std::lock_guard lock(openFiles.mutex);
+        taken = openFiles.take(file);
+        if (!taken) return nullptr;
+        const bool glToken = TLDRenderer::contextAcquire();
+        taken->freeRenderData();
+        TLDRenderer::contextRelease(glToken);
+    }
+    changeCount++;
+    return taken;
+}
+
+void TLDLibraryManager::restoreTakenFile(std::unique_ptr<TLDFile> file)
+{
+    if (!file) return;
+    TLDFile* back = file.get();
+    {
+        std::lock_guard lock(openFiles.mutex);
+        addOpenFileLocked(std::move(file), false);
+        changeCount++;
+    }
+    for (TLDSubFile* subFile : back->subFiles) {
+        subFile->contentChanged(true, true);
+        queueFileUpdate(subFile);
+    }
+}
+
+void TLDLibraryManager::dropTakenFile(std::unique_ptr<TLDFile> file)
+{
+    if (!file) return;
+    TGrowArray<TLDFile*> dropped;
+    dropped.add(file.get());
+    TGrowArray<TLDSubFile*> dependants = detachDependants(dropped);
+    file.reset();
+    for (TLDSubFile* dependant : dependants) dependant->resolveOpenRefs(nullptr, false);
+    changeCount++;
+}
+
 bool TLDLibraryManager::closeFile(TLDFile* file)
 {
     {

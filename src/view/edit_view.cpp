@@ -15,6 +15,7 @@
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
 #include "edit/ld_sub_file_render_helper.h"
+#include "library/ld_library_manager.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_step_list.h"
 #include "render/ball_rot_ctrl.h"
@@ -241,7 +242,12 @@ void TEditView::setupProjection()
     }
     modelView = m;
     viewTransform.modelView = m;
+    edgeMaxVisDist = perspective && libMan ? libMan->calcEdgeMaxVisDist(viewTransform.viewportWidth, false) : 0;
     if (renderHelper) {
+        if (renderHelper->edgeCutOff != edgeMaxVisDist) {
+            renderHelper->edgeCutOff = edgeMaxVisDist;
+            renderHelper->itemsDirty = true;
+        }
         // The helper places its items and sorts the transparent ones in this
         // matrix: a new one renews both.
         if (std::memcmp(&renderHelper->viewMatrix[0], &m[0], sizeof(double) * 16) != 0) {

@@ -30,6 +30,7 @@ class TEditRect;
 class TEditWidget;
 class TEditWin;
 class TEditingPin;
+class TGLTexture;
 class TLDLine;
 class TMenuItem;
 class TLDSubFileRenderHelper;
@@ -105,6 +106,12 @@ public:
     void copySettingsFrom(const TEditView& other);
     // Stores the frame; false when it is the stored one.
     bool setExportFrame(const TExportFrame& frame);
+    // The option switches: each stores its flag and tells the listeners.
+    void setShowExportFrame(bool on);
+    void setPartSnapping(bool on);
+    void setCompassEnabled(bool on);
+    // Turned on in perspective, the edit plane follows the view at once.
+    void setAutoEditPlane(bool on);
     // Asks for a new frame; true when the answer gave one, which is stored.
     bool editExportFrame();
     // A new controller of the kind that keeps the view's orientation; with
@@ -385,6 +392,9 @@ public:
     // ---- drawing ----
     // Draws one frame; another is set when parts of the scene are not ready.
     void render(bool& another);
+    // A data sub-file's session shows its picture, fitted with its aspect
+    // inside a margin, and the window's frame.
+    void renderDataImage();
     // Drops what the view keeps of the graphics context.
     void releaseGL();
     // Loads the projection and model-view into OpenGL, placing the light
@@ -445,6 +455,14 @@ public:
     bool firstRenderPending = true;
     // Draws the session's sub-file; none without one.
     std::unique_ptr<TLDSubFileRenderHelper> renderHelper;
+    // The eye depth beyond which edges are left out (negative; 0 keeps them
+    // all, as orthographic views do): the library's distance for the
+    // viewport's width.
+    int edgeMaxVisDist = 0;
+    // The picture of a data sub-file's session, fetched again whenever the
+    // library released textures since (its counter differs from the stamp).
+    std::shared_ptr<TGLTexture> dataTexture;
+    int dataTextureStamp = -1;
     // The eye depth range kept between set-ups: the near side and the far side.
     double nearCache;
     double farCache;

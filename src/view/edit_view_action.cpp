@@ -234,13 +234,10 @@ bool TEditViewAction::changeOption(int step)
 {
     switch (index) {
     case vcPartSnap:
-        view->partSnapping = !view->partSnapping;
-        view->postViewEvent(hubChannelViewPartSnapping);
+        view->setPartSnapping(!view->partSnapping);
         return true;
     case vcAutoPlane:
-        view->autoEditPlane = !view->autoEditPlane;
-        if (view->autoEditPlane && view->perspective) view->deriveEditPlane();
-        view->postViewEvent(hubChannelViewAutoEditPlane);
+        view->setAutoEditPlane(!view->autoEditPlane);
         return true;
     case vcHelperVis: {
         TEditManagerSession* session = view->session;
@@ -261,18 +258,14 @@ bool TEditViewAction::changeOption(int step)
         view->toggleStepRot(true);
         return true;
     case vcCompass:
-        view->compassEnabled = !view->compassEnabled;
-        view->postViewEvent(hubChannelViewCompass);
-        view->requestRedraw();
+        view->setCompassEnabled(!view->compassEnabled);
         return true;
     case vcRotCtrl:
         return view->cycleRotCtrlKind(step, true);
     case vcKbIntMode:
         return view->setKbEditMode(cycledValue(view->kbEditMode, step, kbEditModeCount));
     case vcShowExportFrame:
-        view->showExportFrame = !view->showExportFrame;
-        view->postViewEvent(hubChannelViewExportFrame);
-        view->requestRedraw();
+        view->setShowExportFrame(!view->showExportFrame);
         return true;
     default:
         return false;

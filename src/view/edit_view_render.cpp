@@ -11,6 +11,9 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/ld_sub_file_render_helper.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "render/gl_texture.h"
+#include "library/ld_library_manager.h"
 #include "render/render_light.h"
 #include "render/render_manager.h"
 #include "script/ani_manager.h"
@@ -28,6 +31,7 @@
 namespace {
 
 constexpr int exportFrameMargin = 4;
+constexpr int dataImageMargin = 10;
 // The channels of a 0xRRGGBB colour.
 constexpr int redShift = 16;
 constexpr int greenShift = 8;
@@ -152,6 +156,10 @@ void TEditView::render(bool& another)
             dirty = true;
         }
     }
+    if (session && session->subFile && session->subFile->isData) {
+        renderDataImage();
+        return;
+    }
     if (firstRenderPending) {
         fitModel(false);
         firstRenderPending = false;
@@ -212,6 +220,7 @@ void TEditView::render(bool& another)
         infoBoxes->partInfo->refreshFont(editMan ? editMan->partInfoPanelFontSize : pifNormal);
     }
     infoBoxes->render();
+    if (editWin) editWin->drawFrame();
     glEnable(GL_DEPTH_TEST);
     if (compassShown()) {
         compass->render();
@@ -237,6 +246,37 @@ void TEditView::render(bool& another)
             benchmark.reset();
         }
     }
+}
+
+void TEditView::renderDataImage()
+{
+    if (libMan && (!dataTexture || dataTextureStamp != libMan->texturesReleased.load())) {
+        dataTextureStamp = libMan->texturesReleased.load();
+        dataTexture = libMan->getDataTexture(session->subFile, false, false);
+    }
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, viewTransform.viewportWidth, viewTransform.viewportHeight, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    if (dataTexture) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_TEXTURE_2D);
+        const double ratio = double(dataTexture->imageWidth) / double(std::max(1, dataTexture->imageHeight));
+        TRect fitted;
+        fitted.setGrownFitted(TRect(0, 0, viewTransform.viewportWidth, viewTransform.viewportHeight),
+                              -dataImageMargin, ratio);
+        dataTexture->drawRect(true, fitted, true, 0.0f);
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_BLEND);
+    }
+    if (editWin) editWin->drawFrame();
+    if (renMan) renMan->applyStateShadow();
 }
 
 bool TEditView::startBenchmark()

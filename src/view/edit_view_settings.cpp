@@ -91,13 +91,40 @@ void TEditView::copySettingsFrom(const TEditView& other)
         setEditPlane(other.editPlane, false);
     }
     setKbEditMode(other.kbEditMode);
-    autoEditPlane = other.autoEditPlane;
-    partSnapping = other.partSnapping;
-    useStepRot = other.useStepRot;
-    compassEnabled = other.compassEnabled;
+    setAutoEditPlane(other.autoEditPlane);
+    if (partSnapping != other.partSnapping) setPartSnapping(other.partSnapping);
+    if (useStepRot != other.useStepRot) setUseStepRot(other.useStepRot);
+    if (compassEnabled != other.compassEnabled) setCompassEnabled(other.compassEnabled);
     setExportFrame(other.exportFrame);
-    showExportFrame = other.showExportFrame;
+    if (showExportFrame != other.showExportFrame) setShowExportFrame(other.showExportFrame);
     requestRedraw();
+}
+
+void TEditView::setShowExportFrame(bool on)
+{
+    showExportFrame = on;
+    postViewEvent(hubChannelViewExportFrame);
+    requestRedraw();
+}
+
+void TEditView::setPartSnapping(bool on)
+{
+    partSnapping = on;
+    postViewEvent(hubChannelViewPartSnapping);
+}
+
+void TEditView::setCompassEnabled(bool on)
+{
+    compassEnabled = on;
+    postViewEvent(hubChannelViewCompass);
+    requestRedraw();
+}
+
+void TEditView::setAutoEditPlane(bool on)
+{
+    autoEditPlane = on;
+    if (autoEditPlane && perspective) deriveEditPlane();
+    postViewEvent(hubChannelViewAutoEditPlane);
 }
 
 bool TEditView::setExportFrame(const TExportFrame& frame)

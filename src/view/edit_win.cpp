@@ -24,6 +24,9 @@ namespace {
 // in the library folder, which this one does not include.
 enum TEditWinLibraryChannel : int { ewcAniRenderDataReleased = 22, ewcLibrarySetting = 27 };
 
+// Lines on whole pixel coordinates hit the pixels' centres.
+constexpr float pixelCentre = 0.375f;
+
 constexpr int subscribedChannels[] = {hubChannelSessionOption,   hubChannelCurSessionChanged, hubChannelSessionClosed,
                                       hubChannelViewPerspective, hubChannelViewEditPlane,     ewcAniRenderDataReleased,
                                       hubChannelHiddenItems,     hubChannelRenderDataChanged, ewcLibrarySetting};
@@ -45,6 +48,7 @@ TEditWin::~TEditWin()
 
 void TEditWin::releaseGL()
 {
+    TGLBevelWin::releaseGL();
     if (currentView) currentView->releaseGL();
 }
 
@@ -134,7 +138,8 @@ void TEditWin::syncView(TEditWin* other)
     if (newView == oldView) return;
     if (oldView) oldView->deactivate();
     if (newView && newView->settingsState == 0) {
-        const TEditView* source = other ? other->currentView : oldView;
+        const bool fromDefaults = editMan && editMan->newSesOptionsInitKind == nsDef;
+        const TEditView* source = fromDefaults ? nullptr : other ? other->currentView : oldView;
         newView->initSettings(source);
     }
 }
@@ -188,14 +193,21 @@ void TEditWin::render()
 
 void TEditWin::renderEmpty()
 {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, localRect.width, 0.0, localRect.height, -1.0, 1.0);
-    glTranslatef(0.375f, 0.375f, 0.0f);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
+    drawFrame();
+}
+
+void TEditWin::drawFrame()
+{
+    // Pixel centres, y from the bottom as the bevel counts its rings.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, localRect.width, 0.0, localRect.height, -1.0, 1.0);
+    glTranslatef(pixelCentre, pixelCentre, 0.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    bevel.draw(localRect.width, localRect.height);
 }

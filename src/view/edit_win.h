@@ -3,7 +3,7 @@
 // session it has shown and always shows the view of the edit manager's current
 // session; input, drawing and drops go to that view. It is drawn only in a
 // paint; a redraw request flags it for the next one.
-#include "app/gl/gl_win.h"
+#include "app/gl/gl_bevel_win.h"
 #include "base/event_listener.h"
 #include "base/owning_array.h"
 
@@ -11,7 +11,7 @@ class TEditManagerSession;
 class TEditView;
 class TLDSubFile;
 
-class TEditWin : public TGLWin, public TEventListener {
+class TEditWin : public TGLBevelWin, public TEventListener {
 public:
     TEditWin();
     TEditWin(const TEditWin&) = delete;
@@ -38,13 +38,18 @@ public:
     int getLayer() const override { return wlEditWin; }
     void setClearColor() override;
     void render() override;
+    // The window's bevel in pixels over the whole window; a view draws it
+    // last but the compass.
+    void drawFrame();
     void onEvent(TEvent* event) override;
 
     // The view of the sub-file's session in this window, made for the current
     // session when missing; null without one.
     TEditView* getView(TLDSubFile* subFile);
-    // Shows the view of the current session; a new view takes its settings
-    // from the other window's view when given, else from the one shown before.
+    // Shows the view of the current session. A new view takes the stored
+    // default settings when the edit manager asks for them for new views;
+    // otherwise those of the other window's view when given, else of the
+    // one shown before (without one, the stored last settings).
     void syncView(TEditWin* other);
     // Deletes the views of sessions the edit manager no longer has.
     void dropClosedViews();

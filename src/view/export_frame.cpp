@@ -7,7 +7,18 @@
 
 namespace {
 
+constexpr int ratioDecimals = 2;
+
 int parseInt(const std::string& text) { return int(std::strtol(text.c_str(), nullptr, 10)); }
+
+// "1.50" reads "1.5" and "2.00" reads "2".
+std::string withoutTrailingZeros(std::string text)
+{
+    if (text.find('.') == std::string::npos) return text;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
 
 }  // namespace
 
@@ -44,10 +55,10 @@ std::string TExportFrame::toText() const
 {
     char buffer[64];
     if (kind == efkRatio) {
-        std::snprintf(buffer, sizeof(buffer), "%.2f", ratio);
-    } else {
-        std::snprintf(buffer, sizeof(buffer), "%i%c%i", width, kind == efkSize ? 'x' : ':', height);
+        std::snprintf(buffer, sizeof(buffer), "%.*f", ratioDecimals, ratio);
+        return withoutTrailingZeros(buffer);
     }
+    std::snprintf(buffer, sizeof(buffer), "%i%c%i", width, kind == efkSize ? 'x' : ':', height);
     return buffer;
 }
 

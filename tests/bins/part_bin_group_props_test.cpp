@@ -20,6 +20,9 @@
 #include "bins/part_bin_view_filter.h"
 #include "bins/part_bin_view_state.h"
 #include "bins/part_bin_vocabulary.h"
+#include "library/ld_avatar.h"
+#include "library/ld_avatar_list.h"
+#include "library/ld_event.h"
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
@@ -85,6 +88,58 @@ protected:
     TLDLibraryManager library;
     TScopedGlobal<TLDLibraryManager> useLibrary{libMan, &library};
 };
+
+// A filter group of a category shows, as its mascot, the part that the
+// colour configuration's avatar names for the category, turned as the avatar
+// says; when the avatar list is built anew the group takes the new avatar.
+// A negated category rule, or a mascot the group names, takes no avatar.
+TEST_F(GroupProps, AFilterGroupOfACategoryShowsItsAvatarAndFollowsANewAvatarList)
+{
+    const auto rebuildAvatars = [&](const char* part) {
+        library.avatars = std::make_unique<TLDAvatarList>();
+        auto* avatar = new TLDAvatar;
+        avatar->partName = TWideString(part);
+        avatar->placement.m[0] = -1.0;   // turned half round about Y
+        avatar->placement.m[10] = -1.0;
+        avatar->placement.m[12] = 50.0;  // a position the mascot does not take
+        library.avatars->add(TWideString("brick"), 0, avatar);
+        TLDEvent rebuilt(hubChannelAvatarList, nullptr, nullptr);
+        hub.post(&rebuilt);
+    };
+    struct Case {
+        const char* what;
+        const char* head;
+        const char* rules;
+        const char* first;   // the mascot before any avatar list
+        const char* later;   // after the avatars of 3002.dat, then of 3024.dat
+        const char* last;
+        bool turned;      // shown in the avatar's orientation
+        bool refreshes;   // the group chooses again: its cells take the mascot anew
+    };
+    const Case cases[] = {
+        {"a category", "", "include category brick", "3001.dat", "3002.dat", "3024.dat", true, true},
+        {"a negated category", "", "include !category brick", "3001.dat", "3001.dat", "3001.dat", false, false},
+        {"a named mascot", "mascot=3024.dat\n", "include category brick", "3024.dat", "3024.dat", "3024.dat", false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        library.avatars.reset();
+        TPartBinFilterGroup& group = open(std::string("[options]\nkind=filter\n") + c.head + "\n\n<rules>\n" + c.rules +
+                                          "\n\n\n<items>\n3001.dat\n3002.dat\n3024.dat\n");
+        ASSERT_NE(group.getMascotItem(), nullptr);
+        EXPECT_EQ(group.getMascotItem()->getNameText().toUTF8(), c.first);
+        const int refreshBefore = manager->refreshCount;
+        rebuildAvatars("3002.dat");
+        EXPECT_EQ(group.getMascotItem()->getNameText().toUTF8(), c.later);
+        EXPECT_EQ(group.getMascotOri().m[0], c.turned ? -1.0 : 1.0);
+        EXPECT_EQ(group.getMascotOri().m[12], 0.0);
+        EXPECT_EQ(manager->refreshCount > refreshBefore, c.refreshes);
+        rebuildAvatars("3024.dat");
+        EXPECT_EQ(group.getMascotItem()->getNameText().toUTF8(), c.last);
+        stop();
+    }
+}
 
 TEST_F(GroupProps, TheDialogGetsTheGroupsPropertiesWithTheCaptionStandingInForMissingTexts)
 {

@@ -124,6 +124,57 @@ TEST_F(EditingOperationsTest, MovingThreePartsToANewSubModelLeavesOneReferenceAt
     EXPECT_EQ(refs(main).size(), 3u);
 }
 
+// Moved into a new loose file, the selection's file is open in a session of
+// its own; undo closes that file and its session, redo opens both again.
+TEST_F(EditingOperationsTest, UndoingAMoveToANewLooseFileClosesTheFileAndRedoOpensItAgain)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    const Lines original = saved();
+    const std::vector<TLDLine*> parts = refs(main);
+    select(session, {parts[1], parts[2]});
+    env.moveOptions.doMPD = false;
+    const auto isOpen = [&](const TLDFile* loose) { return manager.openFiles.contains(loose); };
+
+    ASSERT_TRUE(session->moveSelToNewSubfile());
+    ASSERT_EQ(refs(main).size(), 2u);
+    TLDSubFile* made = refs(main)[1]->getRefSubFile();
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->file, file);
+    TLDFile* loose = made->file;
+    EXPECT_TRUE(isOpen(loose));
+    ASSERT_NE(made->session, nullptr);
+    EXPECT_EQ(refs(made).size(), 2u);
+    const Lines moved = saved();
+    const int sessionsMoved = edits->sessions.count;
+
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(session->undoStep());
+        EXPECT_FALSE(isOpen(loose)) << "the new file does not stay open";
+        EXPECT_EQ(made->session, nullptr);
+        EXPECT_EQ(edits->sessions.count, sessionsMoved - 1);
+        EXPECT_EQ(saved(), original);
+
+        ASSERT_TRUE(session->redoStep());
+        EXPECT_TRUE(isOpen(loose));
+        EXPECT_NE(made->session, nullptr);
+        EXPECT_EQ(edits->sessions.count, sessionsMoved);
+        ASSERT_EQ(refs(main).size(), 2u);
+        EXPECT_EQ(refs(main)[1]->getRefSubFile(), made);
+        EXPECT_EQ(refs(made).size(), 2u);
+        EXPECT_EQ(saved(), moved);
+    }
+    // Undone and then dropped by a new edit, the file taken out is closed
+    // for good, and the reference kept for undo lets go of it.
+    ASSERT_TRUE(session->undoStep());
+    select(session, {refs(main)[0]});
+    ASSERT_TRUE(session->moveSelStep(0, 1));
+    EXPECT_FALSE(session->redoStep());
+    EXPECT_FALSE(isOpen(loose));
+    EXPECT_EQ(refs(main).size(), 3u);
+}
+
 // The reference a move leaves behind inherits its colour (16); selected
 // after the move, it does not make 16 the colour the next part comes in.
 TEST_F(EditingOperationsTest, APartPutInAfterAMoveToANewSubModelComesInTheWorkColour)
@@ -210,17 +261,18 @@ TEST_F(EditingOperationsTest, UndoingAMoveToANewSubModelTakesTheSubModelOutAndRe
     }
 }
 
-// The template choice answered with a new MPD sub-file.
+// The template choice answered with a new MPD sub-file, or the answer set.
 class TTemplateSubFileEnv : public vornik::test::TOpsEnv {
 public:
     int runChoice(const TWideString&, const TWideString&, const TWideStringList& items, const TWideStringList*,
                   int) override
     {
         for (int i = 0; i < items.count(); i++) {
-            if (items[i].toUTF8() == "create a new MPD subfile with this template.") return i;
+            if (items[i].toUTF8() == answer) return i;
         }
         return -1;
     }
+    std::string answer = "create a new MPD subfile with this template.";
 };
 
 class TemplateInsertionTest : public EditingOperationsTest {
@@ -269,6 +321,46 @@ TEST_F(TemplateInsertionTest, UndoingATemplateUsedAsANewSubFileTakesTheSubFileOu
             EXPECT_EQ(file->subFiles[file->subFiles.count - 1], made);
             EXPECT_EQ(saved(), inserted);
         }
+    }
+}
+
+// A template used as a new loose file opens that file; undo closes it again
+// (with its session), redo opens it again with the template's lines.
+TEST_F(TemplateInsertionTest, UndoingATemplateUsedAsANewLooseFileClosesTheFileAndRedoOpensItAgain)
+{
+    TLDFile* tpl = loadText("window.ldr", {"0 Window Template", "0 Name: window.ldr", "0 Author: Template Author",
+                                           "0 !LDRAW_ORG Unofficial_Model", "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    tpl->locationKind = lkDefTemplate;
+    choices.answer = "create a new loose file with this template.";
+    TEditManagerSession* session = openModel("plain.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    TWorkPart window;
+    window.setSubfile(tpl->subFiles[0]);
+    edits->setWorkPart(window, false);
+    const Lines original = saved();
+
+    session->insertWorkPart(nullptr, nullptr, nullptr);
+    ASSERT_EQ(refs(main).size(), 4u);
+    TLDSubFile* made = refs(main)[3]->getRefSubFile();
+    ASSERT_NE(made, nullptr);
+    TLDFile* loose = made->file;
+    ASSERT_NE(loose, file);
+    ASSERT_NE(loose, tpl);
+    EXPECT_TRUE(manager.openFiles.contains(loose));
+    const bool withSession = made->session != nullptr;
+    const Lines inserted = saved();
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(session->undoStep());
+        EXPECT_FALSE(manager.openFiles.contains(loose)) << "the new file does not stay open";
+        EXPECT_EQ(made->session, nullptr);
+        EXPECT_EQ(saved(), original);
+        ASSERT_TRUE(session->redoStep());
+        EXPECT_TRUE(manager.openFiles.contains(loose));
+        EXPECT_EQ(made->session != nullptr, withSession);
+        EXPECT_EQ(refs(main)[3]->getRefSubFile(), made);
+        EXPECT_EQ(refs(made).size(), 1u);
+        EXPECT_EQ(saved(), inserted);
     }
 }
 
@@ -706,8 +798,21 @@ TEST_F(EditingOperationsTest, DetachingWritesOnlyInsideTheChosenFolderAndPointsT
     ASSERT_EQ(refs(main).size(), 1u);
     EXPECT_EQ(textOf(refs(main)[0]), "1 4 0 -100 0 1 0 0 0 1 0 0 0 1 out\\p-sub.ldr");
     EXPECT_EQ(session->selection.getMainLine(), refs(main)[0]);
-    ASSERT_TRUE(session->undoStep());
-    EXPECT_EQ(textOf(refs(main)[0]), mpdWithSub[3]);
+    const Lines detached = saved();
+    // Undo brings the sub-file back into the MPD file; redo takes it out
+    // again. The written file stays.
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(session->undoStep());
+        ASSERT_EQ(file->subFiles.count, 2);
+        EXPECT_EQ(refs(main)[0]->getRefSubFile(), file->subFiles[1]);
+        EXPECT_EQ(textOf(refs(main)[0]), mpdWithSub[3]);
+        EXPECT_TRUE(holds(saved(), "0 FILE sub.ldr"));
+        ASSERT_TRUE(session->redoStep());
+        EXPECT_EQ(file->subFiles.count, 1);
+        EXPECT_EQ(saved(), detached);
+        EXPECT_TRUE(std::filesystem::exists(out / "p-sub.ldr"));
+    }
 }
 
 TEST_F(EditingOperationsTest, DetachingRefusesNamesThatLeaveTheFolder)
@@ -1012,9 +1117,21 @@ TEST_F(EmbeddingTest, AnUnofficialPartUsedThroughASubModelComesInWithItsTextureA
     EXPECT_TRUE(holds(text, "0 !TEXMAP START PLANAR 0 0 0 1 0 0 0 0 1 my_u9001.png")) << "the copy uses the embedded image";
     EXPECT_EQ(undoSteps(session), 1);
 
-    ASSERT_TRUE(session->undoStep());
-    EXPECT_EQ(tileRef->getRefSubFile(), libraryTile);
-    EXPECT_EQ(subFileNames().size(), 4u) << "the embedded sub-files stay";
+    // Undo takes the copies out with the references; redo brings both back.
+    const Lines original = {"0 FILE model.ldr", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr",
+                            "1 4 0 -8 0 1 0 0 0 1 0 0 0 1 u9001.dat", "0 FILE sub.ldr",
+                            "1 2 0 0 0 1 0 0 0 1 0 0 0 1 u9001.dat"};
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(session->undoStep());
+        EXPECT_EQ(tileRef->getRefSubFile(), libraryTile);
+        EXPECT_EQ(subFileNames(), (std::vector<std::string>{"model.ldr", "sub.ldr"}));
+        EXPECT_FALSE(holds(saved(), "0 FILE my_u9001.dat"));
+        ASSERT_TRUE(session->redoStep());
+        EXPECT_EQ(subFileNames(), (std::vector<std::string>{"model.ldr", "sub.ldr", "my_u9001.dat", "my_u9001.png"}));
+        EXPECT_EQ(tileRef->getRefSubFile(), tile);
+        EXPECT_EQ(saved(), text);
+    }
 }
 
 TEST_F(EditingOperationsTest, ThePartBinInsertsIntoTheCurrentSessionOrOffersANewFile)

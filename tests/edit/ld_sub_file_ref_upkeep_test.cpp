@@ -14,6 +14,7 @@
 #include "edit/tex_map_file_name_mutation.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/render_data.h"
+#include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "library/ldraw_color.h"
@@ -41,6 +42,14 @@ protected:
         return used ? used->name.toUTF8() : "";
     }
     static int colourOf(TLDLine* line) { return static_cast<TLDRefLine*>(line)->colourCode; }
+    // A new line of the text for the sub-file, parsed, not yet inserted.
+    static TLDLine* newLine(TLDSubFile* subFile, const std::string& text)
+    {
+        TWideString rest;
+        TLDLine* line = createLineFromText(subFile->file, subFile, TWideString(text, true), rest);
+        line->parseText(rest, false, nullptr);
+        return line;
+    }
 };
 
 // ---- redirections ----
@@ -293,18 +302,45 @@ TEST_F(RefUpkeepTest, ReleasingReferencesToClosingFiles)
     }
 }
 
+// A deleted sub-file is kept for undo with its lines in the document; the
+// edits made after the deletion move its lines, and closing a file it used
+// must still find its own lines, not those that took their old place.
 TEST_F(RefUpkeepTest, DeletedSubFilesForgetReferencesToClosingFiles)
 {
-    TLDFile* doc = open({{"0 FILE main.ldr", "3 16 0 0 0 1 0 0 0 1 0"}, {"0 FILE s.ldr", refTo("q.dat")}});
-    TLDSubFile* s = doc->subFiles[1];
-    TLDSubFile* q = s->getLine(1)->getRefSubFile();
-    ASSERT_TRUE(doc->deleteSubFile(s));
-    TGrowArray<TLDFile*> files;
-    files.add(q->file);
-    TGrowArray<TLDSubFile*> users;
-    doc->releaseRefsTo(files, TGrowArray<TLDSubFile*>(), users, true);
-    EXPECT_EQ(s->getLine(1)->getRefSubFile(), nullptr);
-    EXPECT_EQ(users.count, 0);
+    struct Case {
+        const char* name;
+        int added;     // lines added to main, in front of the deleted one
+        int removed;   // lines of main removed, in front of it
+        int behind;    // lines added to the last sub-file, behind it
+    } cases[] = {
+        {"as deleted", 0, 0, 0},
+        {"after lines were added in front", 2, 0, 0},
+        {"after lines were removed in front", 0, 1, 0},
+        {"after lines were added behind", 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLDFile* doc = open({{"0 FILE main.ldr", "3 16 0 0 0 1 0 0 0 1 0", "0 // kept"},
+                             {"0 FILE s.ldr", refTo("q.dat")},
+                             {"0 FILE t.ldr", "0 // t"}});
+        TLDSubFile* main = doc->subFiles[0];
+        TLDSubFile* s = doc->subFiles[1];
+        TLDSubFile* t = doc->subFiles[2];
+        TLDLine* reference = s->getLine(1);
+        TLDSubFile* q = reference->getRefSubFile();
+        ASSERT_NE(q, nullptr);
+        ASSERT_TRUE(doc->deleteSubFile(s));
+        for (int i = 0; i < c.added; i++) main->insLine(1, newLine(main, refTo("q.dat")), true);
+        for (int i = 0; i < c.removed; i++) main->deleteLine(1, false);
+        for (int i = 0; i < c.behind; i++) t->insLine(1, newLine(t, refTo("q.dat")), true);
+        ASSERT_EQ(s->getLine(1), reference);
+
+        TGrowArray<TLDFile*> files;
+        files.add(q->file);
+        TGrowArray<TLDSubFile*> users;
+        doc->releaseRefsTo(files, TGrowArray<TLDSubFile*>(), users, true);
+        EXPECT_EQ(reference->getRefSubFile(), nullptr);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The edit view's frame in an offscreen context, read back: the model, the
 // pin at the selection, the selection grid, the export frame and the edit
-// rectangle of an orthographic view, the edges on faces in the frames after
-// the pin, and the light on a face seen straight on in either projection.
+// rectangle of an orthographic view, the window's bevelled frame, the edges
+// on faces in the frames after the pin and far edges left out, the picture
+// of a data sub-file, and the light on a face seen straight on in either
+// projection.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -11,6 +13,7 @@
 
 #include "app/theme/gui_theme.h"
 #include "library/ld_library_manager.h"
+#include "support/scoped_global.h"
 #include "view/drawn_edit_view_fixture.h"
 #include "view/edit_rect.h"
 #include "view/edit_view.h"
@@ -27,6 +30,7 @@ namespace {
 
 constexpr int frameWidth = 240;
 constexpr int frameHeight = 180;
+constexpr int frameRings = 2;
 
 bool same(const TRgb& a, const TRgb& b, int tolerance = 6) { return vornik::test::sameRgb(a, b, tolerance); }
 
@@ -72,11 +76,12 @@ protected:
         return false;
     }
 
+    // Pixels of the colour inside the window's frame (its two outer rings).
     int countColour(const TRgb& colour) const
     {
         int n = 0;
-        for (int y = 0; y < frameHeight; ++y) {
-            for (int x = 0; x < frameWidth; ++x) n += same(gl->pixel(x, y), colour, 2) ? 1 : 0;
+        for (int y = frameRings; y < frameHeight - frameRings; ++y) {
+            for (int x = frameRings; x < frameWidth - frameRings; ++x) n += same(gl->pixel(x, y), colour, 2) ? 1 : 0;
         }
         return n;
     }
@@ -113,6 +118,28 @@ TEST_F(EditViewDrawTest, TheWindowReportsACompletePictureToTheSession)
     EXPECT_FALSE(win.waitsForJobResults);
     view = win.views.take(0);
     win.currentView = nullptr;
+}
+
+// An edit window without a session shows its bevelled frame on the
+// background, the outer ring's bottom left corner in the first bevel colour
+// and the inner ring's in the third.
+TEST_F(EditViewDrawTest, AnEmptyWindowShowsItsBevelledFrame)
+{
+    const TGuiColors& colours = currentGuiColors();
+    glViewport(0, 0, frameWidth, frameHeight);
+    glClearColor(colours.editor_BG.x, colours.editor_BG.y, colours.editor_BG.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The window shows no session's view.
+    win.currentView = nullptr;
+    win.render();
+    gl->capture();
+    EXPECT_TRUE(same(gl->pixel(frameWidth / 2, 0), rgbOf(colours.bevel0)));
+    EXPECT_TRUE(same(gl->pixel(0, frameHeight / 2), rgbOf(colours.bevel0)));
+    EXPECT_TRUE(same(gl->pixel(frameWidth / 2, frameHeight - 1), rgbOf(colours.bevel1)));
+    EXPECT_TRUE(same(gl->pixel(frameWidth / 2, 1), rgbOf(colours.bevel2)));
+    EXPECT_TRUE(same(gl->pixel(frameWidth - 2, frameHeight / 2), rgbOf(colours.bevel3)));
+    EXPECT_TRUE(same(gl->pixel(frameWidth / 2, frameHeight / 2), rgbOf(colours.editor_BG)));
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
 }
 
 TEST_F(EditViewDrawTest, ASelectionShowsThePinAndTheGrid)
@@ -223,6 +250,67 @@ TEST_F(EditViewEdgesTest, EdgesStillShowInTheFramesAfterThePinWasDrawn)
     blackPixels();
     session->selection.clearSel(0);
     EXPECT_GE(blackPixels(), before - 5);
+}
+
+// Edges of parts farther from the eye than the library's distance for the
+// view's width are left out in perspective views; orthographic views keep
+// them at every zoom.
+TEST_F(EditViewEdgesTest, FarEdgesAreLeftOutInPerspectiveOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(openView(frameWidth, frameHeight,
+                                     {"0 FILE main.ldr", "0 Main", "1 0x2CC0000 0 0 0 1 0 0 0 1 0 0 0 1 face.dat",
+                                      "0 FILE face.dat", "0 Face", "0 Name: face.dat", "0 !LDRAW_ORG Part",
+                                      "4 16 -40 -40 0 40 -40 0 40 40 0 -40 40 0",
+                                      "4 16 -40 40 0 40 40 0 40 -40 0 -40 -40 0",
+                                      "2 0x2000000 -40 -40 0 40 40 0"}));
+    blackPixels();
+    // The distance is 3.5 view widths: a view 240 pixels wide keeps edges
+    // while the visible width at the part is below 840.
+    const struct {
+        bool perspective;
+        double size;
+        bool edges;
+    } cases[] = {{true, 600.0, true}, {true, 1000.0, false}, {false, 1000.0, true}, {true, 300.0, true}};
+    for (const auto& c : cases) {
+        view->setPerspective(c.perspective);
+        view->setSize(c.size);
+        const int black = blackPixels();
+        if (c.edges) {
+            EXPECT_GT(black, 8) << c.perspective << " " << c.size;
+        } else {
+            EXPECT_EQ(black, 0) << c.perspective << " " << c.size;
+        }
+    }
+}
+
+// A session of an embedded picture shows the picture alone, fitted with its
+// aspect inside a margin of 10 pixels, in the window's frame: no model, no
+// compass.
+class EditViewDataImageTest : public vornik::test::DrawnEditViewFixture {};
+
+TEST_F(EditViewDataImageTest, ADataSubFileShowsItsPictureInTheWindowFrame)
+{
+    // Bytes that are no picture: the library's square placeholder shows.
+    ASSERT_NO_FATAL_FAILURE(openView(frameWidth, frameHeight, {"0 !DATA picture.png", "0 !: TWFu"}));
+    ASSERT_TRUE(main->isData);
+    TLDLibraryManager library;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useLibrary{libMan, &library};
+    const TGuiColors& colours = currentGuiColors();
+    frame(&colours.editor_BG);
+    const TRgb background = rgbOf(colours.editor_BG);
+    // 240 x 180 less the margins is 220 x 160: a square of 160 from x 40 to 200.
+    int inside = 0;
+    for (int y = 10; y < 170; ++y) {
+        for (int x = 40; x < 200; ++x) inside += same(gl->pixel(x, y), background) ? 0 : 1;
+    }
+    EXPECT_GT(inside, 160 * 160 / 2) << "the picture";
+    int beside = 0;
+    for (int y = 2; y < frameHeight - 2; ++y) {
+        for (int x = 2; x < 38; ++x) beside += same(gl->pixel(x, y), background) ? 0 : 1;
+    }
+    EXPECT_EQ(beside, 0) << "nothing left of the picture, where the compass would be";
+    EXPECT_TRUE(same(gl->pixel(0, frameHeight / 2), rgbOf(colours.bevel0))) << "the window's frame";
+    EXPECT_TRUE(same(gl->pixel(frameWidth - 1, frameHeight / 2), rgbOf(colours.bevel1)));
 }
 
 // A flat dark face seen straight on keeps its colour in both projections, as

@@ -1057,6 +1057,43 @@ TEST_F(EditViewTest, OptionChangesAreAnnounced)
     }
 }
 
+// A view that takes another's settings tells the menus of every switch it
+// changed, so their check marks follow.
+TEST_F(EditViewTest, TakingAnotherViewsSettingsAnnouncesEachChangedSwitch)
+{
+    ASSERT_NE(eventHub, nullptr);
+    auto other = makeView(session);
+    other->partSnapping = !view->partSnapping;
+    other->compassEnabled = !view->compassEnabled;
+    other->showExportFrame = !view->showExportFrame;
+    other->useStepRot = !view->useStepRot;
+    TViewEventRecorder recorder;
+    eventHub->subscribeToClass(&recorder, TEditViewEvent::group);
+    view->copySettingsFrom(*other);
+    std::vector<int> channels;
+    for (const auto& posted : recorder.channels) {
+        if (posted.second == view.get()) channels.push_back(posted.first);
+    }
+    for (int channel : {hubChannelViewPartSnapping, hubChannelViewCompass, hubChannelViewExportFrame,
+                        hubChannelViewStepRotation, hubChannelViewAutoEditPlane}) {
+        EXPECT_NE(std::find(channels.begin(), channels.end(), channel), channels.end()) << "channel " << channel;
+    }
+    EXPECT_EQ(view->partSnapping, other->partSnapping);
+    EXPECT_EQ(view->compassEnabled, other->compassEnabled);
+    EXPECT_EQ(view->showExportFrame, other->showExportFrame);
+    EXPECT_EQ(view->useStepRot, other->useStepRot);
+
+    // Taking them once more changes nothing but the plane follower, which
+    // always tells.
+    recorder.channels.clear();
+    view->copySettingsFrom(*other);
+    for (const auto& posted : recorder.channels) {
+        EXPECT_TRUE(posted.first != hubChannelViewPartSnapping && posted.first != hubChannelViewCompass &&
+                    posted.first != hubChannelViewStepRotation)
+            << "channel " << posted.first;
+    }
+}
+
 // The part under the pointer is handed to the session as its hot object, a
 // press on it selects it, and the selection change makes the view's window
 // draw again.

@@ -8,11 +8,13 @@
 #include "base/event.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_vocabulary.h"
 #include "ldraw/documents/document_fixture.h"
 #include "render/rot_ctrl.h"
 #include "support/scoped_global.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
+#include "view/editing_pin.h"
 
 namespace {
 
@@ -108,6 +110,27 @@ TEST_F(EditWinTest, ANewViewTakesTheSettingsOfTheViewShownBefore)
     split.currentView->kbEditMode = 0;
     split.currentView->initSettings(viewA);
     EXPECT_EQ(split.currentView->kbEditMode, 0);
+}
+
+// With "def" for new views, a new view starts from the stored default state
+// of its window, not from the view shown before.
+TEST_F(EditWinTest, ANewViewTakesTheStoredDefaultsWhenNewViewsStartFromThem)
+{
+    TEditWin& win = newWin();
+    switchTo(sessionA, win);
+    win.currentView->kbEditMode = kemCenMove;
+    edits.newSesOptionsInitKind = nsDef;
+    // The session's own state comes first, then one text per window.
+    edits.defSessionState.add(TWideString());
+    edits.defSessionState.add(TWideString("[kbEditMode=move] [perspective=false]"));
+    switchTo(sessionB, win);
+    EXPECT_EQ(win.currentView->settingsState, 1);
+    EXPECT_EQ(win.currentView->kbEditMode, kemMove);
+    EXPECT_FALSE(win.currentView->perspective);
+
+    TEditWin& split = newWin();
+    split.syncView(&win);
+    EXPECT_EQ(split.currentView->settingsState, 1) << "the split window's view is not copied either";
 }
 
 TEST_F(EditWinTest, ClosingASessionDropsItsView)

@@ -44,8 +44,13 @@ TEST(ExportFrame, WritesItsTextForms)
     EXPECT_EQ(frame.toText(), "1920x1080");
     ASSERT_TRUE(frame.fromText("16:9"));
     EXPECT_EQ(frame.toText(), "16:9");
-    ASSERT_TRUE(frame.fromText("1.5"));
-    EXPECT_EQ(frame.toText(), "1.50");
+    // A plain ratio keeps two decimals at most, without trailing zeros.
+    const char* const ratios[][2] = {{"1.5", "1.5"}, {"1.85", "1.85"}, {"2", "2"}, {"2.0", "2"}, {"1.777", "1.78"},
+                                     {"10", "10"}};
+    for (const auto& ratio : ratios) {
+        ASSERT_TRUE(frame.fromText(ratio[0])) << ratio[0];
+        EXPECT_EQ(frame.toText(), ratio[1]) << ratio[0];
+    }
 }
 
 TEST(ExportFrame, FitsIntoARectangle)

@@ -14,6 +14,7 @@
 
 #include "app/shell/app_environment.h"
 #include "app/theme/gui_theme.h"
+#include "edit/edit_manager.h"
 #include "edit/render_helper_fixture.h"
 #include "edit/work_part.h"
 #include "ldraw/lines/ld_meta_line.h"
@@ -165,6 +166,35 @@ TEST_F(RenderHelperDrawTest, PartsShowTheirColourAndMarkersTheirStateColour)
             // A marker is three lines, not a box.
             EXPECT_TRUE(near(at(3, 3), black));
         }
+    }
+}
+
+// Outside a session's view (a part bin cell, the part being inserted) what
+// takes the top colour shows in the work colour, the colour the next part
+// gets; a session's view shows it in the main colour.
+TEST_F(RenderHelperDrawTest, WhatTakesTheTopColourShowsTheWorkColourOutsideSessionViews)
+{
+    TEditManager edits;
+    vornik::test::TScopedGlobal<TEditManager> useEdits{editMan, &edits};
+    TLDrawColor blue;
+    blue.decode(0x20000FF);
+    blue.renderMaterial = 0;
+    edits.workColor = &blue;
+    TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "a.dat")},
+                                          squarePart("a.dat", 10)}));
+    const TRgb shownBlue{0, 0, 255};
+    struct Case {
+        const char* what;
+        bool sessionView;
+        bool workColour;
+    };
+    const Case cases[] = {{"a cell or preview", false, true}, {"a session's view", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TLDSubFileRenderHelper helper(nullptr, model, c.sessionView, false, false);
+        frame(helper);
+        EXPECT_EQ(near(at(5, 5), shownBlue, 8), c.workColour) << at(5, 5).r << " " << at(5, 5).g << " " << at(5, 5).b;
+        EXPECT_FALSE(near(at(5, 5), black)) << "the part is drawn";
     }
 }
 

@@ -415,6 +415,9 @@ public:
     TLDRefAnswers* refAnswers = nullptr;
 
 private:
+    // The slices of the deleted sub-files starting at or behind the file
+    // index move by delta lines.
+    void shiftDeletedSubFiles(int at, int delta);
     // The main sub-file's names follow its FILE line, or the file's name
     // without one, and the new name is announced.
     void followMainName();

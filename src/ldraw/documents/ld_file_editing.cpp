@@ -34,7 +34,17 @@ int TLDFile::insertLineAt(int fileIndex, TLDLine* line, bool raw)
         }
     }
     if (owner && ownerAt < 0) owner->onLineInserted(at, line);
+    shiftDeletedSubFiles(at, 1);
     return at;
+}
+
+void TLDFile::shiftDeletedSubFiles(int at, int delta)
+{
+    // A deleted sub-file's lines stay in the array for undo, outside every
+    // live slice: its slice moves with the lines in front of it.
+    for (const auto& deleted : deletedSubFiles) {
+        if (deleted->firstLine >= at) deleted->firstLine += delta;
+    }
 }
 
 int TLDFile::insertLine(TLDLine* line, int index, bool changed)
@@ -96,6 +106,7 @@ void TLDFile::removeLines(TLDSubFile* subFile, int first, int last)
             other->firstLine -= n;
         }
     }
+    shiftDeletedSubFiles(at, -n);
 }
 
 void TLDFile::moveLine(TLDSubFile* subFile, int from, int to)

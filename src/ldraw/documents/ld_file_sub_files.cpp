@@ -145,12 +145,8 @@ bool TLDFile::restoreSubFile(TLDSubFile* subFile, const TGrowArray<TLDLine*>& ac
     const auto kept = std::find_if(deletedSubFiles.begin(), deletedSubFiles.end(),
                                    [subFile](const std::unique_ptr<TLDSubFile>& deleted) { return deleted.get() == subFile; });
     if (kept == deletedSubFiles.end()) return false;
-    // Its lines never left the array, but the block's recorded start did not
-    // follow the edits since: it starts where its first line stands now.
-    const auto first = std::find_if(lines.begin(), lines.end(), [subFile](const TLDLine* line) {
-        return line->subFile == subFile && line->index == 0;
-    });
-    if (first != lines.end()) subFile->firstLine = static_cast<int>(first - lines.begin());
+    // Its lines never left the array, and its recorded start followed the
+    // edits since.
     int at = 0;
     while (at < subFiles.count && subFiles[at]->firstLine <= subFile->firstLine) at++;
     std::unique_ptr<TLDSubFile> back = std::move(*kept);
