@@ -131,6 +131,29 @@ public:
         camera.aspect = 4.0 / 3.0;
         cameras.push_back(camera);
         outputCamera = -1;
+        if (!animatedScene) return;
+        // The first camera turns orthographic half way; a second one closes
+        // in; the output camera takes turns.
+        cameras[0].perspective = current < frames / 2;
+        camera.subject = &animatedScene;
+        camera.fov = 40 + current;
+        camera.eye[2] = -200 + 5 * current;
+        cameras.push_back(camera);
+        outputCamera = current % 2;
+    }
+    // A spot light that moves and changes its colour in an animated scene.
+    void sampleLights(std::vector<TExportLightSample>& lights) override
+    {
+        if (!animatedScene) return;
+        TExportLightSample light = sampleDefaultLight();
+        light.subject = &lights;
+        light.kind = 1;
+        light.radius = 20;
+        light.falloff = 30;
+        light.position[0] = 10.0 * current;
+        light.rgba[1] = 1.0f - 0.05f * static_cast<float>(current);
+        light.castShadows = current % 3 != 0;
+        lights.push_back(light);
     }
     TExportLightSample sampleDefaultLight() override
     {
@@ -151,6 +174,7 @@ public:
     TLDLine* hiddenLine = nullptr;
     int shownFrom = 0;
     bool perspective = true;
+    bool animatedScene = false;   // cameras and a light that change from frame to frame
 };
 
 // The model: a red square in front of the camera, and a blue one beside it.
@@ -360,6 +384,37 @@ TEST_F(PovRayExport, ATexturedPartIsAMacroOfThePlacingColourAndItsImageIsWritten
     const vornik::test::TPovRender picture = render(0, 0, mask);
     EXPECT_TRUE(picture.clean()) << picture.output;
     EXPECT_GT(vornik::test::maskArea(mask), 64 * 48 / 20);
+}
+
+TEST_F(PovRayExport, AnAnimationsCamerasAndLightFollowTheFrames)
+{
+    REQUIRE_POVRAY();
+    constexpr int frames = 10;
+    source.hasAnimation = true;
+    source.frames = frames;
+    source.animatedScene = true;
+    TPovRayExportOptions aniOptions(true);
+    aniOptions.doRadiosity = false;
+    TPovRayExporter exporter(aniOptions, true);
+    ASSERT_TRUE(exporter.run(source, feedback, path));
+    const std::string scene = sceneText();
+    for (const char* line : {"#declare camOutputIdxOverride=-1; //Set this to 0..1 to override the animated output camera.",
+                             " #declare camOutputIdx=camOutputIdxOverride;", "#if (camOutputIdx=1)",
+                             " #if (isPerspective)", "  location getVecState(", "  angle corFOV(getNumState(",
+                             "  color srgb getColState(", "  getVecState("}) {
+        EXPECT_NE(scene.find(line), std::string::npos) << line;
+    }
+    EXPECT_NE(scene.find("#declare camOutputIdx=getNumState("), std::string::npos);
+    EXPECT_NE(scene.find("#declare isPerspective=getBoolState("), std::string::npos);
+    EXPECT_NE(scene.find("#if (getBoolState("), std::string::npos) << "the shadow switches";
+    // The first camera in perspective, the second, the first orthographic.
+    for (int frame : {0, 7, 6}) {
+        SCOPED_TRACE(frame);
+        vornik::test::TMask mask;
+        const vornik::test::TPovRender picture = render(frame, frames, mask);
+        EXPECT_TRUE(picture.clean()) << picture.output;
+        EXPECT_GT(vornik::test::maskArea(mask), 64 * 48 / 20);
+    }
 }
 
 TEST_F(PovRayExport, AStopOrADeclinedOverwriteLeavesTheFilesAsTheyWere)
