@@ -29,33 +29,6 @@ class TPovRayExporter : public TExporter {
 public:
     TPovRayExporter(const TPovRayExportOptions& povOptions, bool forAnimation);
 
-    // The scene's lines as the last run built them.
-    const TPovLineWriter& scene() const { return out; }
-    // The ".ini" file's lines for the frames processed.
-    std::vector<std::string> iniLines() const;
-
-    // The texts standing for a value in the scene: the constant, or the
-    // lookup of the channel when the id is 0 or more.
-    static std::string boolStateExpr(bool value, int id);
-    static std::string numStateExpr(int id, double value);
-    static std::string colStateExpr(const float* rgba, int id);
-    static std::string vecStateExpr(const double* xyz, int id);
-    static std::string matrixStateExpr(const TMatrix* matrix, int id);
-    std::string materialStateExpr(const void* colour, int id, bool asNumber) const;
-    std::string texIdent(unsigned code) const;
-    std::string matIdent(unsigned code) const;
-    static std::string texMacroName(int renderMaterial);
-    static std::string matMacroName(int renderMaterial);
-
-    // The channel slots of a record's changing properties.
-    enum TSlot : int {
-        slVisible = 0, slPlacement, slMaterial, slCode,
-        slFov = 0, slWidth, slHeight, slEye, slUp, slLookAt, slProjection,
-        slEnabled = 0, slPosition, slColour, slType, slInner, slOuter, slPointAt, slShadow,
-        slIndex = 0,
-        slCount = 8
-    };
-
 protected:
     std::string getLogName(bool forAnimation) const override;
     TWideString getCaption(bool animation) const override;
@@ -73,7 +46,29 @@ private:
     static constexpr int afterPointBlanks = 2;
     static constexpr int edgePointBlanks = -2;
 
+    // The channel slots of a record's changing properties.
+    enum TSlot : int {
+        slVisible = 0, slPlacement, slMaterial, slCode,
+        slFov = 0, slWidth, slHeight, slEye, slUp, slLookAt, slProjection,
+        slEnabled = 0, slPosition, slColour, slType, slInner, slOuter, slPointAt, slShadow,
+        slIndex = 0,
+        slCount = 8
+    };
+
     using TChannels = std::array<int, slCount>;
+
+    // The texts standing for a value in the scene: the constant, or the
+    // lookup of the channel when the id is 0 or more.
+    static std::string boolStateExpr(bool value, int id);
+    static std::string numStateExpr(int id, double value);
+    static std::string colStateExpr(const float* rgba, int id);
+    static std::string vecStateExpr(const double* xyz, int id);
+    static std::string matrixStateExpr(const TMatrix* matrix, int id);
+    std::string materialStateExpr(const void* colour, int id, bool asNumber) const;
+    std::string texIdent(unsigned code) const;
+    std::string matIdent(unsigned code) const;
+    static std::string texMacroName(int renderMaterial);
+    static std::string matMacroName(int renderMaterial);
 
     // Phases of finish.
     void writeHeader();
@@ -106,6 +101,8 @@ private:
     void writePerspective(const TExportCameraState& camera);
     void writeOrthographic(const TExportCameraState& camera);
     bool writeFiles();
+    // The ".ini" file's lines for the frames processed.
+    std::vector<std::string> iniLines() const;
     bool writeIni();
 
     // Scene pieces.

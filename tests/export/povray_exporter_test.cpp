@@ -11,12 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "app/images/png_writer.h"
 #include "app/shell/app_environment.h"
 #include "base/matrix.h"
 #include "export/povray_export_options.h"
 #include "export/povray_exporter.h"
 #include "export/povray_line_writer.h"
 #include "ldraw/documents/document_fixture.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/documents/tex_map_planar.h"
+#include "render/gl_texture.h"
+#include "render/image.h"
 #include "support/byte_files.h"
 #include "support/export_job_fakes.h"
 #include "support/picture_overlap.h"
@@ -126,6 +131,29 @@ public:
         camera.aspect = 4.0 / 3.0;
         cameras.push_back(camera);
         outputCamera = -1;
+        if (!animatedScene) return;
+        // The first camera turns orthographic half way; a second one closes
+        // in; the output camera takes turns.
+        cameras[0].perspective = current < frames / 2;
+        camera.subject = &animatedScene;
+        camera.fov = 40 + current;
+        camera.eye[2] = -200 + 5 * current;
+        cameras.push_back(camera);
+        outputCamera = current % 2;
+    }
+    // A spot light that moves and changes its colour in an animated scene.
+    void sampleLights(std::vector<TExportLightSample>& lights) override
+    {
+        if (!animatedScene) return;
+        TExportLightSample light = sampleDefaultLight();
+        light.subject = &lights;
+        light.kind = 1;
+        light.radius = 20;
+        light.falloff = 30;
+        light.position[0] = 10.0 * current;
+        light.rgba[1] = 1.0f - 0.05f * static_cast<float>(current);
+        light.castShadows = current % 3 != 0;
+        lights.push_back(light);
     }
     TExportLightSample sampleDefaultLight() override
     {
@@ -135,10 +163,18 @@ public:
         return light;
     }
 
+    // A gathered texture's image as a PNG file.
+    bool writeTextureImage(const void* texture, const std::string& path, TWideString&) override
+    {
+        const TImage& image = *static_cast<const TGLTexture*>(texture)->image;
+        return savePNGFile(path, image.width, image.height, image.pixels.data, nullptr);
+    }
+
     TLDSubFile* model = nullptr;
     TLDLine* hiddenLine = nullptr;
     int shownFrom = 0;
     bool perspective = true;
+    bool animatedScene = false;   // cameras and a light that change from frame to frame
 };
 
 // The model: a red square in front of the camera, and a blue one beside it.
@@ -306,6 +342,79 @@ TEST_F(PovRayExport, AnAnimationLooksEachFramesStateUpInTheScene)
     }
     EXPECT_GT(area[1], area[0] * 3 / 2);
     EXPECT_EQ(area[1], area[2]);
+}
+
+// A part printed with an image: its mesh has a textured quad beside a plain
+// one, both in the colour of the line that places the part.
+TEST_F(PovRayExport, ATexturedPartIsAMacroOfThePlacingColourAndItsImageIsWrittenBeside)
+{
+    REQUIRE_POVRAY();
+    TLDSubFile* square = source.model->getLine(3)->getRefSubFile();
+    ASSERT_NE(square, nullptr);
+    auto texture = std::make_shared<TGLTexture>();
+    std::unique_ptr<TImage> image = TImage::makeBlank(4, 4, false);
+    image->fillPattern(3);
+    texture->init(image.release(), false, false, true);
+    TTexMapPlanar planar({-20, -24, 0}, {20, -24, 0}, {-20, 0, 0});
+    planar.texture = texture;
+    auto mesh = std::make_unique<TRenderData>(square, true);
+    mesh->warnThreshold = mesh->autoDisableThreshold = mesh->limitThreshold = 0;
+    ASSERT_TRUE(mesh->beginRawData(0, 2, 0, 0, true, nullptr));
+    const TVec3f printed[4] = {{-20, -24, 0}, {20, -24, 0}, {20, -12, 0}, {-20, -12, 0}};
+    const TVec3f plain[4] = {{-20, -12, 0}, {20, -12, 0}, {20, 0, 0}, {-20, 0, 0}};
+    mesh->addQuad(printed, TLDrawColorRef(16), &planar);
+    mesh->addQuad(plain, TLDrawColorRef(16), nullptr);
+    ASSERT_TRUE(mesh->finalize());
+    ASSERT_GT(mesh->texCoordCount, 0);
+    square->renderData = std::move(mesh);
+
+    TPovRayExporter exporter(options, false);
+    ASSERT_TRUE(exporter.run(source, feedback, path));
+    EXPECT_EQ(feedback.messages, std::vector<std::string>{"Export has completed successfully."});
+    for (const char* line : {"#macro sf_square_dot_dat(ldCode)", "   texture {ldrawTexPlastic(ldCode, 0, false)}",
+                             "  sf_square_dot_dat(50266112)", "  sf_square_dot_dat(33554687)",
+                             " {\"0\", \"0\", \"0\", \"scene-texImg0.png\"} //org: ", "object { sf_model_dot_mpd }"}) {
+        EXPECT_TRUE(sceneHas(line)) << line;
+    }
+    // The plain quad's two triangles have no image coordinates.
+    EXPECT_NE(sceneText().find("  uv_indices {\n   4,\n   <0, 0, 0>,<0, 0, 0>,<0, 1, 2>,<2, 3, 0>\n"), std::string::npos)
+        << sceneText();
+    EXPECT_TRUE(fs::exists(out / "scene-texImg0.png"));
+    vornik::test::TMask mask;
+    const vornik::test::TPovRender picture = render(0, 0, mask);
+    EXPECT_TRUE(picture.clean()) << picture.output;
+    EXPECT_GT(vornik::test::maskArea(mask), 64 * 48 / 20);
+}
+
+TEST_F(PovRayExport, AnAnimationsCamerasAndLightFollowTheFrames)
+{
+    REQUIRE_POVRAY();
+    constexpr int frames = 10;
+    source.hasAnimation = true;
+    source.frames = frames;
+    source.animatedScene = true;
+    TPovRayExportOptions aniOptions(true);
+    aniOptions.doRadiosity = false;
+    TPovRayExporter exporter(aniOptions, true);
+    ASSERT_TRUE(exporter.run(source, feedback, path));
+    const std::string scene = sceneText();
+    for (const char* line : {"#declare camOutputIdxOverride=-1; //Set this to 0..1 to override the animated output camera.",
+                             " #declare camOutputIdx=camOutputIdxOverride;", "#if (camOutputIdx=1)",
+                             " #if (isPerspective)", "  location getVecState(", "  angle corFOV(getNumState(",
+                             "  color srgb getColState(", "  getVecState("}) {
+        EXPECT_NE(scene.find(line), std::string::npos) << line;
+    }
+    EXPECT_NE(scene.find("#declare camOutputIdx=getNumState("), std::string::npos);
+    EXPECT_NE(scene.find("#declare isPerspective=getBoolState("), std::string::npos);
+    EXPECT_NE(scene.find("#if (getBoolState("), std::string::npos) << "the shadow switches";
+    // The first camera in perspective, the second, the first orthographic.
+    for (int frame : {0, 7, 6}) {
+        SCOPED_TRACE(frame);
+        vornik::test::TMask mask;
+        const vornik::test::TPovRender picture = render(frame, frames, mask);
+        EXPECT_TRUE(picture.clean()) << picture.output;
+        EXPECT_GT(vornik::test::maskArea(mask), 64 * 48 / 20);
+    }
 }
 
 TEST_F(PovRayExport, AStopOrADeclinedOverwriteLeavesTheFilesAsTheyWere)
