@@ -29,7 +29,8 @@ TLDrawColor* groupColour(const TRenderGroup& group, TLDrawColor* meshColour)
 {
     if ((static_cast<unsigned>(group.colour.code) & ~8u) == 16u) return meshColour;
     if (group.colour.color) return group.colour.color;
-    return libMan ? libMan->getColor(group.colour.code, true) : meshColour;
+    TLDrawColor* known = libMan ? libMan->getColor(group.colour.code, true) : nullptr;
+    return known ? known : meshColour;
 }
 
 }  // namespace
@@ -46,6 +47,7 @@ int TGlTfExporter::getMesh(TRenderData* geometry, TLDrawColor* colour, const TWi
     // which glTF does not allow: its nodes stay empty.
     if (!geometry || !hasFaces(*geometry)) return -1;
     if (!colour && libMan) colour = libMan->getInheritedColor();
+    if (!colour) return -1;
     for (size_t i = 0; i < meshes.size(); ++i) {
         if (meshes[i].geometry == geometry && meshes[i].color == colour) return static_cast<int>(i);
     }
