@@ -13,6 +13,10 @@
 
 namespace {
 
+// Codes 16 and 24 (bit 3 aside): the mesh's own colour.
+constexpr unsigned glTfMeshColourMask = ~8u;
+constexpr unsigned glTfMeshColourCode = 16;
+
 bool hasFaces(const TRenderData& geometry)
 {
     if (geometry.vertexCount <= 0) return false;
@@ -27,7 +31,7 @@ bool hasFaces(const TRenderData& geometry)
 // build left unresolved.
 TLDrawColor* groupColour(const TRenderGroup& group, TLDrawColor* meshColour)
 {
-    if ((static_cast<unsigned>(group.colour.code) & ~8u) == 16u) return meshColour;
+    if ((static_cast<unsigned>(group.colour.code) & glTfMeshColourMask) == glTfMeshColourCode) return meshColour;
     if (group.colour.color) return group.colour.color;
     TLDrawColor* known = libMan ? libMan->getColor(group.colour.code, true) : nullptr;
     return known ? known : meshColour;
