@@ -47,8 +47,8 @@ constexpr int keyVec3Components = 3;
 constexpr int keyQuatComponents = 4;
 constexpr int keyFloatBytes = 4;
 constexpr int keyMatrixValues = 16;
-// Each channel takes one accessor for its times and one for its values.
-constexpr int accessorsPerChannel = 2;
+// Each animated path takes one accessor for its times and one for its values.
+constexpr int keyAccessorsPerPath = 2;
 
 int glTfWrapMode(int mode)
 {
@@ -387,10 +387,10 @@ void TGlTfExporter::addNodeKeys(int node, const std::vector<TMatrix>& placements
     translation.outputOffset = static_cast<int>(translationKeys.size()) * keyFloatBytes;
     TGlTfChannel rotation = translation;
     rotation.path = TGlTfChannel::cpRotation;
-    rotation.inputAccessor = accessorCount + accessorsPerChannel;
+    rotation.inputAccessor = accessorCount + keyAccessorsPerPath;
     rotation.outputAccessor = rotation.inputAccessor + 1;
     rotation.outputOffset = static_cast<int>(rotationKeys.size()) * keyFloatBytes;
-    accessorCount += 2 * accessorsPerChannel;
+    accessorCount += 2 * keyAccessorsPerPath;
     const size_t frames = std::min(placements.size(), static_cast<size_t>(std::max(frameCount, 1)));
     for (size_t f = 0; f < frames; ++f) {
         if (f > 0 && sameKeyMatrix(placements[f], placements[f - 1])) continue;
