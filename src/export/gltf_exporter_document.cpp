@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 const char* const glTfGenerator = "Vornik 1.7 Beta 2b";
 const char* const glTfVersion = "2.0";
-const char* const binWriteError = "Could not create or write \"%s\"";
+const char* const glTfWriteError = "Could not create or write \"%s\"";
 const char* const textureNotice =
     "The export contains textures, they will need postprocessing.\nThis is needed because glTF's doesn't support "
     "blending a background color with the texture.";
@@ -292,7 +292,7 @@ bool TGlTfExporter::writeBinFile()
 {
     if (binSize == 0) return true;
     const std::string path = outputFile(".bin");
-    const bool written = writeThroughTemporary(path, glTfOptions.askOverwrite, binWriteError,
+    const bool written = writeThroughTemporary(path, true, glTfWriteError,
                                                [this](const std::string& temporary) {
         FILE* out = std::fopen(temporary.c_str(), "wb");
         if (!out) return false;
@@ -336,7 +336,7 @@ bool TGlTfExporter::writeFiles(bool& cancelled)
     }
     if (!writeBinFile()) return stopped(errorText.isEmpty());
     if (step(TWideString("Writing glTF file."))) return stopped(true);
-    if (!writeTextFile(writer, outputPath, glTfOptions.askOverwrite)) return stopped(errorText.isEmpty());
+    if (!writeTextFile(writer, outputPath, true)) return stopped(errorText.isEmpty());
     writtenFiles.push_back(outputPath);
     if (step(TWideString("Writing images files."))) return stopped(true);
     if (!writeImageFiles()) return stopped(errorText.isEmpty());
@@ -353,7 +353,7 @@ bool TGlTfExporter::writeImageFiles()
         const std::string path =
             (fs::path(destinationFolder()) / textureImageName(baseName, static_cast<int>(i))).string();
         const void* texture = textures[i];
-        const bool written = writeThroughTemporary(path, glTfOptions.askOverwrite, binWriteError,
+        const bool written = writeThroughTemporary(path, glTfOptions.askOverwrite, glTfWriteError,
                                                    [&](const std::string& temporary) {
             return source && source->writeTextureImage(texture, temporary, errorText);
         });

@@ -13,6 +13,10 @@
 
 namespace {
 
+// Codes 16 and 24 (bit 3 aside): the mesh's own colour.
+constexpr unsigned glTfMeshColourMask = ~8u;
+constexpr unsigned glTfMeshColourCode = 16;
+
 bool hasFaces(const TRenderData& geometry)
 {
     if (geometry.vertexCount <= 0) return false;
@@ -27,9 +31,10 @@ bool hasFaces(const TRenderData& geometry)
 // build left unresolved.
 TLDrawColor* groupColour(const TRenderGroup& group, TLDrawColor* meshColour)
 {
-    if ((static_cast<unsigned>(group.colour.code) & ~8u) == 16u) return meshColour;
+    if ((static_cast<unsigned>(group.colour.code) & glTfMeshColourMask) == glTfMeshColourCode) return meshColour;
     if (group.colour.color) return group.colour.color;
-    return libMan ? libMan->getColor(group.colour.code, true) : meshColour;
+    TLDrawColor* known = libMan ? libMan->getColor(group.colour.code, true) : nullptr;
+    return known ? known : meshColour;
 }
 
 }  // namespace
@@ -46,6 +51,7 @@ int TGlTfExporter::getMesh(TRenderData* geometry, TLDrawColor* colour, const TWi
     // which glTF does not allow: its nodes stay empty.
     if (!geometry || !hasFaces(*geometry)) return -1;
     if (!colour && libMan) colour = libMan->getInheritedColor();
+    if (!colour) return -1;
     for (size_t i = 0; i < meshes.size(); ++i) {
         if (meshes[i].geometry == geometry && meshes[i].color == colour) return static_cast<int>(i);
     }

@@ -46,6 +46,9 @@ constexpr int keyTranslationAt = 12;
 constexpr int keyVec3Components = 3;
 constexpr int keyQuatComponents = 4;
 constexpr int keyFloatBytes = 4;
+constexpr int keyMatrixValues = 16;
+// Each animated path takes one accessor for its times and one for its values.
+constexpr int keyAccessorsPerPath = 2;
 
 int glTfWrapMode(int mode)
 {
@@ -107,7 +110,7 @@ TMatrix lightOrientation(const TVec3d& position, const TVec3d& pointAt)
 
 bool sameKeyMatrix(const TMatrix& a, const TMatrix& b)
 {
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < keyMatrixValues; ++i) {
         if (a.m[i] != b.m[i]) return false;
     }
     return true;
@@ -384,10 +387,10 @@ void TGlTfExporter::addNodeKeys(int node, const std::vector<TMatrix>& placements
     translation.outputOffset = static_cast<int>(translationKeys.size()) * keyFloatBytes;
     TGlTfChannel rotation = translation;
     rotation.path = TGlTfChannel::cpRotation;
-    rotation.inputAccessor = accessorCount + 2;
-    rotation.outputAccessor = accessorCount + 3;
+    rotation.inputAccessor = accessorCount + keyAccessorsPerPath;
+    rotation.outputAccessor = rotation.inputAccessor + 1;
     rotation.outputOffset = static_cast<int>(rotationKeys.size()) * keyFloatBytes;
-    accessorCount += 4;
+    accessorCount += 2 * keyAccessorsPerPath;
     const size_t frames = std::min(placements.size(), static_cast<size_t>(std::max(frameCount, 1)));
     for (size_t f = 0; f < frames; ++f) {
         if (f > 0 && sameKeyMatrix(placements[f], placements[f - 1])) continue;

@@ -286,6 +286,8 @@ TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
         EXPECT_TRUE(std::filesystem::is_directory(dir / c.taken));
         const std::string writeError = "Could not create or write \"" + (dir / c.taken).string() + "\"";
         EXPECT_EQ(messagesShown(), (std::vector<std::string>{writeError, "Export failed."}));
+        // Nothing written before the failure stays (the glTF file's buffer).
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir / c.taken).replace_extension(".bin")));
         // Nor can a file be made where its folder cannot.
         acceptWith(c.options, "a-file/file");
         readMessages(2);
