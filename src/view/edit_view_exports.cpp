@@ -34,8 +34,8 @@ bool runExport(TEditView& view, TExportOptions& options, TExporter& exporter)
     return done;
 }
 
-// Whether the view's session plays the current animation, which an
-// animation export needs.
+// Whether the view's session is in the animation mode with the current
+// animation, which an animation export needs; playback stops for the export.
 bool showsCurrentAnimation(const TEditView& view)
 {
     if (!aniMan || !view.session) return false;
@@ -48,16 +48,6 @@ bool exportScene(TEditView& view, TTemplateExportOptions& options)
 {
     TSceneExporter exporter(options);
     return runExport(view, options, exporter);
-}
-
-// Whether the view's session is in the animation mode with the current
-// animation, playback stopped for the export.
-bool showsCurrentAnimation(TEditView& view)
-{
-    if (!editMan || !aniMan || !view.session) return false;
-    aniMan->setPlayMode(apmStopped, false);
-    const TAnimation* animation = aniMan->getCurrent();
-    return animation && animation->session == view.session && view.session->interactionMode == imAni;
 }
 
 }  // namespace
