@@ -240,6 +240,15 @@ public:
     // work part and work colour follow the selection; so does the work
     // placement.
     void followSelection(bool adopt);
+    // The line the sub-file's content reports for the selection when that
+    // is one flexible-part end group alone; null otherwise.
+    TLDLine* selectedEndGroupLine();
+    // Inserting onto an end group: the work orientation becomes the end's,
+    // the main item path's placement after the work part line's own.
+    void workOriForInsert();
+    // followSelection for an end group: its line becomes the work part,
+    // marked as taken from an end.
+    void followEndGroup(TLDLine* endLine, bool adopt);
     // Announces the parts and colours of lines just placed (channels 62, 63).
     void reportPlacedLines(const TGrowArray<TLDLine*>& lines);
     void setWorkOri(const TMatrix& matrix, bool follow, bool hold);

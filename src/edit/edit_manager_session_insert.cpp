@@ -266,6 +266,8 @@ bool TEditManagerSession::startInsert(bool fromLastSession)
         return duplicateSel(nullptr);
     }
     if (editMan->workPart.kind == 0) return false;
+    // A part taken from a flexible part's end goes on in the end's turn.
+    if (editMan->workPart.option) workOriForInsert();
     return setPickMode(pmPlacePartClick);
 }
 

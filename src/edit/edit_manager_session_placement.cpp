@@ -9,9 +9,12 @@
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/group_item.h"
+#include "edit/item_group.h"
 #include "edit/rotate_stepping_set.h"
 #include "edit/session_event.h"
 #include "edit/work_part_event.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 
@@ -239,11 +242,41 @@ void TEditManagerSession::workPlacementFromSel(const TVec3d* pos, const TMatrix*
     postEvent(hubChannelWorkPlacement);
 }
 
+TLDLine* TEditManagerSession::selectedEndGroupLine()
+{
+    if (selection.itemCount() != 1) return nullptr;
+    const TItemGroup* group = selection.getItem(0)->nested;
+    if (!group || group->kind != gkFlexEnd || group->itemCount() == 0) return nullptr;
+    for (int i = 0; i < group->itemCount(); i++) {
+        if (group->getItem(i)->isGroup()) return nullptr;
+    }
+    TLDSubFile* owner = group->getSessionSubfile();
+    const TContentHandler* handler = owner ? owner->contentHandler.get() : nullptr;
+    if (!handler || handler->getEndGroupBase() == egNone) return nullptr;
+    const int end = group->flexEnd - handler->getEndGroupBase();
+    return end >= 0 && end < endGroupsPerHandler ? handler->getEndGroupLine(end) : nullptr;
+}
+
+void TEditManagerSession::workOriForInsert()
+{
+    TMatrix ori;
+    mainItemPath.getPosOri(ori, nullptr);
+    TLDLine* line = editMan ? editMan->workPart.line : nullptr;
+    if (const TMatrix* own = line ? line->getPosOri() : nullptr) ori.setMul(*own, ori);
+    // Only the turn is taken: the work orientation holds no position.
+    setWorkOri(grid.world2LocalMatrix(ori), false, false);
+}
+
 void TEditManagerSession::followSelection(bool adopt)
 {
+    if (selection.itemCount() <= 0) return;
+    if (TLDLine* endLine = selectedEndGroupLine()) {
+        followEndGroup(endLine, adopt);
+        return;
+    }
     const TGroupItem* mainGroupItem = selection.getMainItem();
     const TLinePath* main = mainGroupItem ? &mainGroupItem->path : nullptr;
-    if (selection.itemCount() <= 0 || !main || main->count <= 0) return;
+    if (!main || main->count <= 0) return;
     TWorkPart descriptor;
     if (selection.itemCount() == 1) {
         TLDLine* line = (*main)[main->count - 1];
@@ -260,6 +293,20 @@ void TEditManagerSession::followSelection(bool adopt)
             if (colour && colour != editMan->workColor) editMan->adoptWorkColor(colour);
         }
         editMan->setWorkPart(descriptor, false);
+    }
+    workPlacementFromSel(nullptr, nullptr);
+}
+
+void TEditManagerSession::followEndGroup(TLDLine* endLine, bool adopt)
+{
+    mainItemPath = selection.getItem(0)->path;
+    selParentSubFile = endLine->subFile;
+    selNewerThanWorkColor = false;
+    TWorkPart descriptor;
+    descriptor.setLine(endLine);
+    if (descriptor.kind != 0) {
+        descriptor.option = true;
+        if (adopt && editMan) editMan->setWorkPart(descriptor, false);
     }
     workPlacementFromSel(nullptr, nullptr);
 }

@@ -11,6 +11,7 @@
 #include "base/pick_ray.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "render/gl_texture.h"
 #include "render/render_manager.h"
 #include "view/edit_view.h"
 #include "view/view_angles.h"
@@ -380,6 +381,9 @@ void pinTriangle(const TVec3f& a, const TVec3f& b, const TVec3f& c)
 
 bool pinHotTrackingOn() { return !renMan || renMan->allowHotTracking; }
 
+// The side of the mode buttons' images in pixels.
+constexpr int modeButtonImageSide = 32;
+
 // A direction through the orientation of a model-view matrix.
 TVec3d turnToEye(const TVec3d& v, const TMatrix& m)
 {
@@ -423,25 +427,43 @@ void TEditingPin::render()
     pinColour(colours.editor_pinBtnBar);
     for (int c = 0; c < 4; ++c) pinTriangle(headPoints[17], headPoints[12 + c], headPoints[12 + (c + 1) % 4]);
     glEnd();
-    // The three mode buttons, the current mode marked.
-    for (int segment = 0; segment < 3; ++segment) {
+    // The three mode buttons, the current mode marked, each showing its
+    // mode's image on every side.
+    for (int segment = 0; segment < kbEditModeCount; ++segment) {
         if (editMode() == segment) {
             pinColour(colours.editor_pinBtnCur);
         } else {
             pinColour(hot == phiModeRotate + segment ? colours.editor_pinBtnHot : colours.editor_pinBtnBar);
         }
+        TGLTexture* image = modeButtonImage(segment);
+        const bool textured = image && image->bind(true);
+        if (textured) {
+            glEnable(GL_TEXTURE_2D);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        const float u = textured ? image->uScale : 0.0f;
+        const float v = textured ? image->vScale : 0.0f;
         glBegin(GL_QUADS);
         for (int c = 0; c < 4; ++c) {
             const int top = segment * 4;
             const int next = (c + 1) % 4;
             const TVec3f n = (headPoints[top + c] + headPoints[top + next]).normalized();
             glNormal3f(n.x, 0.0f, n.z);
+            glTexCoord2f(0.0f, 0.0f);
             pinVertex(headPoints[top + c]);
+            glTexCoord2f(u, 0.0f);
             pinVertex(headPoints[top + next]);
+            glTexCoord2f(u, v);
             pinVertex(headPoints[top + 4 + next]);
+            glTexCoord2f(0.0f, v);
             pinVertex(headPoints[top + 4 + c]);
         }
         glEnd();
+        if (textured) {
+            glDisable(GL_TEXTURE_2D);
+            glDisable(GL_BLEND);
+        }
     }
     // Looking down the stick, the head would hide the selection: it is
     // drawn through the render manager's stipple pattern.
@@ -522,4 +544,14 @@ void TEditingPin::render()
     glEnable(GL_CULL_FACE);
     glEnable(GL_LIGHTING);
     glPopMatrix();
+}
+
+TGLTexture* TEditingPin::modeButtonImage(int mode) const
+{
+    if (!renMan || !guiTheme) return nullptr;
+    const TWideString files[kbEditModeCount] = {guiTheme->getEditPinRotateFile(), guiTheme->getEditPinMoveFile(),
+                                                guiTheme->getEditPinCenMoveFile()};
+    // A theme without the image leaves the button plain.
+    if (files[mode].isEmpty()) return nullptr;
+    return renMan->getResourceTexture(files[mode], false, false, modeButtonImageSide);
 }

@@ -17,6 +17,7 @@
 #include "view/edit_widget.h"
 
 class TEditView;
+class TGLTexture;
 
 // The edit mode of the view's keyboard keys and of the pin's head.
 enum TKbEditMode : int { kemRotate = 0, kemMove = 1, kemCenMove = 2 };
@@ -136,6 +137,9 @@ public:
     static const uint8_t outlineX[18];
 
 private:
+    // The image of a mode's button (TKbEditMode) from the theme, made once
+    // by the render manager; null when the theme has none.
+    TGLTexture* modeButtonImage(int mode) const;
     void buildHead();
     void buildCross();
     void buildRing(double stepAngle, int stepFreq);

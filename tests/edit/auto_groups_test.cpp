@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
 #include "edit/item_group.h"
 #include "edit/sub_file_group_metas.h"
 #include "edit_session_fixture.h"
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/lines/ld_line_factory.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -179,6 +183,52 @@ TEST_F(AutoGroupsTest, ASessionMakesItsGroupsOnceWhenItsSubFileHasLoaded)
     handler->ends[0] = {ref(2), ref(3)};
     subSession->firstRegen();
     EXPECT_EQ(endGroup(fePathStart), (TLines{ref(0), ref(1)}));
+}
+
+// A flexible part's end group selected alone makes the end's point the work
+// part, marked as taken from an end; the insert command then turns the work
+// placement to the end's orientation, so the new point continues the end.
+TEST_F(AutoGroupsTest, AnEndGroupSelectedAloneIsInsertedInTheEndsOrientation)
+{
+    TEditManager edits;
+    vornik::test::TScopedGlobal<TEditManager> useEdits{editMan, &edits};
+    TEndLinesHandler* handler = attachHandler(egPath);
+    TWideString rest;
+    TLDLine* point = createLineFromText(file, sub, TWideString("0 !VORNIK PATH_POINT [type=bezier]"), rest);
+    point->parseText(rest, false, nullptr);
+    ASSERT_GE(sub->insLine(sub->lineCount, point, false), 0);
+    // A quarter turn about Y, away from the origin.
+    TMatrix turned;
+    turned.m[0] = 0.0;
+    turned.m[2] = -1.0;
+    turned.m[8] = 1.0;
+    turned.m[10] = 0.0;
+    turned.m[12] = 80.0;
+    ASSERT_NE(point->getPosOri(), nullptr);
+    point->setPosOri(turned);
+    handler->ends[1] = {ref(3), point};
+    ASSERT_TRUE(updateAutoGroups(sub, true));
+    const int at = groups->findFlexEndGroup(subSession, fePathEnd);
+    ASSERT_GE(at, 0);
+
+    ASSERT_TRUE(subSession->selection.selectItem(TLinePath(), groups->groups[at], false, scrReplaced, true));
+    EXPECT_EQ(edits.workPart.line, point);
+    EXPECT_TRUE(edits.workPart.option);
+    EXPECT_FALSE(subSession->selNewerThanWorkColor);
+
+    // Whatever the work placement became since, the insert takes the end's turn.
+    subSession->resetWorkPlacement();
+    ASSERT_TRUE(subSession->startInsert(false));
+    const TMatrix ori = subSession->getWorkPosOri();
+    for (int i : {0, 1, 2, 4, 5, 6, 8, 9, 10}) EXPECT_NEAR(ori.m[i], turned.m[i], 1e-12) << i;
+
+    // A line selected alone is no end: it gives no turn to insert in.
+    subSession->setPickMode(pmNone);
+    subSession->resetWorkPlacement();
+    ASSERT_TRUE(subSession->selection.selectLine(ref(0), false, scrReplaced));
+    EXPECT_FALSE(edits.workPart.option);
+    ASSERT_TRUE(subSession->startInsert(false));
+    EXPECT_NEAR(subSession->getWorkPosOri().m[0], 1.0, 1e-12);
 }
 
 }  // namespace

@@ -8,9 +8,16 @@
 
 #include <GL/glew.h>
 
-#include <cstdlib>
-#include <memory>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/images/png_writer.h"
+#include "app/shell/resource_manager.h"
 #include "app/theme/gui_theme.h"
 #include "library/ld_library_manager.h"
 #include "support/scoped_global.h"
@@ -161,6 +168,52 @@ TEST_F(EditViewDrawTest, ASelectionShowsThePinAndTheGrid)
     const TGuiColors& colours = currentGuiColors();
     EXPECT_GT(countColour(rgbOf(colours.editor_gridSmallStep)) + countColour(rgbOf(colours.editor_gridLargeStep)),
               100);
+}
+
+// The pin's mode buttons show the theme's image of their mode: here all
+// three are green, a colour nothing else of the frame has once the grid and
+// the compass are off.
+TEST_F(EditViewDrawTest, ThePinsModeButtonsShowTheirImages)
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("vornik_pin_images_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    constexpr int side = 32;
+    const std::vector<uint8_t> green = [] {
+        std::vector<uint8_t> rgb;
+        for (int i = 0; i < side * side; i++) rgb.insert(rgb.end(), {0, 255, 0});
+        return rgb;
+    }();
+    for (const char* name : {"editor_editPin_rotate.png", "editor_editPin_move.png", "editor_editPin_cenMove.png"}) {
+        ASSERT_TRUE(savePNGFile((folder / name).string(), side, side, green.data(), nullptr));
+    }
+    const auto greenPixels = [&] {
+        frame();
+        int n = 0;
+        for (int y = 0; y < frameHeight; ++y) {
+            for (int x = 0; x < frameWidth; ++x) {
+                const TRgb p = gl->pixel(x, y);
+                n += p.g > 60 && p.g > 2 * p.r && p.g > 2 * p.b ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    // The grid and the compass's Y axis would be green too.
+    session->selGridWanted = tsNo;
+    view->compassEnabled = false;
+    selectBrick();
+    // Far enough out to see the whole pin, once the first frame fitted the model.
+    frame();
+    view->setSize(400.0);
+    EXPECT_EQ(greenPixels(), 0) << "without a theme the buttons are plain";
+    TGuiTheme theme;
+    vornik::test::TScopedGlobal<TGuiTheme> useTheme{guiTheme, &theme};
+    TResourceManager resources;
+    vornik::test::TScopedGlobal<TResourceManager> useResources(resMan, &resources);
+    theme.templateDir = TWideString(folder.string() + "/", true);
+    EXPECT_GT(greenPixels(), 20) << "the buttons show their images";
+    render.freeTextures();
+    std::filesystem::remove_all(folder);
 }
 
 // The session's grid visibility ("editSes_flipGridVis"): "no" hides the grid

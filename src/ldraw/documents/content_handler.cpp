@@ -186,6 +186,14 @@ int TContentHandler::getEndGroupBase() const { return egNone; }
 
 void TContentHandler::collectEndGroupLines(int, TGrowArray<TLDLine*>&) const {}
 
+TLDLine* TContentHandler::getEndGroupLine(int end) const
+{
+    constexpr int fewestGroupLines = 2;
+    TGrowArray<TLDLine*> lines;
+    collectEndGroupLines(end, lines);
+    return lines.count >= fewestGroupLines ? lines[lines.count - 1] : nullptr;
+}
+
 int TContentHandler::getContentKind() const { return ckNone; }
 
 TVNKContentMetaLine* TContentHandler::createContentMeta()

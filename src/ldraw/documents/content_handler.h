@@ -129,6 +129,9 @@ public:
     // or more make a group. Nothing while the handler has not gathered the
     // metas of its ends.
     virtual void collectEndGroupLines(int end, TGrowArray<TLDLine*>& out) const;
+    // The line that stands for one end's group: the last of its lines, the
+    // end's point; null while the end makes no group.
+    TLDLine* getEndGroupLine(int end) const;
 
     // Where insertMetaLine puts a new line (TMetaInsertMode).
     enum TMetaInsertMode : int {
