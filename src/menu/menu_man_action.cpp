@@ -1,5 +1,6 @@
 #include "menu/menu_man_action.h"
 
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/option_event.h"
 #include "menu/menu_manager.h"
@@ -16,9 +17,18 @@ const TActionText menuActionTexts[mmaCount] = {
     {"menuMan_flipShowMenuBar", "Show menu bar", "", "Config", "Show/hide the menu bar."},
 };
 
-// The menu bar and hot key dialogs belong to the preference dialogs, which
-// the program does not have yet: their commands are greyed.
-bool opensMissingDialog(int index) { return index == mmaMenuBarCfgDlg || index == mmaHotKeyManDlg; }
+// The menu bar dialog belongs to the preference dialogs, which the program
+// does not have yet: its command is greyed.
+bool opensMissingDialog(int index) { return index == mmaMenuBarCfgDlg; }
+
+// The menus show the keys of their actions: accepted keys change their rows'
+// texts and widths.
+bool runHotKeyDialog()
+{
+    if (!envMan || !envMan->runHotKeyManDlg()) return false;
+    menuMan->redrawMenus(true);
+    return true;
+}
 
 void postMenuOption(int option)
 {
@@ -33,6 +43,7 @@ bool TMenuManAction::execute(int)
 {
     if (!menuMan) return false;
     switch (index) {
+    case mmaHotKeyManDlg: return runHotKeyDialog();
     case mmaFlipHotTracking:
         menuMan->setHotTracking(!menuMan->useHotTracking);
         return true;

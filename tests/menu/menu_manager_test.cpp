@@ -162,8 +162,8 @@ TEST_F(MenuManagerTest, OptionActionsFlipTheirSettingAndShowItInTheirState)
         EXPECT_TRUE(action->execute(1));
         EXPECT_NE((*menus).*c.flag, was);
     }
-    // The program has no dialogs for them yet: greyed, the hint says so.
-    for (const char* name : {"menuMan_menuBarCfgDlg", "menuMan_hotKeyManDlg"}) {
+    // The program has no dialog for it yet: greyed, the hint says so.
+    for (const char* name : {"menuMan_menuBarCfgDlg"}) {
         SCOPED_TRACE(name);
         TAction* dialog = env.findAction(TWideString(name));
         ASSERT_NE(dialog, nullptr);
@@ -172,6 +172,12 @@ TEST_F(MenuManagerTest, OptionActionsFlipTheirSettingAndShowItInTheirState)
         dialog->getHint(hint);
         EXPECT_NE(hint.toUTF8().find("Not available in this version."), std::string::npos) << hint.toUTF8();
     }
+    TAction* hotKeys = env.findAction(TWideString("menuMan_hotKeyManDlg"));
+    ASSERT_NE(hotKeys, nullptr);
+    EXPECT_TRUE(hotKeys->isEnabled());
+    TWideString hint;
+    hotKeys->getHint(hint);
+    EXPECT_EQ(hint.toUTF8(), "Manage the hotkey assignments.");
 }
 
 TEST_F(MenuManagerTest, MenuBarSwitchRemovesAndRecreatesTheBarWindow)
