@@ -3,6 +3,7 @@
 #include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/option_event.h"
+#include "menu/menu_bar_content.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_option_event.h"
 
@@ -17,10 +18,6 @@ const TActionText menuActionTexts[mmaCount] = {
     {"menuMan_flipShowMenuBar", "Show menu bar", "", "Config", "Show/hide the menu bar."},
 };
 
-// The menu bar dialog belongs to the preference dialogs, which the program
-// does not have yet: its command is greyed.
-bool opensMissingDialog(int index) { return index == mmaMenuBarCfgDlg; }
-
 // The menus show the keys of their actions: accepted keys change their rows'
 // texts and widths.
 bool runHotKeyDialog()
@@ -28,6 +25,13 @@ bool runHotKeyDialog()
     if (!envMan || !envMan->runHotKeyManDlg()) return false;
     menuMan->redrawMenus(true);
     return true;
+}
+
+bool runMenuBarDialog()
+{
+    if (!envMan) return false;
+    TMenuBarContent bar(*menuMan);
+    return envMan->runMenuBarCfgDlg(bar);
 }
 
 void postMenuOption(int option)
@@ -43,6 +47,7 @@ bool TMenuManAction::execute(int)
 {
     if (!menuMan) return false;
     switch (index) {
+    case mmaMenuBarCfgDlg: return runMenuBarDialog();
     case mmaHotKeyManDlg: return runHotKeyDialog();
     case mmaFlipHotTracking:
         menuMan->setHotTracking(!menuMan->useHotTracking);
@@ -61,8 +66,6 @@ bool TMenuManAction::execute(int)
 }
 
 TMenuManAction::TMenuManAction(int index) : TTextTableAction(index, menuManActionBase, menuActionTexts) {}
-
-bool TMenuManAction::isUnavailable() const { return opensMissingDialog(index); }
 
 bool TMenuManAction::hasState() const { return index >= mmaFlipHotTracking; }
 

@@ -52,6 +52,7 @@ class TSteppingPresets;
 struct TMirrorRequest;
 class TPartBinFilterTarget;
 class TPartBinGroupPropsTarget;
+class TMenuBarCfgTarget;
 class TManualRotationInput;
 class TSelCentreInput;
 struct THeaderDlgRecord;
@@ -277,6 +278,9 @@ public:
     // The hot keys of every action; true after an "Accept", which gave the
     // actions their new keys and saved them.
     virtual bool runHotKeyManDlg();
+    // The submenus and tool buttons of the menu bar; true after an
+    // "Accept", which gave the bar the new lists.
+    virtual bool runMenuBarCfgDlg(TMenuBarCfgTarget& bar);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is
