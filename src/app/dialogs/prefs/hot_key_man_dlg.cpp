@@ -11,8 +11,8 @@
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
 #include "app/dialogs/kit/wx_text.h"
-#include "app/dialogs/prefs/scripted_dialog_word.h"
 #include "app/dialogs/prefs/hot_key_list_view.h"
+#include "app/dialogs/prefs/scripted_dialog_word.h"
 #include "app/gl/gl_canvas.h"
 #include "app/shell/action.h"
 #include "app/shell/action_list.h"
@@ -42,14 +42,14 @@ int lastGroup = -1;
 TWideString lastFilter;
 
 // Keys that no window takes are offered to the global commands, the menus'
-// and the macros' in turn: there the first of them holding the key would
-// always take it.
-bool reachesEveryWindow(int group) { return group == hkgGlobal || group == hkgMenuOpen || group == hkgMacro; }
+// and the macros' in turn: of those, the first holding the key would always
+// take it.
+bool takesUnclaimedKeys(int group) { return group == hkgGlobal || group == hkgMenuOpen || group == hkgMacro; }
 
 // Whether one key can serve only one action of the two groups.
 bool shareKeys(int group, int other)
 {
-    return group == other || (reachesEveryWindow(group) && reachesEveryWindow(other));
+    return group == other || (takesUnclaimedKeys(group) && takesUnclaimedKeys(other));
 }
 
 TWideString hintOf(const TAction& action)
