@@ -143,9 +143,9 @@ void selectRow(wxListCtrl* list, long row)
 }
 
 // A key as it reaches the focused sample button.
-void press(wxButton* button, int keyCode, bool shift)
+void press(wxButton* button, wxEventType transition, int keyCode, bool shift)
 {
-    wxKeyEvent event(wxEVT_KEY_DOWN);
+    wxKeyEvent event(transition);
     event.m_keyCode = keyCode;
     event.m_uniChar = WXK_NONE;
     event.m_shiftDown = shift;
@@ -263,30 +263,44 @@ TEST_F(HotKeyDialog, AKeyMadeOfTheBoxesAndTheChoiceIsKeptOnlyOnAccept)
     EXPECT_NE(saved.find("ses_copy=CTRL+C\n"), std::string::npos) << saved;
 }
 
-TEST_F(HotKeyDialog, ASampledKeyIsTakenOnceItIsMoreThanAModifier)
+TEST_F(HotKeyDialog, ASampledKeyIsTakenOnTheTransitionThatFiresHotKeysOnceItIsMoreThanAModifier)
 {
-    std::vector<std::string> labels;
-    std::string sampled;
-    EXPECT_TRUE(work([&](wxDialog& dialog) {
-        auto* list = named<wxListCtrl>(dialog, "list");
-        auto* sample = named<wxButton>(dialog, "sample");
-        select(named<wxChoice>(dialog, "group"), "edit session");
-        selectRow(list, 3);
-        labels.push_back(sample->GetLabel().utf8_string());
-        click(sample);
-        labels.push_back(sample->GetLabel().utf8_string());
-        press(sample, WXK_SHIFT, true);
-        labels.push_back(sample->GetLabel().utf8_string() + " " + rows(list)[3]);
-        press(sample, WXK_F5, true);
-        labels.push_back(sample->GetLabel().utf8_string());
-        sampled = rows(list)[3] + " " + named<wxChoice>(dialog, "key")->GetStringSelection().utf8_string() +
-                  (named<wxCheckBox>(dialog, "shift")->GetValue() ? " shift" : "");
-        click(named<wxButton>(dialog, "accept"));
-    }));
-    EXPECT_EQ(labels, (std::vector<std::string>{"!!Sample!!", "Sampling", "Sampling Mark the selection=",
-                                                "!!Sample!!"}));
-    EXPECT_EQ(sampled, "Mark the selection=SHIFT+F05 F05 shift");
-    EXPECT_EQ(key("ses_mark"), "SHIFT+F05");
+    struct TCase {
+        bool fireOnUp;
+        wxEventType fires;
+        wxEventType other;
+    };
+    for (const TCase& c : {TCase{false, wxEVT_KEY_DOWN, wxEVT_KEY_UP}, TCase{true, wxEVT_KEY_UP, wxEVT_KEY_DOWN}}) {
+        SCOPED_TRACE(c.fireOnUp ? "fired on release" : "fired on press");
+        env.fireHotKeyOnUp = c.fireOnUp;
+        std::vector<std::string> labels;
+        std::string sampled;
+        EXPECT_TRUE(work([&](wxDialog& dialog) {
+            auto* list = named<wxListCtrl>(dialog, "list");
+            auto* sample = named<wxButton>(dialog, "sample");
+            auto note = [&] { labels.push_back(sample->GetLabel().utf8_string() + " " + rows(list)[3]); };
+            select(named<wxChoice>(dialog, "group"), "edit session");
+            selectRow(list, 3);
+            note();
+            click(sample);
+            note();
+            press(sample, c.fires, WXK_SHIFT, true);
+            note();
+            press(sample, c.other, WXK_F5, true);
+            note();
+            press(sample, c.fires, WXK_F5, true);
+            note();
+            sampled = named<wxChoice>(dialog, "key")->GetStringSelection().utf8_string() +
+                      (named<wxCheckBox>(dialog, "shift")->GetValue() ? " shift" : "");
+            click(named<wxButton>(dialog, "accept"));
+        }));
+        EXPECT_EQ(labels, (std::vector<std::string>{"!!Sample!! Mark the selection=", "Sampling Mark the selection=",
+                                                    "Sampling Mark the selection=", "Sampling Mark the selection=",
+                                                    "!!Sample!! Mark the selection=SHIFT+F05"}));
+        EXPECT_EQ(sampled, "F05 shift");
+        EXPECT_EQ(key("ses_mark"), "SHIFT+F05");
+        action("ses_mark")->hotKey = noHotKey;
+    }
 }
 
 TEST_F(HotKeyDialog, AKeyTakenInTheGroupOrAmongTheKeysNoWindowTookIsRefusedWithItsHoldersName)
