@@ -1,7 +1,9 @@
 #include "menu/menu_man_action.h"
 
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/option_event.h"
+#include "menu/menu_bar_content.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_option_event.h"
 
@@ -16,9 +18,21 @@ const TActionText menuActionTexts[mmaCount] = {
     {"menuMan_flipShowMenuBar", "Show menu bar", "", "Config", "Show/hide the menu bar."},
 };
 
-// The menu bar and hot key dialogs belong to the preference dialogs, which
-// the program does not have yet: their commands are greyed.
-bool opensMissingDialog(int index) { return index == mmaMenuBarCfgDlg || index == mmaHotKeyManDlg; }
+// The menus show the keys of their actions: accepted keys change their rows'
+// texts and widths.
+bool runHotKeyDialog()
+{
+    if (!envMan || !envMan->runHotKeyManDlg()) return false;
+    menuMan->redrawMenus(true);
+    return true;
+}
+
+bool runMenuBarDialog()
+{
+    if (!envMan) return false;
+    TMenuBarContent bar(*menuMan);
+    return envMan->runMenuBarCfgDlg(bar);
+}
 
 void postMenuOption(int option)
 {
@@ -33,6 +47,8 @@ bool TMenuManAction::execute(int)
 {
     if (!menuMan) return false;
     switch (index) {
+    case mmaMenuBarCfgDlg: return runMenuBarDialog();
+    case mmaHotKeyManDlg: return runHotKeyDialog();
     case mmaFlipHotTracking:
         menuMan->setHotTracking(!menuMan->useHotTracking);
         return true;
@@ -50,8 +66,6 @@ bool TMenuManAction::execute(int)
 }
 
 TMenuManAction::TMenuManAction(int index) : TTextTableAction(index, menuManActionBase, menuActionTexts) {}
-
-bool TMenuManAction::isUnavailable() const { return opensMissingDialog(index); }
 
 bool TMenuManAction::hasState() const { return index >= mmaFlipHotTracking; }
 

@@ -22,7 +22,4 @@ public:
     bool hasState() const override;
     void getStateText(TWideString& out) const override;
     void subscribeStateEvents(TEventListener* listener) override;
-
-protected:
-    bool isUnavailable() const override;
 };

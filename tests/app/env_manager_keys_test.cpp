@@ -1,5 +1,5 @@
 // envMan's hot keys: the file main.hkc at first start, when it holds the
-// user's keys and when it cannot be read; the order in which an unhandled key
+// user's keys and when it is no text (set aside); the order in which an unhandled key
 // reaches the providers; envMan's own actions.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "base/program_version.h"
+#include "base/set_aside_files.h"
 #include "bins/color_bin_manager.h"
 #include "bins/part_bin_manager.h"
 #include "render/render_manager.h"
@@ -118,19 +119,62 @@ TEST_F(HotKeyFileTest, FirstStartWritesTheDefaultsAndAStoredFileWins)
     EXPECT_NE(vornik::test::readBytes(hkc()).find("cfg_toggleLogLevel=CTRL+Z\n"), std::string::npos);
 }
 
-TEST_F(HotKeyFileTest, AnUnreadableFileIsLeftAloneAndTheDefaultsApply)
+// The copies of the hot key file set aside beside it.
+std::vector<std::filesystem::path> setAsideCopies(const std::filesystem::path& file)
 {
-    // A folder in the file's place cannot be read as text, whoever runs the test.
-    std::filesystem::create_directory(hkc());
-    writeKeysFile(hkc() / "keep", "mine");
+    std::vector<std::filesystem::path> copies;
+    const std::string prefix = file.filename().string() + ".damaged-";
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(prefix)) copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+TEST_F(HotKeyFileTest, AFileThatIsNoTextIsSetAsideAndTheDefaultsAreWrittenInItsPlace)
+{
     TAction* zoom = own("env_flipZoomEditArea");
-    zoom->hotKey = noHotKey;
-    EXPECT_FALSE(env.hotKeyFileIO(TWideString(hkc().string(), true), true));
-    env.loadHotKeys();
-    EXPECT_EQ(zoom->hotKey, ctrlSpace);
-    env.flushAtShutdown();
-    EXPECT_TRUE(std::filesystem::is_directory(hkc()));
-    EXPECT_EQ(vornik::test::readBytes(hkc() / "keep"), "mine");
+    {
+        // A folder in the file's place cannot be read as text, whoever runs the test.
+        SCOPED_TRACE("folder");
+        takeSetAsideFiles();
+        std::filesystem::create_directory(hkc());
+        writeKeysFile(hkc() / "keep", "mine");
+        zoom->hotKey = noHotKey;
+        EXPECT_FALSE(env.hotKeyFileIO(TWideString(hkc().string(), true), true));
+        env.loadHotKeys();
+        EXPECT_EQ(zoom->hotKey, ctrlSpace);
+        const std::vector<std::filesystem::path> copies = setAsideCopies(hkc());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(vornik::test::readBytes(copies[0] / "keep"), "mine");
+        EXPECT_NE(vornik::test::readBytes(hkc()).find("env_flipZoomEditArea=CTRL+SPACE\n"), std::string::npos);
+        EXPECT_EQ(takeSetAsideFiles().size(), 1u);
+        std::filesystem::remove_all(copies[0]);
+    }
+    {
+        // Bytes that are no text: kept beside the file, never written back.
+        SCOPED_TRACE("junk");
+        const char junkBytes[] = "[globalHotKeys]\nenv_flipZoomEditArea=F05\n\0\x01\xff\n";
+        const std::string junk(junkBytes, sizeof junkBytes - 1);
+        writeKeysFile(hkc(), junk);
+        env.loadHotKeys();
+        EXPECT_EQ(zoom->hotKey, ctrlSpace);
+        const std::vector<std::filesystem::path> copies = setAsideCopies(hkc());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(vornik::test::readBytes(copies[0]), junk);
+        EXPECT_EQ(takeSetAsideFiles().size(), 1u);
+        std::filesystem::remove(copies[0]);
+    }
+    {
+        // A file edited by hand whose last line has no line end is the user's.
+        SCOPED_TRACE("no last line end");
+        const std::string user = "[globalHotKeys]\nenv_flipZoomEditArea=F05";
+        writeKeysFile(hkc(), user);
+        env.loadHotKeys();
+        EXPECT_EQ(hotKey2Str(zoom->hotKey, false, false).toUTF8(), "F05");
+        EXPECT_EQ(vornik::test::readBytes(hkc()), user);
+        EXPECT_TRUE(setAsideCopies(hkc()).empty());
+        EXPECT_TRUE(takeSetAsideFiles().empty());
+    }
 }
 
 TEST_F(HotKeyFileTest, NothingIsWrittenWithoutAPlaceForIt)

@@ -2,10 +2,11 @@
 // first run filled is damaged file by file (a main.cfg with a broken group
 // header, a colour bin menu cut short, favourites of junk; then a part bin
 // top group of junk, colour favourites with a line that is no record, a snap
-// archive of junk whose stamp still matches). Each start says once, in one
-// message, which files it set aside; each file is kept beside itself with its
-// damaged bytes, the bins show their seeded content, the other files are
-// kept, and the start after it finds everything whole and says nothing.
+// archive of junk whose stamp still matches, a hot key file of junk). Each
+// start says once, in one message, which files it set aside; each file is
+// kept beside itself with its damaged bytes, the bins show their seeded
+// content, the hot keys their defaults, the other files are kept, and the
+// start after it finds everything whole and says nothing.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -177,6 +178,7 @@ TEST_F(VornikDamagedFiles, EachIsSetAsideTheUserIsToldOnceAndTheNextStartIsWhole
          "it holds bytes that are no text"},
         {"colorBin.fav", "7:100\nhello\n", "some of its lines are no entries of it"},
         {"shadow/offLib/offLibShadow.csl", "PK\x05\x06 not an archive\n", "it cannot be read as an archive"},
+        {"main.hkc", std::string("[globalHotKeys]\n\0\0\x01\x02", 20), "it holds bytes that are no text"},
     }));
     // The snap archive is built anew, whatever its stamp said.
     EXPECT_TRUE(waitFor([&] { return program->logHas("Snap info shadow archive written"); }, std::chrono::minutes(3)))
@@ -186,10 +188,11 @@ TEST_F(VornikDamagedFiles, EachIsSetAsideTheUserIsToldOnceAndTheNextStartIsWhole
     EXPECT_EQ(readBytes(config / "colorBin.fav"), "");
     EXPECT_TRUE(TLDLibLocation(TWideString(archive.string(), true)).isOpen());
     EXPECT_EQ(readBytes(config / "shadow" / "offLib" / "offLibShadow.stamp"), stamp);
+    EXPECT_NE(readBytes(config / "main.hkc").find("env_flipZoomEditArea=CTRL+SPACE\n"), std::string::npos);
 
     startWhole();
     for (const char* file : {"main.cfg", "partBin.fav", "colorBin.fav", "colorBin/colors/root.cbg",
-                             "partBin/library/root.pbg", "shadow/offLib/offLibShadow.csl"}) {
+                             "partBin/library/root.pbg", "shadow/offLib/offLibShadow.csl", "main.hkc"}) {
         EXPECT_EQ(copiesOf(config / file).size(), 1u) << file;
     }
 }

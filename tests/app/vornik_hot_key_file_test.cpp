@@ -1,6 +1,6 @@
 // The real program and its hot key file: a first start leaves main.hkc with
-// the default keys behind; the user's own file, and a file that cannot be
-// read, come out of a run untouched.
+// the default keys behind; the user's own file comes out of a run untouched,
+// and something that is no text in its place is set aside for the defaults.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/byte_files.h"
 #include "support/program_run.h"
@@ -42,12 +43,18 @@ TEST(VornikHotKeyFile, FirstStartWritesTheDefaultsAndAUsersFileStays)
     ASSERT_TRUE(runProgram(home.path()));
     EXPECT_EQ(vornik::test::readBytes(hkc), user);
 
-    // Something in the file's place that cannot be read as text stays as it is.
+    // Something in the file's place that cannot be read as text is set
+    // aside as it is, and the defaults take its place.
     fs::remove(hkc);
     fs::create_directory(hkc);
     ASSERT_TRUE(runProgram(home.path()));
-    EXPECT_TRUE(fs::is_directory(hkc));
-    EXPECT_TRUE(fs::is_empty(hkc));
+    std::vector<fs::path> copies;
+    for (const fs::directory_entry& entry : fs::directory_iterator(hkc.parent_path())) {
+        if (entry.path().filename().string().starts_with("main.hkc.damaged-")) copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(copies[0]));
+    EXPECT_EQ(vornik::test::readBytes(hkc), first);
 }
 
 }  // namespace

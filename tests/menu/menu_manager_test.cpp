@@ -162,15 +162,18 @@ TEST_F(MenuManagerTest, OptionActionsFlipTheirSettingAndShowItInTheirState)
         EXPECT_TRUE(action->execute(1));
         EXPECT_NE((*menus).*c.flag, was);
     }
-    // The program has no dialogs for them yet: greyed, the hint says so.
-    for (const char* name : {"menuMan_menuBarCfgDlg", "menuMan_hotKeyManDlg"}) {
+    // The two dialogs' commands are enabled and say only what they do.
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"menuMan_menuBarCfgDlg", "Manage the contents of the menu bar."},
+        {"menuMan_hotKeyManDlg", "Manage the hotkey assignments."}};
+    for (const auto& [name, expected] : dialogs) {
         SCOPED_TRACE(name);
         TAction* dialog = env.findAction(TWideString(name));
         ASSERT_NE(dialog, nullptr);
-        EXPECT_FALSE(dialog->isEnabled());
+        EXPECT_TRUE(dialog->isEnabled());
         TWideString hint;
         dialog->getHint(hint);
-        EXPECT_NE(hint.toUTF8().find("Not available in this version."), std::string::npos) << hint.toUTF8();
+        EXPECT_EQ(hint.toUTF8(), expected);
     }
 }
 

@@ -52,6 +52,7 @@ class TSteppingPresets;
 struct TMirrorRequest;
 class TPartBinFilterTarget;
 class TPartBinGroupPropsTarget;
+class TMenuBarCfgTarget;
 class TManualRotationInput;
 class TSelCentreInput;
 struct THeaderDlgRecord;
@@ -160,7 +161,8 @@ public:
                            bool* shiftHeld = nullptr);
     // Tells the user, in one message box, of the program's own files that
     // were set aside as damaged since the last telling; nothing while another
-    // dialog runs (the files are told once it has closed) or when none was.
+    // dialog runs (the files are told once it has closed), before start-up
+    // is complete (they are told together then) or when none was.
     void tellSetAsideFiles();
     // A text entry preset with the value, title "Input" when empty; on OK the
     // value gets the entry (a number that is not one: 0). Without a main
@@ -273,6 +275,12 @@ public:
     // ordered list; true, with the list replaced, after "Accept".
     virtual bool runConfigFilesDlg(TWideStringList& files);
     virtual bool runTemplateLocsDlg(TWideStringList& folders);
+    // The hot keys of every action; true after an "Accept", which gave the
+    // actions their new keys and saved them.
+    virtual bool runHotKeyManDlg();
+    // The submenus and tool buttons of the menu bar; true after an
+    // "Accept", which gave the bar the new lists.
+    virtual bool runMenuBarCfgDlg(TMenuBarCfgTarget& bar);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is
@@ -301,8 +309,17 @@ public:
     // all to it; false, with an error line, when that fails.
     bool hotKeyFileIO(const TWideString& path, bool load);
     // The first idle tick: the keys of the file, or the defaults. A missing
-    // file is written with the defaults; an unreadable one is left as it is.
+    // file is written with the defaults; one that is no text is set aside
+    // first (the user is told), and left as it is where it cannot be.
     void loadHotKeys();
+    // Writes every registered list's keys to the hot key file; false when
+    // they could not be kept there (no configuration folder, a read-only
+    // installation, or the write failed).
+    bool saveHotKeys();
+    // Empties out and fills it, not owning, with the actions of every
+    // registered list of the hot key group, ordered by their category (case
+    // ignored), then by their list's registration, then by their place in it.
+    void collectGroupActions(int group, TActionList& out) const;
     // The clipboard's text into out (emptied first); false when it holds no
     // text or cannot be opened.
     virtual bool getClipboardText(TWideString& out);

@@ -1,5 +1,9 @@
 // TEnvManager: the order in which unhandled keys reach the providers, and
 // the hot key file main.hkc.
+#include <algorithm>
+#include <vector>
+
+#include "app/shell/action.h"
 #include "app/shell/action_list.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_man_action.h"
@@ -10,6 +14,8 @@
 #include "base/log_main_context.h"
 #include "base/log_section.h"
 #include "base/logger.h"
+#include "base/own_text_file.h"
+#include "base/set_aside_files.h"
 #include "library/ld_library_manager.h"
 
 namespace {
@@ -88,10 +94,46 @@ void TEnvManager::loadHotKeys()
         for (TActionList* list : actionLists) list->resetHotKeys();
         return;
     }
+    // What is no text is set aside, to be replaced by the defaults; a file
+    // whose last line has no line end is one edited by hand, and read.
+    const TOwnTextShape shape = examineOwnTextFile(path);
+    if (shape.exists && shape.fault != otfNone && shape.fault != otfCutShort) {
+        setAsideDamagedFile(path, ownTextFaultText(shape.fault));
+    }
     const bool existed = fileExists(path.toUTF8());
     const bool loaded = hotKeyFileIO(path, true);
     if (loaded && existed) return;
     for (TActionList* list : actionLists) list->resetHotKeys();
-    // An existing file that could not be read is the user's: it stays as it is.
+    // A file that could not be set aside (a read-only installation) stays
+    // as it is.
     if (!existed && mayWriteHotKeyFile()) hotKeyFileIO(path, false);
+}
+
+bool TEnvManager::saveHotKeys()
+{
+    const TWideString path = hotKeyFilePath();
+    return !path.isEmpty() && mayWriteHotKeyFile() && hotKeyFileIO(path, false);
+}
+
+void TEnvManager::collectGroupActions(int group, TActionList& out) const
+{
+    out.clear();
+    struct TRanked {
+        TWideString category;
+        TAction* action;
+    };
+    std::vector<TRanked> ranked;
+    for (const TActionList* list : actionLists) {
+        if (list->getHotKeyGroup() != group) continue;
+        for (TAction* action : list->actions) {
+            TRanked one{TWideString(), action};
+            action->getCategory(one.category);
+            ranked.push_back(one);
+        }
+    }
+    // Stable: within a category the registration order stays.
+    std::stable_sort(ranked.begin(), ranked.end(), [](const TRanked& a, const TRanked& b) {
+        return a.category.compare(b.category, true) < 0;
+    });
+    for (const TRanked& one : ranked) out.actions.add(one.action);
 }

@@ -24,7 +24,9 @@ TWideString describeSetAside(const TSetAsideFile& file)
 
 void TEnvManager::tellSetAsideFiles()
 {
-    if (modalCount > 0) return;
+    // Start-up is complete once the hot key file was read: the files set
+    // aside until then are told together.
+    if (modalCount > 0 || startPhase < 2) return;
     const std::vector<TSetAsideFile> files = takeSetAsideFiles();
     if (files.empty()) return;
     TWideString text(setAsideIntro);
