@@ -3,6 +3,7 @@
 // shadow libraries' CONTRIBUTING.md tables are brought up to date.
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "base/file_search.h"
@@ -51,6 +52,8 @@ public:
     // The names of the shadow files to process ("/" separators), each once.
     void listShadowFiles();
     bool hasFiles() const { return names.count() > 0; }
+    // What the run will process and write, for the user to agree to.
+    bool agreeToRun() const;
     // Opens the progress dialog: loading and validation, one step per file each.
     void start();
     // Opens the library file of every name; orphans are reported.
@@ -67,6 +70,7 @@ public:
 private:
     TLDLibraryManager& manager;
     const TShadowCleanupOptions& options;
+    TWideStringList folders;
     TWideStringList names;
     TGrowArray<TLDSubFile*> subFiles;
     TWideStringList messages{false, true, false};
@@ -74,7 +78,6 @@ private:
 
 void TShadowCleanupRun::listShadowFiles()
 {
-    TWideStringList folders;
     {
         std::lock_guard lock(manager.openFiles.mutex);
         manager.dirCaches.listShadowSourceFolders(folders, options.officialOnly);
@@ -92,6 +95,21 @@ void TShadowCleanupRun::listShadowFiles()
         }
         names.add(name);
     }
+}
+
+bool TShadowCleanupRun::agreeToRun() const
+{
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    if (!environment) return false;
+    std::string text = strFormat("The shadow clean-up will check %i shadow files in:\n", names.count());
+    for (int i = 0; i < folders.count(); i++) text += "  " + folders[i].toUTF8() + "\n";
+    if (options.saveChanged) text += "It saves each shadow file it corrects there.\n";
+    else text += "It saves nothing; what it corrects stays unsaved in memory.\n";
+    if (options.updateContributing && !options.loadedOnly) {
+        text += "It rewrites the CONTRIBUTING.md file of each of those shadow libraries.\n";
+    }
+    text += "Library files themselves are never changed. Continue?";
+    return environment->runConfirmYes(TWideString("Confirm"), TWideString(text, true));
 }
 
 void TShadowCleanupRun::start()
@@ -195,6 +213,7 @@ bool TLDLibraryManager::runShadowCleanup(const TShadowCleanupOptions& options)
         showMessage("There are currently no (non csl/zip) shadow files available, nothing to do.");
         return true;
     }
+    if (!run.agreeToRun()) return false;
     run.start();
     run.openLibraryFiles();
     bool completed = run.waitForLoads();

@@ -12,6 +12,7 @@
 #include <wx/dialog.h>
 #include <wx/hyperlink.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/radiobut.h>
@@ -19,6 +20,7 @@
 #include <wx/timer.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,8 @@
 #include "ldraw/documents/memory_document.h"
 #include "ldraw/documents/missing_deps_list.h"
 #include "ldraw/documents/sub_file_header_props.h"
+#include "library/ld_search_path.h"
+#include "library/ld_search_path_list.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_environment.h"
 #include "support/window_shot.h"
@@ -340,6 +344,35 @@ TEST_F(RealDialogTest, MissingFilesDialogConfirmsTheChosenRow)
     TLDSubFile* chosen = nullptr;
     EXPECT_TRUE(env.runMissingFilesDlg(list, chosen));
     EXPECT_EQ(chosen, &axle);
+}
+
+// The search paths dialog shown on a list of an official archive and a
+// user folder opens on the last row: a user row has no shadow, name or
+// archive to browse, and only "Move up" of the moves; "Discard" closes it.
+TEST_F(RealDialogTest, SearchPathsDialogOpensOnTheLastRowWithItsControls)
+{
+    TLDSearchPathList list;
+    list.add(std::make_unique<TLDSearchPath>(spkOff, TWideString("/lib/complete.zip"), TWideString("/lib/shadow.csl")));
+    list.add(std::make_unique<TLDSearchPath>(spkUser, TWideString("/home/models/")));
+    TModalDriver driver([](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "LDraw search paths");
+        auto* rows = findNamed<wxListCtrl>(dialog, "list");
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->GetItemCount(), 2);
+        EXPECT_EQ(rows->GetItemText(0, 2).utf8_string(), "/lib/shadow.csl");
+        EXPECT_EQ(rows->GetItemState(1, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+        EXPECT_EQ(findNamed<wxTextCtrl>(dialog, "location")->GetValue().utf8_string(), "/home/models/");
+        EXPECT_TRUE(findNamed<wxRadioButton>(dialog, "user")->GetValue());
+        for (const char* name : {"shadow", "name", "browseArchive", "shadowNone", "down"}) {
+            EXPECT_FALSE(findNamed<wxWindow>(dialog, name)->IsEnabled()) << name;
+        }
+        for (const char* name : {"location", "browseFolder", "up", "new", "delete"}) {
+            EXPECT_TRUE(findNamed<wxWindow>(dialog, name)->IsEnabled()) << name;
+        }
+        saveWindowShot(dialog, "search-paths.png");
+        press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL)));
+    });
+    EXPECT_FALSE(env.runSearchPathsDlg(list));
 }
 
 TEST_F(RealDialogTest, ProgressDialogShowsAndHidesAtTheMaximum)

@@ -57,6 +57,8 @@ class TSelCentreInput;
 struct THeaderDlgRecord;
 class TLDSubFile;
 class TMissingDepsList;
+class TLDSearchPathList;
+struct TShadowCleanupOptions;
 class TLayoutNode;
 struct TInputState;
 class TGLCanvas;
@@ -273,6 +275,14 @@ public:
     // ordered list; true, with the list replaced, after "Accept".
     virtual bool runConfigFilesDlg(TWideStringList& files);
     virtual bool runTemplateLocsDlg(TWideStringList& folders);
+
+    // ---- Library and maintenance dialogs ----
+    // The library's search paths, a working copy edited in place; true after
+    // an "Accept" that found the list sound.
+    virtual bool runSearchPathsDlg(TLDSearchPathList& list);
+    // The options of a shadow library clean-up; true, with the options as
+    // chosen, after "Start". unsavedChanges: open files have changes.
+    virtual bool runShadowCleanupDlg(TShadowCleanupOptions& options, bool unsavedChanges);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is
