@@ -18,6 +18,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/treectrl.h>
 
 #include <functional>
 #include <memory>
@@ -28,10 +29,12 @@
 #include "app/dialogs/kit/progress_dlg.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/library/header_dlg_record.h"
+#include "app/dialogs/library/missing_files_dlg.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
 #include "base/file_change_notice.h"
+#include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/memory_document.h"
 #include "ldraw/documents/missing_deps_list.h"
@@ -322,10 +325,15 @@ TEST_F(RealDialogTest, ListWithCallbackStaysOpenAndPicksTheDoubleClickedRow)
     for (wxWindow* window : wxTopLevelWindows) EXPECT_NE(window, shown);
 }
 
-TEST_F(RealDialogTest, MissingFilesDialogConfirmsTheChosenRow)
+// The tree lists each using file with its missing files under it, all
+// expanded; selecting is refused, and a double click on a missing file's
+// entry chooses it with its user's session.
+TEST_F(RealDialogTest, MissingFilesDialogListsTheMissingFilesUnderTheirUserAndChoosesTheActivatedOne)
 {
     TLDSubFile user(nullptr, false, sfLoaded, 0, 0, nullptr);
     user.name = TWideString("car.ldr");
+    TEditManagerSession session(&user);
+    user.session = &session;
     TLDSubFile wheel(nullptr, false, sfMissing, 0, 0, nullptr);
     wheel.name = TWideString("wheel.dat");
     TLDSubFile axle(nullptr, false, sfMissing, 0, 0, nullptr);
@@ -334,16 +342,54 @@ TEST_F(RealDialogTest, MissingFilesDialogConfirmsTheChosenRow)
     list.add(&user, &wheel);
     list.add(&user, &axle);
     TModalDriver driver([](wxDialog& dialog) {
-        auto* rows = findNamed<wxListBox>(dialog, "listBox");
-        ASSERT_NE(rows, nullptr);
-        ASSERT_EQ(rows->GetCount(), 2u);
-        EXPECT_EQ(rows->GetString(0), "wheel.dat (used by car.ldr)");
-        rows->SetSelection(1);
-        press(findNamed<wxButton>(dialog, "select"));
+        EXPECT_EQ(dialog.GetTitle(), "Missing LDraw file dependencies for the current model");
+        auto* tree = findNamed<wxTreeCtrl>(dialog, "tree");
+        ASSERT_NE(tree, nullptr);
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId car = tree->GetFirstChild(tree->GetRootItem(), cookie);
+        ASSERT_TRUE(car.IsOk());
+        EXPECT_EQ(tree->GetItemText(car).utf8_string(), "car.ldr");
+        EXPECT_TRUE(tree->IsExpanded(car));
+        ASSERT_EQ(tree->GetChildrenCount(car, false), 2u);
+        wxTreeItemIdValue inner;
+        const wxTreeItemId first = tree->GetFirstChild(car, inner);
+        const wxTreeItemId second = tree->GetNextChild(car, inner);
+        EXPECT_TRUE(first.IsOk());
+        EXPECT_EQ(tree->GetItemParent(first), car);
+        EXPECT_EQ(tree->GetItemText(first).utf8_string(), "wheel.dat");
+        EXPECT_EQ(tree->GetItemText(second).utf8_string(), "axle.dat");
+        tree->SelectItem(second);
+        EXPECT_FALSE(tree->IsSelected(second));
+        saveWindowShot(dialog, "missing-files.png");
+        wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, tree, second);
+        tree->GetEventHandler()->ProcessEvent(activated);
     });
-    TLDSubFile* chosen = nullptr;
-    EXPECT_TRUE(env.runMissingFilesDlg(list, chosen));
-    EXPECT_EQ(chosen, &axle);
+    TMissingFileChoice choice;
+    EXPECT_TRUE(env.runMissingFilesDlg(list, choice));
+    EXPECT_EQ(choice.session, &session);
+    EXPECT_EQ(choice.missing, &axle);
+    user.session = nullptr;
+}
+
+// A model that misses nothing shows the one entry "none", which does nothing.
+TEST_F(RealDialogTest, MissingFilesDialogOfACompleteModelShowsNone)
+{
+    TMissingDepsList list;
+    TModalDriver driver([](wxDialog& dialog) {
+        auto* tree = findNamed<wxTreeCtrl>(dialog, "tree");
+        ASSERT_NE(tree, nullptr);
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId none = tree->GetFirstChild(tree->GetRootItem(), cookie);
+        ASSERT_TRUE(none.IsOk());
+        EXPECT_EQ(tree->GetItemText(none).utf8_string(), "none");
+        wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, tree, none);
+        tree->GetEventHandler()->ProcessEvent(activated);
+        EXPECT_TRUE(dialog.IsModal());
+        press(findNamed<wxButton>(dialog, "close"));
+    });
+    TMissingFileChoice choice;
+    EXPECT_FALSE(env.runMissingFilesDlg(list, choice));
+    EXPECT_EQ(choice.session, nullptr);
 }
 
 // The search paths dialog shown on a list of an official archive and a

@@ -55,9 +55,11 @@ constexpr int sessionButtonY = 17;
 constexpr int sessionRowsShown = 21;
 constexpr int editHeaderRow = 8;
 // F10 opens the Grid menu.
+// F02: the missing files of the current session.
 const char* const optionsKeys =
     "[globalHotKeys]\nedit_autoShadowHeaderGenCfg=F09\n[editSesHotKeys]\neditSes_selMove2Sf=F07\n"
-    "editSes_SelDetach=F08\n[editWinHotKeys]\neditWin_viewAngleFront=F06\n[menuOpen]\ngrid=F10\n";
+    "editSes_SelDetach=F08\neditSes_missingFilesDlg=F02\n[editWinHotKeys]\neditWin_viewAngleFront=F06\n"
+    "[menuOpen]\ngrid=F10\n";
 
 std::string crlf(const std::vector<std::string>& lines)
 {
@@ -482,3 +484,45 @@ TEST_F(VornikOptionDialogs, TheHeaderDialogOfAPathPartEditsItsOptionsOnThePathPa
     }
     shot("opsdlg-path-header.png");
 }
+
+namespace {
+
+// The missing files of a model whose sub-model uses a part the library
+// lacks are listed under the sub-model; choosing the part there switches to
+// the sub-model's session and selects its references to it, which Delete
+// then removes from that sub-model only.
+TEST_F(VornikOptionDialogs, AMissingPartChosenUnderItsSubModelIsSelectedInTheSubModelsSession)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = models / "gaps.mpd";
+    const std::string original =
+        crlf({"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr", "0 NOFILE",
+              "0 FILE sub.ldr", "0 Sub", "0 Name: sub.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+              "1 2 0 -24 0 1 0 0 0 1 0 0 0 1 nosuchpart.dat", "1 1 0 -48 0 1 0 0 0 1 0 0 0 1 3003.dat",
+              "1 2 0 -72 0 1 0 0 0 1 0 0 0 1 nosuchpart.dat", "0 NOFILE"});
+    writeBytes(model, original);
+    // Rows from 0: the sub-model's entry, then its missing part.
+    ASSERT_NO_FATAL_FAILURE(start(model, "list pick 1\n"));
+    ASSERT_NO_FATAL_FAILURE(selectAll());
+    // Into the sub-model's session and back, so that it has one of its own.
+    ASSERT_TRUE(key("shift+End"));
+    ASSERT_TRUE(logHas("sub.ldr")) << program->log();
+    ASSERT_TRUE(key("End"));
+    ASSERT_TRUE(key("F2"));
+    ASSERT_TRUE(logHas("Scripted answer \"pick 1\" to the list dialog \"Missing LDraw file dependencies for the current "
+                       "model\" (" + models.string() + "/gaps.mpd?sub.ldr |   nosuchpart.dat)"))
+        << program->log();
+    // The sub-model's tab shows a second time: its session is current again.
+    ASSERT_TRUE(waitFor([&] { return countOf(program->log(), "Session tab bar shows \"Sub (gaps.mpd?sub.ldr)\"") >= 2; }))
+        << program->log();
+    ASSERT_TRUE(logHas("Selection now holds 2 items.")) << program->log();
+    ASSERT_TRUE(key("Delete"));
+    const std::string saved = save(model, original);
+    EXPECT_EQ(saved.find("nosuchpart.dat"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("1 4 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("3001.dat"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("3003.dat"), std::string::npos) << saved;
+}
+
+}  // namespace

@@ -57,6 +57,7 @@ class TSelCentreInput;
 struct THeaderDlgRecord;
 class TLDSubFile;
 class TMissingDepsList;
+struct TMissingFileChoice;
 class TLDSearchPathList;
 struct TShadowCleanupOptions;
 class TLayoutNode;
@@ -238,8 +239,8 @@ public:
     virtual bool runFileHeaderDlg(THeaderDlgRecord& record);
     virtual bool runDataHeaderDlg(THeaderDlgRecord& record);
     // The missing files of a session's sub-file tree; true when the user
-    // confirmed one, which chosen then names.
-    virtual bool runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& chosen);
+    // activated an entry of a file with a session, which choice then names.
+    virtual bool runMissingFilesDlg(const TMissingDepsList& list, TMissingFileChoice& choice);
 
     // ---- Transform dialogs of the selection: manual movement, selection
     // centre and manual rotation ----
