@@ -28,16 +28,20 @@
 #include "app/dialogs/kit/notice_dlg.h"
 #include "app/dialogs/kit/progress_dlg.h"
 #include "app/dialogs/kit/scripted_answers.h"
+#include "app/dialogs/library/cleanup_templates_dlg.h"
 #include "app/dialogs/library/header_dlg_record.h"
 #include "app/dialogs/library/missing_files_dlg.h"
+#include "app/dialogs/library/omr_prefix_dlg.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
 #include "base/file_change_notice.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/file_cleanup_template.h"
 #include "ldraw/documents/memory_document.h"
 #include "ldraw/documents/missing_deps_list.h"
+#include "ldraw/documents/shadow_cleanup_options.h"
 #include "ldraw/documents/sub_file_header_props.h"
 #include "library/ld_search_path.h"
 #include "library/ld_search_path_list.h"
@@ -419,6 +423,56 @@ TEST_F(RealDialogTest, SearchPathsDialogOpensOnTheLastRowWithItsControls)
         press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL)));
     });
     EXPECT_FALSE(env.runSearchPathsDlg(list));
+}
+
+// The clean-up dialogs shown as the user sees them: the file clean-up with
+// the OMR preset's options, the prefix and templates dialogs it opens, and
+// the shadow library clean-up with its defaults; each closes with its
+// cancel button and changes nothing.
+TEST_F(RealDialogTest, CleanupDialogsShowTheirOptions)
+{
+    TWideStringList licenses;
+    licenses.add(TWideString("Licenced under CC BY 4.0 : see CAreadme.txt"));
+    auto file = vornik::test::buildDocument({{"0 FILE 889-1 - Radar Truck - Truck.ldr", "0 Truck"},
+                                             {"0 FILE 889-1 - Radar Truck - Minifig.ldr", "0 Minifig"}});
+    TFileCleanupTemplate options;
+    options.file = file.get();
+    options.setDefaults();
+    // Pictures the open dialog, checks it as given and closes it unaccepted.
+    auto closing = [](const char* title, const char* picture, std::function<void(wxDialog&)> check) {
+        return [=](wxDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle().utf8_string(), title);
+            check(dialog);
+            saveWindowShot(dialog, picture);
+            press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL)));
+        };
+    };
+    {
+        TModalDriver driver(closing("File cleanup", "file-cleanup.png", [](wxDialog& dialog) {
+            EXPECT_EQ(findNamed<wxTextCtrl>(dialog, "addPrefix")->GetValue().utf8_string(), "889-1 - Radar Truck - ");
+            EXPECT_TRUE(findNamed<wxCheckBox>(dialog, "embedUnOffParts")->GetValue());
+        }));
+        EXPECT_FALSE(env.runFileCleanupDlg(options, licenses));
+    }
+    {
+        TWideString prefix = options.prefixAdd;
+        TModalDriver driver(closing("OMR File prefix", "omr-prefix.png", [](wxDialog& dialog) {
+            EXPECT_EQ(findNamed<wxTextCtrl>(dialog, "setName")->GetValue().utf8_string(), "Radar Truck");
+        }));
+        EXPECT_FALSE(TOmrPrefixDlg::execute(frame, prefix));
+    }
+    {
+        TModalDriver driver(closing("File cleanup option templates", "cleanup-templates.png", [](wxDialog& dialog) {
+            EXPECT_FALSE(findNamed<wxButton>(dialog, "rename")->IsEnabled());
+        }));
+        EXPECT_FALSE(TCleanupTemplatesDlg::execute(frame, options));
+    }
+    TShadowCleanupOptions shadow;
+    TModalDriver driver(closing("Shadow Library Cleanup", "shadow-cleanup.png", [](wxDialog& dialog) {
+        EXPECT_TRUE(findNamed<wxRadioButton>(dialog, "allFiles")->GetValue());
+        EXPECT_FALSE(findNamed<wxCheckBox>(dialog, "saveChanged")->GetValue());
+    }));
+    EXPECT_FALSE(env.runShadowCleanupDlg(shadow, false));
 }
 
 TEST_F(RealDialogTest, ProgressDialogShowsAndHidesAtTheMaximum)

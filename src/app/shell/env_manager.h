@@ -59,6 +59,7 @@ class TLDSubFile;
 class TMissingDepsList;
 struct TMissingFileChoice;
 class TLDSearchPathList;
+class TFileCleanupTemplate;
 struct TShadowCleanupOptions;
 class TLayoutNode;
 struct TInputState;
@@ -281,6 +282,9 @@ public:
     // The library's search paths, a working copy edited in place; true after
     // an "Accept" that found the list sound.
     virtual bool runSearchPathsDlg(TLDSearchPathList& list);
+    // The options of a file clean-up, with the licences its licence box
+    // offers; true, with the options as accepted, after "Accept".
+    virtual bool runFileCleanupDlg(TFileCleanupTemplate& options, const TWideStringList& licenses);
     // The options of a shadow library clean-up; true, with the options as
     // chosen, after "Start". unsavedChanges: open files have changes.
     virtual bool runShadowCleanupDlg(TShadowCleanupOptions& options, bool unsavedChanges);
