@@ -61,9 +61,22 @@ public:
         boxes.push_back(text.toUTF8());
         return true;
     }
+    int runConfirm(const TWideString&, const TWideString& text, int, bool*) override
+    {
+        questions.push_back(text.toUTF8());
+        return confirmAnswer;
+    }
+    bool runShadowCleanupDlg(TShadowCleanupOptions&, bool) override
+    {
+        optionDialogs++;
+        return false;
+    }
     TProgressDlg* createProgressDlg() override { return new TScriptedProgress(cancelAt); }
 
     int cancelAt = -1;
+    int optionDialogs = 0;
+    int confirmAnswer = answerYes;
+    TTexts questions;
     TTexts shown;
     std::vector<void*> objects;
     std::string shownTitle;
@@ -167,6 +180,27 @@ TEST_F(ShadowCleanup, RunValidatesEveryShadowFileAndRewritesTheTables)
     EXPECT_EQ(manager.openFiles.count(), 3);
 }
 
+// Before it loads anything the run says what it will check and write; a
+// "no" there leaves every file as it was.
+TEST_F(ShadowCleanup, TheRunListsWhatItWillDoAndANoThereChangesNothing)
+{
+    env.confirmAnswer = TEnvManager::answerNo;
+    const bool done = runWith([](TShadowCleanupOptions& o) {
+        o.saveChanged = true;
+        o.updateContributing = true;
+    });
+    EXPECT_FALSE(done);
+    ASSERT_EQ(env.questions.size(), 1u);
+    const std::string folder = wideFolder(dir / "shadow").toUTF8();
+    EXPECT_EQ(env.questions[0], "The shadow clean-up will check 4 shadow files in:\n  " + folder + "parts/\n  " +
+                                    folder + "p/\nIt saves each shadow file it corrects there.\n"
+                                    "It rewrites the CONTRIBUTING.md file of each of those shadow libraries.\n"
+                                    "Library files themselves are never changed. Continue?");
+    EXPECT_TRUE(env.shown.empty());
+    EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);
+    EXPECT_EQ(manager.openFiles.count(), 0);
+}
+
 TEST_F(ShadowCleanup, PickedMessageOpensItsFileOrSaysTheResultsAreOld)
 {
     runWith([](TShadowCleanupOptions& o) {
@@ -219,15 +253,16 @@ TEST_F(ShadowCleanup, RunReportsWhatItCannotDo)
         EXPECT_EQ(env.shown, c.shown);
         EXPECT_EQ(env.boxes, c.boxes);
     }
-    // Without its options dialog the command is greyed and runs nothing.
+    // The command asks its options first; closed, its dialog runs nothing.
     TAction* command = manager.actions[5];
-    EXPECT_FALSE(command->isEnabled());
+    EXPECT_TRUE(command->isEnabled());
     TWideString hint;
     command->getHint(hint);
-    EXPECT_EQ(hint.toUTF8(), "Clean and validate the shadow file library. Not available in this version.");
+    EXPECT_EQ(hint.toUTF8(), "Clean and validate the shadow file library.");
     env.shown.clear();
     env.boxes.clear();
-    EXPECT_FALSE(command->isEnabled() && command->execute(1));
+    EXPECT_FALSE(command->execute(1));
+    EXPECT_EQ(env.optionDialogs, 1);
     EXPECT_TRUE(env.shown.empty());
     EXPECT_TRUE(env.boxes.empty());
     EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);

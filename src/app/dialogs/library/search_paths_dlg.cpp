@@ -11,7 +11,6 @@
 #include <wx/textctrl.h>
 
 #include <memory>
-#include <string>
 
 #include "app/dialogs/kit/dialog_build.h"
 #include "app/dialogs/kit/dialog_sizing.h"

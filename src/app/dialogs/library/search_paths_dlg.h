@@ -9,8 +9,8 @@
 #include <wx/dialog.h>
 
 #include "base/wide_string.h"
+#include "library/ld_search_path.h"
 
-class TLDSearchPath;
 class TLDSearchPathList;
 class wxButton;
 class wxListCtrl;
@@ -75,7 +75,7 @@ private:
     wxButton* shadowFolder = nullptr;
     wxButton* shadowArchive = nullptr;
     wxStaticText* typeCaption = nullptr;
-    wxRadioButton* typeButtons[4] = {};   // by type value
+    wxRadioButton* typeButtons[spkCount] = {};   // by type value
     wxStaticText* nameCaption = nullptr;
     wxTextCtrl* nameField = nullptr;
     wxListCtrl* rows = nullptr;

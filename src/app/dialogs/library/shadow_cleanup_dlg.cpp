@@ -31,6 +31,8 @@ enum TShadowBox : int {
     sbCount
 };
 
+static_assert(sbCount == TShadowCleanupDlg::boxCount);
+
 struct TShadowBoxText {
     const char* caption;
     const char* name;

@@ -27,6 +27,9 @@ public:
     // The options shown, recorded with a scripted answer.
     TWideString shownText();
 
+    // The record's options after loadedOnly, each a check box.
+    static constexpr int boxCount = 14;
+
     wxButton* startButton = nullptr;
     bool started = false;
 
@@ -36,5 +39,5 @@ private:
     bool unsavedChanges;
     wxRadioButton* allFiles = nullptr;
     wxRadioButton* loadedFiles = nullptr;
-    wxCheckBox* boxes[14] = {};   // the options after loadedOnly, in the record's order
+    wxCheckBox* boxes[boxCount] = {};   // in the record's order
 };
