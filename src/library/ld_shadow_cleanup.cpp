@@ -60,8 +60,11 @@ public:
     void openLibraryFiles();
     // Waits for the loads; false when the user cancelled.
     bool waitForLoads();
-    // Validates every file; false when the user cancelled.
+    // Validates every file, writing nothing; false when the user cancelled.
     bool validate();
+    // With "Save changed files": saves the shadow files the validation
+    // corrected, once every file was validated.
+    void saveCorrectedFiles();
     void updateContributingFiles();
     void showResults();
 
@@ -73,6 +76,7 @@ private:
     TWideStringList folders;
     TWideStringList names;
     TGrowArray<TLDSubFile*> subFiles;
+    TGrowArray<TLDSubFile*> corrected;   // the validation changed their shadow content
     TWideStringList messages{false, true, false};
 };
 
@@ -159,9 +163,15 @@ bool TShadowCleanupRun::waitForLoads()
 
 bool TShadowCleanupRun::validate()
 {
+    // Nothing is saved on the way: a run cancelled part way leaves every
+    // file on disk as it was.
+    TShadowCleanupOptions checkOnly = options;
+    checkOnly.saveChanged = false;
     TShadowValidationCounters counters;
     for (int i = 0; i < subFiles.count; i++) {
-        subFiles[i]->validateShadow(options, counters, messages);
+        const int changesBefore = counters.changes;
+        subFiles[i]->validateShadow(checkOnly, counters, messages);
+        if (counters.changes > changesBefore) corrected.add(subFiles[i]);
         if (i % progressStride != 0) continue;
         bool cancelled = false;
         progress->step(cancelled, TWideString(strFormat("Processing files, %i left.", subFiles.count - i), true),
@@ -169,6 +179,23 @@ bool TShadowCleanupRun::validate()
         if (cancelled) return false;
     }
     return true;
+}
+
+void TShadowCleanupRun::saveCorrectedFiles()
+{
+    if (!options.saveChanged) return;
+    const TWideString unsaved(" - Shadow has unsaved changes.");
+    for (TLDSubFile* subFile : corrected) {
+        TLDFile* file = subFile->file;
+        // Only the shadow content is written: the library file itself is not
+        // the shadow library's to change.
+        if (file->fileName.isEmpty() || !file->saveShadowContent(nullptr)) continue;
+        for (int i = 0; i < messages.count(); i++) {
+            TWideString& text = messages[i];
+            if (messages.getObject(i) != subFile || !text.endsWith(unsaved)) continue;
+            text = text.subStr(0, text.length() - unsaved.length()) + TWideString(" - Saved changes.");
+        }
+    }
 }
 
 void TShadowCleanupRun::updateContributingFiles()
@@ -219,7 +246,11 @@ bool TLDLibraryManager::runShadowCleanup(const TShadowCleanupOptions& options)
     bool completed = run.waitForLoads();
     if (completed) {
         completed = run.validate();
-        run.updateContributingFiles();
+        // A cancelled run writes nothing; what it found is still shown.
+        if (completed) {
+            run.saveCorrectedFiles();
+            run.updateContributingFiles();
+        }
         run.showResults();
     }
     if (!completed) showMessage("Processing of shadow files has been Cancelled.");

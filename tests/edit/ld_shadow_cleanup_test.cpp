@@ -3,6 +3,7 @@
 // dialogs are answered by a scripted environment manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -282,17 +283,34 @@ TEST_F(ShadowCleanup, TablesNeedAllFilesAndAreKeptWhenCancelledLate)
               (TTexts{"Could not update CONTRIBUTING.md files, it can only be done if all shadow files are loaded."}));
     EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);
 
-    // A cancel during validation still updates the tables and shows the
-    // results, then says it was cancelled.
+    // A cancel during validation shows what was found, writes neither the
+    // tables nor the corrected shadow files, and says it was cancelled.
+    const std::string shadowPart = readBytes(dir / "shadow" / "parts" / "3001.dat");
     env.shown.clear();
     env.cancelAt = 1;   // the poll while loading passes, the first validation step cancels
     runWith([](TShadowCleanupOptions& o) {
-        quiet(o);
+        o.saveChanged = true;
         o.updateContributing = true;
     });
-    ASSERT_EQ(env.shown.size(), 4u);
-    EXPECT_EQ(env.shown[2], "Success (3 id's and 2 groups).");
+    EXPECT_FALSE(env.shown.empty());
+    for (const std::string& line : env.shown) EXPECT_EQ(line.find("Updating"), std::string::npos) << line;
+    EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);
+    EXPECT_EQ(readBytes(dir / "shadow" / "parts" / "3001.dat"), shadowPart);
     EXPECT_EQ(env.boxes, (TTexts{"Processing of shadow files has been Cancelled."}));
+}
+
+// A run that goes through saves, at its end, the shadow files it corrected
+// and says so in its results.
+TEST_F(ShadowCleanup, ACompletedRunSavesTheShadowFilesItCorrected)
+{
+    const std::string shadowPart = readBytes(dir / "shadow" / "parts" / "3001.dat");
+    EXPECT_TRUE(runWith([](TShadowCleanupOptions& o) { o.saveChanged = true; }));
+    EXPECT_NE(readBytes(dir / "shadow" / "parts" / "3001.dat"), shadowPart);
+    const bool saved = std::any_of(env.shown.begin(), env.shown.end(), [](const std::string& line) {
+        return line.find(" - Saved changes.") != std::string::npos;
+    });
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(env.boxes.empty());
 }
 
 // ---- CONTRIBUTING.md sections ----
