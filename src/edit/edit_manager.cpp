@@ -3,6 +3,7 @@
 #include "edit/edit_script_client.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/shell/action_list.h"
 #include "app/shell/env_manager.h"
@@ -13,6 +14,8 @@
 #include "base/logger.h"
 #include "base/option_event.h"
 #include "base/replace_file.h"
+#include "base/text_helpers.h"
+#include "base/wide_string_list.h"
 #include "edit/edit_action_list.h"
 #include "edit/edit_manager_action.h"
 #include "edit/edit_manager_session.h"
@@ -760,20 +763,50 @@ void TEditManager::onEvent(TEvent* event)
     }
 }
 
+bool TEditManager::canCleanUpCurFile() const
+{
+    const TLDFile* file = fileOf(curSession);
+    return file && file->loaded && !isOfficialLocation(file->locationKind) && checkNotBusy(true);
+}
+
+namespace {
+
+// The changes the clean-up will make, for the user to agree to.
+bool agreeToCleanUp(const TLDFile& file, const TFileCleanupTemplate& options)
+{
+    TWideStringList changes;
+    file.describeCleanUp(options, changes);
+    std::string text = strFormat("The clean-up of \"%s\" will:\n", (file.folder + file.fileName).toUTF8().c_str());
+    for (int i = 0; i < changes.count(); i++) text += "- " + changes[i].toUTF8() + "\n";
+    text += "\nThe file is saved afterwards and there is no undo, continue?";
+    return envMan->runConfirm(TWideString("Confirm"), TWideString(text, true)) == TEnvManager::answerYes;
+}
+
+}  // namespace
+
 bool TEditManager::cleanupCurrentFile()
 {
-    if (!curSession) return false;
+    if (!curSession || !envMan) return false;
     TLDFile* file = curSession->subFile->file;
     if (!file->loaded) return false;
+    if (isOfficialLocation(file->locationKind)) {
+        envMan->runMessage(TWideString("Files of the official library are not cleaned up."), TWideString("Message"));
+        return false;
+    }
     if (file->needsSave) {
         const TWideString question("Warning: The current file has changes and there is no undo for this operation, "
                                    "continue?");
-        if (!envMan || envMan->runConfirm(TWideString("Confirm"), question) != TEnvManager::answerYes) return false;
+        if (envMan->runConfirm(TWideString("Confirm"), question) != TEnvManager::answerYes) return false;
     }
     TFileCleanupTemplate options;
     if (const TFileCleanupTemplate* defaults = libMan ? libMan->getDefaultCleanUpTemplate() : nullptr) options = *defaults;
     options.file = file;
-    return file->cleanUp(options);
+    if (!envMan->runFileCleanupDlg(options, licenses) || !agreeToCleanUp(*file, options)) return false;
+    if (!file->cleanUp(options)) return false;
+    // Written as every save is: through a temporary file renamed over the old one.
+    bool cancelled = false;
+    saveFile(file, false, false, cancelled, curSession, nullptr);
+    return true;
 }
 
 TWideString TEditManager::getViewState(const TEditWin* win) const

@@ -213,10 +213,15 @@ public:
     // one, as newSesOptionsInitKind says.
     TWideString getStoredSessionState() const;
 
-    // The file clean-up of the current session's file with the default
-    // template: a file with unsaved changes is only cleaned when the user
-    // agrees (there is no undo). False when nothing was cleaned.
+    // The file clean-up of the current session's file: its dialog opens on
+    // the default template, the changes it will make are listed for the
+    // user to agree to, and the cleaned file is saved (there is no undo). A
+    // file with unsaved changes is only cleaned when the user agrees; a file
+    // of the official library never. False when nothing was cleaned.
     bool cleanupCurrentFile();
+    // Whether the current session's file is one the clean-up may change: loaded
+    // and not part of the official library.
+    bool canCleanUpCurFile() const;
 
     TOwningArray<TEditManagerSession> sessions;
     TGrowArray<TEditWin*> editWins;              // not owned

@@ -207,10 +207,6 @@ TEditManagerAction::TEditManagerAction(int actionIndex)
 {
 }
 
-// The clean-up is asked for through its dialog, which the program does not
-// have yet.
-bool TEditManagerAction::isUnavailable() const { return index == mcClean; }
-
 bool TEditManagerAction::hasState() const { return index >= firstPreference && isValidIndex(index); }
 
 void TEditManagerAction::getStateText(TWideString& out) const
@@ -243,7 +239,7 @@ bool TEditManagerAction::isEnabled() const
     case mcReload: return m.canReloadCurFile(true);
     case mcSave: return hasOwnOrShadowChanges(TEditManager::fileOf(m.curSession));
     case mcSaveAs: return m.curSession != nullptr;
-    case mcClean: return false;
+    case mcClean: return m.canCleanUpCurFile();
     case mcSaveAll: return m.hasUnsavedChanges();
     case mcClose:
     case mcCloseAll:

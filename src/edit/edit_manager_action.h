@@ -18,7 +18,4 @@ public:
     void getStateText(TWideString& out) const override;
     void subscribeStateEvents(TEventListener* listener) override;
     bool isEnabled() const override;
-
-protected:
-    bool isUnavailable() const override;
 };

@@ -5,6 +5,7 @@
 
 #include "app/dialogs/flex/spring_content_options_page.h"
 #include "app/dialogs/library/header_dlg_record.h"
+#include "app/dialogs/library/missing_files_dlg.h"
 #include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
@@ -184,11 +185,15 @@ bool TEditManagerSession::checkMissingFiles(bool forced)
         TEditManagerSession* user = list[i].user ? list[i].user->session : nullptr;
         if (user) user->missingCheckDone = true;
     }
-    TLDSubFile* chosen = nullptr;
-    if (!envMan->runMissingFilesDlg(list, chosen) || !chosen) return true;
-    // Deferred: the selection answers once the dialog has gone.
-    auto request = std::make_unique<TSelectionChangeEvent>(hubChannelSelectMissing, &selection, scrMissing, nullptr);
-    request->missingTarget = chosen;
+    TMissingFileChoice choice;
+    if (!envMan->runMissingFilesDlg(list, choice) || !choice.session) return true;
+    // The references live in the file that holds them: its session becomes
+    // current and selects them there, deferred until the dialog has gone.
+    TEditManagerSession* target = choice.session;
+    if (editMan && target != this) editMan->setCurSession(target, false);
+    auto request =
+        std::make_unique<TSelectionChangeEvent>(hubChannelSelectMissing, &target->selection, scrMissing, nullptr);
+    request->missingTarget = choice.missing;
     if (eventHub) eventHub->post(request.release(), true);
     return true;
 }

@@ -31,3 +31,5 @@ bool TLibraryEditorClient::allowsPartEdit() const { return editMan->allowPartEdi
 void TLibraryEditorClient::noteLicense(const TWideString& license) { editMan->licenses.addUnique(license); }
 
 double TLibraryEditorClient::horFOV() const { return editMan->horFOV; }
+
+bool TLibraryEditorClient::hasUnsavedChanges() const { return editMan->hasUnsavedChanges(); }

@@ -20,4 +20,5 @@ public:
     bool allowsPartEdit() const override;
     void noteLicense(const TWideString& license) override;
     double horFOV() const override;
+    bool hasUnsavedChanges() const override;
 };

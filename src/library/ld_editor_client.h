@@ -39,4 +39,6 @@ public:
     virtual void noteLicense(const TWideString& license) = 0;
     // The horizontal field of view of perspective views, degrees.
     virtual double horFOV() const = 0;
+    // Whether an open file has changes not yet saved.
+    virtual bool hasUnsavedChanges() const = 0;
 };

@@ -3,6 +3,7 @@
 // shadow libraries' CONTRIBUTING.md tables are brought up to date.
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "base/file_search.h"
@@ -51,14 +52,19 @@ public:
     // The names of the shadow files to process ("/" separators), each once.
     void listShadowFiles();
     bool hasFiles() const { return names.count() > 0; }
+    // What the run will process and write, for the user to agree to.
+    bool agreeToRun() const;
     // Opens the progress dialog: loading and validation, one step per file each.
     void start();
     // Opens the library file of every name; orphans are reported.
     void openLibraryFiles();
     // Waits for the loads; false when the user cancelled.
     bool waitForLoads();
-    // Validates every file; false when the user cancelled.
+    // Validates every file, writing nothing; false when the user cancelled.
     bool validate();
+    // With "Save changed files": saves the shadow files the validation
+    // corrected, once every file was validated.
+    void saveCorrectedFiles();
     void updateContributingFiles();
     void showResults();
 
@@ -67,14 +73,15 @@ public:
 private:
     TLDLibraryManager& manager;
     const TShadowCleanupOptions& options;
+    TWideStringList folders;
     TWideStringList names;
     TGrowArray<TLDSubFile*> subFiles;
+    TGrowArray<TLDSubFile*> corrected;   // the validation changed their shadow content
     TWideStringList messages{false, true, false};
 };
 
 void TShadowCleanupRun::listShadowFiles()
 {
-    TWideStringList folders;
     {
         std::lock_guard lock(manager.openFiles.mutex);
         manager.dirCaches.listShadowSourceFolders(folders, options.officialOnly);
@@ -92,6 +99,21 @@ void TShadowCleanupRun::listShadowFiles()
         }
         names.add(name);
     }
+}
+
+bool TShadowCleanupRun::agreeToRun() const
+{
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    if (!environment) return false;
+    std::string text = strFormat("The shadow clean-up will check %i shadow files in:\n", names.count());
+    for (int i = 0; i < folders.count(); i++) text += "  " + folders[i].toUTF8() + "\n";
+    if (options.saveChanged) text += "It saves each shadow file it corrects there.\n";
+    else text += "It saves nothing; what it corrects stays unsaved in memory.\n";
+    if (options.updateContributing && !options.loadedOnly) {
+        text += "It rewrites the CONTRIBUTING.md file of each of those shadow libraries.\n";
+    }
+    text += "Library files themselves are never changed. Continue?";
+    return environment->runConfirmYes(TWideString("Confirm"), TWideString(text, true));
 }
 
 void TShadowCleanupRun::start()
@@ -141,9 +163,15 @@ bool TShadowCleanupRun::waitForLoads()
 
 bool TShadowCleanupRun::validate()
 {
+    // Nothing is saved on the way: a run cancelled part way leaves every
+    // file on disk as it was.
+    TShadowCleanupOptions checkOnly = options;
+    checkOnly.saveChanged = false;
     TShadowValidationCounters counters;
     for (int i = 0; i < subFiles.count; i++) {
-        subFiles[i]->validateShadow(options, counters, messages);
+        const int changesBefore = counters.changes;
+        subFiles[i]->validateShadow(checkOnly, counters, messages);
+        if (counters.changes > changesBefore) corrected.add(subFiles[i]);
         if (i % progressStride != 0) continue;
         bool cancelled = false;
         progress->step(cancelled, TWideString(strFormat("Processing files, %i left.", subFiles.count - i), true),
@@ -151,6 +179,23 @@ bool TShadowCleanupRun::validate()
         if (cancelled) return false;
     }
     return true;
+}
+
+void TShadowCleanupRun::saveCorrectedFiles()
+{
+    if (!options.saveChanged) return;
+    const TWideString unsaved(" - Shadow has unsaved changes.");
+    for (TLDSubFile* subFile : corrected) {
+        TLDFile* file = subFile->file;
+        // Only the shadow content is written: the library file itself is not
+        // the shadow library's to change.
+        if (file->fileName.isEmpty() || !file->saveShadowContent(nullptr)) continue;
+        for (int i = 0; i < messages.count(); i++) {
+            TWideString& text = messages[i];
+            if (messages.getObject(i) != subFile || !text.endsWith(unsaved)) continue;
+            text = text.subStr(0, text.length() - unsaved.length()) + TWideString(" - Saved changes.");
+        }
+    }
 }
 
 void TShadowCleanupRun::updateContributingFiles()
@@ -195,12 +240,17 @@ bool TLDLibraryManager::runShadowCleanup(const TShadowCleanupOptions& options)
         showMessage("There are currently no (non csl/zip) shadow files available, nothing to do.");
         return true;
     }
+    if (!run.agreeToRun()) return false;
     run.start();
     run.openLibraryFiles();
     bool completed = run.waitForLoads();
     if (completed) {
         completed = run.validate();
-        run.updateContributingFiles();
+        // A cancelled run writes nothing; what it found is still shown.
+        if (completed) {
+            run.saveCorrectedFiles();
+            run.updateContributingFiles();
+        }
         run.showResults();
     }
     if (!completed) showMessage("Processing of shadow files has been Cancelled.");

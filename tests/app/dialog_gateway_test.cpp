@@ -16,6 +16,7 @@
 #include "app/dialogs/kit/progress_dlg.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/library/file_reload_dlg.h"
+#include "app/dialogs/library/missing_files_dlg.h"
 #include "app/gl/gl_dock_win.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
@@ -24,6 +25,7 @@
 #include "app/shell/save_name_test.h"
 #include "base/event_hub.h"
 #include "base/file_change_notice.h"
+#include "edit/edit_manager_session.h"
 #include "edit/stepping_preset_copies.h"
 #include "export/opengl_export_options.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -412,10 +414,19 @@ TEST_F(DialogGatewayTest, GridSteppingShadowHeaderAndMissingFilesDialogsTakeThei
     wheel.name = TWideString("wheel.dat");
     TLDSubFile axle(nullptr, false, sfMissing, 0, 0, nullptr);
     axle.name = TWideString("axle.dat");
+    // The car has a session of its own, the wheel's part has none.
+    TEditManagerSession carSession(&user);
+    user.session = &carSession;
+    TLDSubFile part(nullptr, false, sfLoaded, 0, 0, nullptr);
+    part.name = TWideString("hub.dat");
+    TLDSubFile stud(nullptr, false, sfMissing, 0, 0, nullptr);
+    stud.name = TWideString("stud.dat");
     TMissingDepsList list;
     list.add(&user, &wheel);
     list.add(&user, &axle);
-    answer("dialog accept move.1.xstep=4\ndialog discard\nlist pick 1\nlist pick 2\nlist accept\nlist discard\n");
+    list.add(&part, &stud);
+    answer("dialog accept move.1.xstep=4\ndialog discard\nlist pick 2\nlist pick 0\nlist pick 3\nlist pick 4\n"
+           "list pick 9\nlist discard\n");
 
     EXPECT_TRUE(env.runGridCfgDlg(presets));
     EXPECT_EQ(lastAsked().title, "Grid stepping");
@@ -426,17 +437,26 @@ TEST_F(DialogGatewayTest, GridSteppingShadowHeaderAndMissingFilesDialogsTakeThei
 
     struct TCase {
         bool result;
-        TLDSubFile* chosen;
+        TEditManagerSession* session;
+        TLDSubFile* missing;
     };
-    // A row beyond the list confirms nothing, nor does "Select references"
-    // pressed without a row, disabled as it is then.
-    const TCase cases[] = {{true, &axle}, {false, nullptr}, {false, nullptr}, {false, nullptr}};
+    // Rows top to bottom: the car, its wheel and axle, the hub, its stud. The
+    // car's own entry stands for all its missing files; the hub's entries do
+    // nothing, the dialog stays open for the next answer, and a row beyond
+    // the tree closes it.
+    const TCase cases[] = {{true, &carSession, &axle}, {true, &carSession, nullptr}, {false, nullptr, nullptr},
+                           {false, nullptr, nullptr}};
     for (const TCase& c : cases) {
-        TLDSubFile* chosen = &user;
-        EXPECT_EQ(env.runMissingFilesDlg(list, chosen), c.result);
-        EXPECT_EQ(chosen, c.chosen);
+        TMissingFileChoice choice{&carSession, &user};
+        EXPECT_EQ(env.runMissingFilesDlg(list, choice), c.result);
+        EXPECT_EQ(choice.session, c.session);
+        EXPECT_EQ(choice.missing, c.missing);
     }
-    EXPECT_EQ(lastAsked().text, "wheel.dat (used by car.ldr) | axle.dat (used by car.ldr)");
+    EXPECT_EQ(lastAsked().title, "Missing LDraw file dependencies for the current model");
+    EXPECT_EQ(lastAsked().text, "car.ldr |   wheel.dat |   axle.dat | hub.dat |   stud.dat");
+    EXPECT_EQ(script.failures, 1);
+    script.failures = 0;
+    user.session = nullptr;
     expectAllAnswersUsed();
 }
 
@@ -461,8 +481,8 @@ TEST_F(DialogGatewayTest, AnAnswerTheRealDialogRefusesIsRefused)
     auto choice = [&] { return env.runChoice(TWideString(), TWideString("What now?"), options) >= 0; };
     auto list = [&] { return env.runListDlg(options, TWideString("Results"), true, nullptr); };
     auto missingFiles = [&] {
-        TLDSubFile* chosen = nullptr;
-        return env.runMissingFilesDlg(missing, chosen) || chosen;
+        TMissingFileChoice choice;
+        return env.runMissingFilesDlg(missing, choice) || choice.session;
     };
     const struct {
         const char* answers;
@@ -476,7 +496,9 @@ TEST_F(DialogGatewayTest, AnAnswerTheRealDialogRefusesIsRefused)
         {"choice select 2\n", choice, 0},
         {"list pick 2\n", list, 0},
         {"list accept\n", missingFiles, 0},
-        {"list pick 1\n", missingFiles, 0},
+        // The wheel's user has no session: the dialog stays open, and no answer is left.
+        {"list pick 1\n", missingFiles, 1},
+        {"list pick 2\n", missingFiles, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answers);

@@ -12,28 +12,39 @@
 #include <wx/dialog.h>
 #include <wx/hyperlink.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/treectrl.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/dialogs/kit/notice_dlg.h"
 #include "app/dialogs/kit/progress_dlg.h"
 #include "app/dialogs/kit/scripted_answers.h"
+#include "app/dialogs/library/cleanup_templates_dlg.h"
 #include "app/dialogs/library/header_dlg_record.h"
+#include "app/dialogs/library/missing_files_dlg.h"
+#include "app/dialogs/library/omr_prefix_dlg.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
 #include "base/file_change_notice.h"
+#include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/file_cleanup_template.h"
 #include "ldraw/documents/memory_document.h"
 #include "ldraw/documents/missing_deps_list.h"
+#include "ldraw/documents/shadow_cleanup_options.h"
 #include "ldraw/documents/sub_file_header_props.h"
+#include "library/ld_search_path.h"
+#include "library/ld_search_path_list.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_environment.h"
 #include "support/window_shot.h"
@@ -318,10 +329,15 @@ TEST_F(RealDialogTest, ListWithCallbackStaysOpenAndPicksTheDoubleClickedRow)
     for (wxWindow* window : wxTopLevelWindows) EXPECT_NE(window, shown);
 }
 
-TEST_F(RealDialogTest, MissingFilesDialogConfirmsTheChosenRow)
+// The tree lists each using file with its missing files under it, all
+// expanded; selecting is refused, and a double click on a missing file's
+// entry chooses it with its user's session.
+TEST_F(RealDialogTest, MissingFilesDialogListsTheMissingFilesUnderTheirUserAndChoosesTheActivatedOne)
 {
     TLDSubFile user(nullptr, false, sfLoaded, 0, 0, nullptr);
     user.name = TWideString("car.ldr");
+    TEditManagerSession session(&user);
+    user.session = &session;
     TLDSubFile wheel(nullptr, false, sfMissing, 0, 0, nullptr);
     wheel.name = TWideString("wheel.dat");
     TLDSubFile axle(nullptr, false, sfMissing, 0, 0, nullptr);
@@ -330,16 +346,133 @@ TEST_F(RealDialogTest, MissingFilesDialogConfirmsTheChosenRow)
     list.add(&user, &wheel);
     list.add(&user, &axle);
     TModalDriver driver([](wxDialog& dialog) {
-        auto* rows = findNamed<wxListBox>(dialog, "listBox");
-        ASSERT_NE(rows, nullptr);
-        ASSERT_EQ(rows->GetCount(), 2u);
-        EXPECT_EQ(rows->GetString(0), "wheel.dat (used by car.ldr)");
-        rows->SetSelection(1);
-        press(findNamed<wxButton>(dialog, "select"));
+        EXPECT_EQ(dialog.GetTitle(), "Missing LDraw file dependencies for the current model");
+        auto* tree = findNamed<wxTreeCtrl>(dialog, "tree");
+        ASSERT_NE(tree, nullptr);
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId car = tree->GetFirstChild(tree->GetRootItem(), cookie);
+        ASSERT_TRUE(car.IsOk());
+        EXPECT_EQ(tree->GetItemText(car).utf8_string(), "car.ldr");
+        EXPECT_TRUE(tree->IsExpanded(car));
+        ASSERT_EQ(tree->GetChildrenCount(car, false), 2u);
+        wxTreeItemIdValue inner;
+        const wxTreeItemId first = tree->GetFirstChild(car, inner);
+        const wxTreeItemId second = tree->GetNextChild(car, inner);
+        EXPECT_TRUE(first.IsOk());
+        EXPECT_EQ(tree->GetItemParent(first), car);
+        EXPECT_EQ(tree->GetItemText(first).utf8_string(), "wheel.dat");
+        EXPECT_EQ(tree->GetItemText(second).utf8_string(), "axle.dat");
+        tree->SelectItem(second);
+        EXPECT_FALSE(tree->IsSelected(second));
+        saveWindowShot(dialog, "missing-files.png");
+        wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, tree, second);
+        tree->GetEventHandler()->ProcessEvent(activated);
     });
-    TLDSubFile* chosen = nullptr;
-    EXPECT_TRUE(env.runMissingFilesDlg(list, chosen));
-    EXPECT_EQ(chosen, &axle);
+    TMissingFileChoice choice;
+    EXPECT_TRUE(env.runMissingFilesDlg(list, choice));
+    EXPECT_EQ(choice.session, &session);
+    EXPECT_EQ(choice.missing, &axle);
+    user.session = nullptr;
+}
+
+// A model that misses nothing shows the one entry "none", which does nothing.
+TEST_F(RealDialogTest, MissingFilesDialogOfACompleteModelShowsNone)
+{
+    TMissingDepsList list;
+    TModalDriver driver([](wxDialog& dialog) {
+        auto* tree = findNamed<wxTreeCtrl>(dialog, "tree");
+        ASSERT_NE(tree, nullptr);
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId none = tree->GetFirstChild(tree->GetRootItem(), cookie);
+        ASSERT_TRUE(none.IsOk());
+        EXPECT_EQ(tree->GetItemText(none).utf8_string(), "none");
+        wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, tree, none);
+        tree->GetEventHandler()->ProcessEvent(activated);
+        EXPECT_TRUE(dialog.IsModal());
+        press(findNamed<wxButton>(dialog, "close"));
+    });
+    TMissingFileChoice choice;
+    EXPECT_FALSE(env.runMissingFilesDlg(list, choice));
+    EXPECT_EQ(choice.session, nullptr);
+}
+
+// The search paths dialog shown on a list of an official archive and a
+// user folder opens on the last row: a user row has no shadow, name or
+// archive to browse, and only "Move up" of the moves; "Discard" closes it.
+TEST_F(RealDialogTest, SearchPathsDialogOpensOnTheLastRowWithItsControls)
+{
+    TLDSearchPathList list;
+    list.add(std::make_unique<TLDSearchPath>(spkOff, TWideString("/lib/complete.zip"), TWideString("/lib/shadow.csl")));
+    list.add(std::make_unique<TLDSearchPath>(spkUser, TWideString("/home/models/")));
+    TModalDriver driver([](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "LDraw search paths");
+        auto* rows = findNamed<wxListCtrl>(dialog, "list");
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->GetItemCount(), 2);
+        EXPECT_EQ(rows->GetItemText(0, 2).utf8_string(), "/lib/shadow.csl");
+        EXPECT_EQ(rows->GetItemState(1, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+        EXPECT_EQ(findNamed<wxTextCtrl>(dialog, "location")->GetValue().utf8_string(), "/home/models/");
+        EXPECT_TRUE(findNamed<wxRadioButton>(dialog, "user")->GetValue());
+        for (const char* name : {"shadow", "name", "browseArchive", "shadowNone", "down"}) {
+            EXPECT_FALSE(findNamed<wxWindow>(dialog, name)->IsEnabled()) << name;
+        }
+        for (const char* name : {"location", "browseFolder", "up", "new", "delete"}) {
+            EXPECT_TRUE(findNamed<wxWindow>(dialog, name)->IsEnabled()) << name;
+        }
+        saveWindowShot(dialog, "search-paths.png");
+        press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL)));
+    });
+    EXPECT_FALSE(env.runSearchPathsDlg(list));
+}
+
+// The clean-up dialogs shown as the user sees them: the file clean-up with
+// the OMR preset's options, the prefix and templates dialogs it opens, and
+// the shadow library clean-up with its defaults; each closes with its
+// cancel button and changes nothing.
+TEST_F(RealDialogTest, CleanupDialogsShowTheirOptions)
+{
+    TWideStringList licenses;
+    licenses.add(TWideString("Licenced under CC BY 4.0 : see CAreadme.txt"));
+    auto file = vornik::test::buildDocument({{"0 FILE 889-1 - Radar Truck - Truck.ldr", "0 Truck"},
+                                             {"0 FILE 889-1 - Radar Truck - Minifig.ldr", "0 Minifig"}});
+    TFileCleanupTemplate options;
+    options.file = file.get();
+    options.setDefaults();
+    // Pictures the open dialog, checks it as given and closes it unaccepted.
+    auto closing = [](const char* title, const char* picture, std::function<void(wxDialog&)> check) {
+        return [=](wxDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle().utf8_string(), title);
+            check(dialog);
+            saveWindowShot(dialog, picture);
+            press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL)));
+        };
+    };
+    {
+        TModalDriver driver(closing("File cleanup", "file-cleanup.png", [](wxDialog& dialog) {
+            EXPECT_EQ(findNamed<wxTextCtrl>(dialog, "addPrefix")->GetValue().utf8_string(), "889-1 - Radar Truck - ");
+            EXPECT_TRUE(findNamed<wxCheckBox>(dialog, "embedUnOffParts")->GetValue());
+        }));
+        EXPECT_FALSE(env.runFileCleanupDlg(options, licenses));
+    }
+    {
+        TWideString prefix = options.prefixAdd;
+        TModalDriver driver(closing("OMR File prefix", "omr-prefix.png", [](wxDialog& dialog) {
+            EXPECT_EQ(findNamed<wxTextCtrl>(dialog, "setName")->GetValue().utf8_string(), "Radar Truck");
+        }));
+        EXPECT_FALSE(TOmrPrefixDlg::execute(frame, prefix));
+    }
+    {
+        TModalDriver driver(closing("File cleanup option templates", "cleanup-templates.png", [](wxDialog& dialog) {
+            EXPECT_FALSE(findNamed<wxButton>(dialog, "rename")->IsEnabled());
+        }));
+        EXPECT_FALSE(TCleanupTemplatesDlg::execute(frame, options));
+    }
+    TShadowCleanupOptions shadow;
+    TModalDriver driver(closing("Shadow Library Cleanup", "shadow-cleanup.png", [](wxDialog& dialog) {
+        EXPECT_TRUE(findNamed<wxRadioButton>(dialog, "allFiles")->GetValue());
+        EXPECT_FALSE(findNamed<wxCheckBox>(dialog, "saveChanged")->GetValue());
+    }));
+    EXPECT_FALSE(env.runShadowCleanupDlg(shadow, false));
 }
 
 TEST_F(RealDialogTest, ProgressDialogShowsAndHidesAtTheMaximum)

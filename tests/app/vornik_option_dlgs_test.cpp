@@ -55,9 +55,11 @@ constexpr int sessionButtonY = 17;
 constexpr int sessionRowsShown = 21;
 constexpr int editHeaderRow = 8;
 // F10 opens the Grid menu.
+// F04: the file clean-up, F02: the missing files of the current session.
 const char* const optionsKeys =
-    "[globalHotKeys]\nedit_autoShadowHeaderGenCfg=F09\n[editSesHotKeys]\neditSes_selMove2Sf=F07\n"
-    "editSes_SelDetach=F08\n[editWinHotKeys]\neditWin_viewAngleFront=F06\n[menuOpen]\ngrid=F10\n";
+    "[globalHotKeys]\nedit_autoShadowHeaderGenCfg=F09\nfile_clean=F04\n[editSesHotKeys]\neditSes_selMove2Sf=F07\n"
+    "editSes_SelDetach=F08\neditSes_missingFilesDlg=F02\n[editWinHotKeys]\neditWin_viewAngleFront=F06\n"
+    "[menuOpen]\ngrid=F10\n";
 
 std::string crlf(const std::vector<std::string>& lines)
 {
@@ -79,13 +81,13 @@ protected:
         if (program && !program->ended) EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
     }
 
-    void writeSettings()
+    void writeSettings(const std::string& extra = std::string())
     {
         const fs::path config = home.path() / ".vornik";
         fs::create_directories(config);
         const fs::path library = data / "ldraw" / "complete.zip";
-        std::ofstream(config / "main.cfg") << "[envMan]\n" << optionsLayout << "<LDrawPaths>\noff->" << library.string()
-                                           << "\n";
+        std::ofstream(config / "main.cfg") << "[envMan]\n" << optionsLayout << extra << "<LDrawPaths>\noff->"
+                                           << library.string() << "\n";
         seedPreparedInventory(config, library);
         std::ofstream(config / "main.hkc") << optionsKeys;
     }
@@ -482,3 +484,163 @@ TEST_F(VornikOptionDialogs, TheHeaderDialogOfAPathPartEditsItsOptionsOnThePathPa
     }
     shot("opsdlg-path-header.png");
 }
+
+namespace {
+
+// The lines of a text, each without its line end; crlfEnds counts the lines
+// that ended with CR LF.
+std::vector<std::string> splitLines(const std::string& text, int* crlfEnds = nullptr)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const bool cr = !line.empty() && line.back() == '\r';
+        if (cr) line.pop_back();
+        if (crlfEnds) *crlfEnds += cr;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The real model made messy as a hand-edited file is: blanks doubled inside
+// and left behind lines, line ends mixed, one sub-file without its author,
+// one without its licence, one with its name line after the author.
+std::string messyCopy(const std::string& text)
+{
+    std::string messy;
+    std::string subFile;
+    int number = 0;
+    for (std::string line : splitLines(text)) {
+        if (line.starts_with("0 FILE ")) subFile = line.substr(7);
+        if (subFile == "889 - Truck - Radar dish.ldr" && line.starts_with("0 Author:")) continue;
+        if (subFile == "889 - Minifig.ldr" && line.starts_with("0 !LICENSE")) continue;
+        if (line.starts_with("1 ")) {
+            // Between the fourteen numbers only: the name may hold blanks of its own.
+            std::string spaced;
+            int fields = 0;
+            for (char c : line) {
+                const bool between = c == ' ' && fields < 14;
+                fields += c == ' ';
+                spaced += between ? std::string("   ") : std::string(1, c);
+            }
+            line = spaced;
+        }
+        if (number % 3 == 1) line += "  \t ";
+        messy += line + (number % 2 ? "\n" : "\r\n");
+        number++;
+    }
+    // The name line of the first sub-file moved behind its author line.
+    const std::string name = "0 Name: 889 - Rader Truck.ldr";
+    const size_t at = messy.find(name);
+    const size_t lineEnd = messy.find('\n', at) + 1;
+    const std::string nameLine = messy.substr(at, lineEnd - at);
+    messy.erase(at, lineEnd - at);
+    const size_t author = messy.find("0 Author:");
+    messy.insert(messy.find('\n', author) + 1, nameLine);
+    return messy;
+}
+
+// The file clean-up, reached by its key, on a messy copy of a real model,
+// with the OMR preset whose prefix dialog gets the set number and name:
+// every sub-file gets the OMR name, its name line and its description
+// follow it, the references follow the new names, the header lines come in
+// the official order, a missing author and licence are filled in and the
+// ones there kept, the line ends come out alike, and no part line is lost.
+// Blanks inside and behind the lines are the user's: the preset leaves them.
+TEST_F(VornikOptionDialogs, TheOmrCleanUpOfAMessyRealModelGivesWhatThePresetPromises)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings("[editing]\ndefAuthor=Cleanup Tester\ndefUser=ctester\ndefUserIsLDraw=true\n");
+    const std::string original = readBytes(data / "models" / "889-1-RadarTruck.mpd");
+    const fs::path model = models / "radar.mpd";
+    const std::string messy = messyCopy(original);
+    writeBytes(model, messy);
+    ASSERT_NO_FATAL_FAILURE(start(model, "dialog accept omrSettings=1\n"
+                                         "dialog accept setNumber=889-1 \"setName=Radar Truck\"\nconfirm yes\n"));
+    ASSERT_TRUE(key("F4"));
+    ASSERT_TRUE(waitFor([&] { return readBytes(model) != messy; }, optionsModelWait)) << program->log();
+    ASSERT_TRUE(logHas("Scripted answer \"yes \" to the confirm dialog")) << program->log();
+    const std::string& log = program->log();
+    // The changes were listed before the run.
+    EXPECT_NE(log.find("Rename \"889 - Truck.ldr\" to \"889-1 - Radar Truck - Truck.ldr\""), std::string::npos) << log;
+    EXPECT_EQ(program->close(), 0);
+
+    int crlfEnds = 0;
+    const std::string cleaned = readBytes(model);
+    const std::vector<std::string> lines = splitLines(cleaned, &crlfEnds);
+    EXPECT_EQ(crlfEnds, int(lines.size())) << "line ends are mixed";
+    const std::string prefix = "889-1 - Radar Truck - ";
+    const std::vector<std::string> expectedFiles = {prefix + "Rader Truck.ldr", prefix + "Truck.ldr",
+                                                    prefix + "Truck - Radar dish.ldr", prefix + "Minifig.ldr"};
+    std::vector<std::string> files;
+    size_t partLines = 0;
+    for (size_t i = 0; i < lines.size(); i++) {
+        const std::string& line = lines[i];
+        if (line.starts_with("1 ")) {
+            partLines++;
+            // A sub-model is referred to by its new name only.
+            if (line.find(" - ") != std::string::npos) EXPECT_NE(line.find(prefix), std::string::npos) << line;
+        }
+        if (!line.starts_with("0 FILE ")) continue;
+        const std::string name = line.substr(7);
+        files.push_back(name);
+        // The official order: description, name, author, then the rest.
+        ASSERT_LT(i + 3, lines.size());
+        const std::string stem = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        EXPECT_EQ(lines[i + 1], "0 Radar Truck - " + stem) << name;
+        EXPECT_EQ(lines[i + 2], "0 Name: " + name);
+        EXPECT_TRUE(lines[i + 3].starts_with("0 Author: ")) << name << ": " << lines[i + 3];
+    }
+    EXPECT_EQ(files, expectedFiles);
+    size_t originalParts = 0;
+    for (const std::string& line : splitLines(original)) originalParts += line.starts_with("1 ");
+    EXPECT_EQ(partLines, originalParts);
+    // The missing author and licence filled in, the others kept.
+    EXPECT_NE(cleaned.find("0 Author: Cleanup Tester [ctester]"), std::string::npos) << cleaned;
+    EXPECT_EQ(countOf(cleaned, "0 Author: Willy Tschager [Holly-Wood]"), 3u);
+    EXPECT_EQ(countOf(cleaned, "0 !LICENSE Licenced under CC BY 4.0 : see CAreadme.txt"), 1u) << cleaned;
+    EXPECT_EQ(countOf(cleaned, "0 !LICENSE Redistributable under CCAL version 2.0 : see CAreadme.txt"), 3u);
+    for (const fs::directory_entry& entry : fs::directory_iterator(models)) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
+}
+
+// The missing files of a model whose sub-model uses a part the library
+// lacks are listed under the sub-model; choosing the part there switches to
+// the sub-model's session and selects its references to it, which Delete
+// then removes from that sub-model only.
+TEST_F(VornikOptionDialogs, AMissingPartChosenUnderItsSubModelIsSelectedInTheSubModelsSession)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = models / "gaps.mpd";
+    const std::string original =
+        crlf({"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr", "0 NOFILE",
+              "0 FILE sub.ldr", "0 Sub", "0 Name: sub.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+              "1 2 0 -24 0 1 0 0 0 1 0 0 0 1 nosuchpart.dat", "1 1 0 -48 0 1 0 0 0 1 0 0 0 1 3003.dat",
+              "1 2 0 -72 0 1 0 0 0 1 0 0 0 1 nosuchpart.dat", "0 NOFILE"});
+    writeBytes(model, original);
+    // Rows from 0: the sub-model's entry, then its missing part.
+    ASSERT_NO_FATAL_FAILURE(start(model, "list pick 1\n"));
+    ASSERT_NO_FATAL_FAILURE(selectAll());
+    // Into the sub-model's session and back, so that it has one of its own.
+    ASSERT_TRUE(key("shift+End"));
+    ASSERT_TRUE(logHas("sub.ldr")) << program->log();
+    ASSERT_TRUE(key("End"));
+    ASSERT_TRUE(key("F2"));
+    ASSERT_TRUE(logHas("Scripted answer \"pick 1\" to the list dialog \"Missing LDraw file dependencies for the current "
+                       "model\" (" + models.string() + "/gaps.mpd?sub.ldr |   nosuchpart.dat)"))
+        << program->log();
+    // The sub-model's tab shows a second time: its session is current again.
+    ASSERT_TRUE(waitFor([&] { return countOf(program->log(), "Session tab bar shows \"Sub (gaps.mpd?sub.ldr)\"") >= 2; }))
+        << program->log();
+    ASSERT_TRUE(logHas("Selection now holds 2 items.")) << program->log();
+    ASSERT_TRUE(key("Delete"));
+    const std::string saved = save(model, original);
+    EXPECT_EQ(saved.find("nosuchpart.dat"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("1 4 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("3001.dat"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("3003.dat"), std::string::npos) << saved;
+}
+
+}  // namespace

@@ -777,3 +777,49 @@ TEST_F(VornikPartBinWindow, AShortQuickDragMovesABrickJustTurnedWithCtrlR)
 }
 
 }  // namespace
+
+namespace {
+
+// The Preferences menu's "LDraw" row and, under its "Files" label, its
+// "Search (library) paths .." row.
+constexpr int ldrawPreferencesRow = 0;
+constexpr int searchPathsRow = 1;
+
+// An unofficial library folder added in the search paths dialog, reached by
+// the Preferences menu, is used from the next start on: the Search group of
+// the part bin then lists its part.
+TEST_F(VornikPartBinWindow, AnUnofficialLibraryAddedAsASearchPathBringsItsPartIntoThePartBin)
+{
+    const fs::path unofficial = home / "extra library";
+    fs::create_directories(unofficial / "parts");
+    fs::create_directories(unofficial / "p");
+    std::ofstream(unofficial / "parts" / "xlibtest1.dat")
+        << "0 Brick  1 x  1 Search Path Test\r\n0 Name: xlibtest1.dat\r\n0 Author: Tester\r\n"
+           "0 !LDRAW_ORG Unofficial_Part\r\n0 BFC CERTIFY CCW\r\n"
+           "4 16 -10 0 -10 10 0 -10 10 0 10 -10 0 10\r\n";
+    const std::string folder = unofficial.string() + "/";
+    ASSERT_NO_FATAL_FAILURE(
+        restart({}, "dialog accept new=1 unofficial=1 \"location=" + folder + "\" shadowNone=1\n"));
+    const TPrefsSubMenu ldraw = openPreferencesSubMenu(*program, ldrawPreferencesRow, "LDraw");
+    ASSERT_GT(ldraw.menu.width, 0) << program->describeScreen() << program->log();
+    ASSERT_TRUE(pointer(ldraw.menu.x + rowX, ldraw.rowY(searchPathsRow), "click 1"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("to the dialog dialog \"LDraw search paths\""); }))
+        << program->log();
+    // Not before the next start, as the dialog says.
+    const fs::path after = home / "search_after.tsv";
+    ASSERT_NO_FATAL_FAILURE(restart({}, "save ok " + after.string() + "\n"));
+    EXPECT_NE(readBytes(home / ".vornik" / "main.cfg").find("unOff->" + folder + "->none"), std::string::npos)
+        << readBytes(home / ".vornik" / "main.cfg");
+
+    // The library's Search group, the first of its groups.
+    ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
+    program->settledPicture();
+    const std::vector<TExportedItem> items = exportShownGroup(after);
+    ASSERT_FALSE(items.empty()) << program->log();
+    const bool listed = std::any_of(items.begin(), items.end(), [](const TExportedItem& item) {
+        return item.name == "xlibtest1" && item.description == "Brick  1 x  1 Search Path Test";
+    });
+    EXPECT_TRUE(listed) << "the Search group does not list the new library's part";
+}
+
+}  // namespace

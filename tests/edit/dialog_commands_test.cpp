@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/dialogs/library/header_dlg_record.h"
+#include "app/dialogs/library/missing_files_dlg.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/stepping_presets.h"
 #include "base/event_hub.h"
@@ -55,17 +56,20 @@ public:
         shown.push_back("grid");
         return answerWith(gridAnswers, presets);
     }
-    bool runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& chosen) override
+    bool runMissingFilesDlg(const TMissingDepsList& list, TMissingFileChoice& choice) override
     {
         shown.push_back("missing");
         missingNames.clear();
         for (int i = 0; i < list.count(); i++) {
             for (TLDSubFile* missing : list[i].missing) missingNames.push_back(missing->name.toUTF8());
         }
-        chosen = nullptr;
+        choice = TMissingFileChoice();
         if (pickRow < 0 || list.count() == 0) return false;
-        chosen = list[0].missing[pickRow];
-        return true;
+        // As the dialog does: the entry's file's session, and the missing file
+        // of a child entry (pickAll: the file's own entry).
+        choice.session = list[0].user->session;
+        choice.missing = pickAll ? nullptr : list[0].missing[pickRow];
+        return choice.session != nullptr;
     }
     bool runFileSaveDlg(const TWideString&, const TWideString&, TWideString&, TSaveNameTest*) override
     {
@@ -111,6 +115,7 @@ public:
     int offeredLicenses = -1;
     std::vector<std::string> missingNames;
     int pickRow = -1;   // the row of the first user's missing files to confirm; -1 closes
+    bool pickAll = false;   // the first user's own entry instead of the row
 };
 
 class TSettingCodes : public TEventListener {
@@ -408,6 +413,42 @@ TEST_F(DialogCommandsTest, ConfirmingAMissingFileSelectsItsReferencesOnceTheDial
     ASSERT_TRUE(runSession(scMissingFilesDlg));
     eventHub->processQueue();
     EXPECT_EQ(session->selection.itemCount(), 0);
+}
+
+// A missing part used inside a sub-model is listed under the sub-model;
+// choosing it there switches to the sub-model's own session and selects the
+// references in it, not in the session the dialog was opened from.
+TEST_F(DialogCommandsTest, ChoosingAMissingFileOfASubModelSelectsInTheSubModelsSession)
+{
+    const Lines mpd = {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr",
+                       "0 FILE sub.ldr", "0 Sub", "0 Name: sub.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                       "1 2 0 -24 0 1 0 0 0 1 0 0 0 1 nothere.dat", "1 2 0 -48 0 1 0 0 0 1 0 0 0 1 gone.dat"};
+    struct TCase {
+        bool pickAll;
+        std::vector<bool> selected;   // the sub-model's three references
+    } cases[] = {{false, {false, true, false}}, {true, {false, true, true}}};
+    TEditManagerSession* current = openCurrent(mpd);
+    ASSERT_NE(current, nullptr);
+    TWideString subName("sub.ldr");
+    TLDSubFile* sub = file->findSubFile(subName);
+    ASSERT_NE(sub, nullptr);
+    TEditManagerSession* own = openSession(sub);
+    const std::vector<TLDLine*> parts = refs(sub);
+    ASSERT_EQ(parts.size(), 3u);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.pickAll ? "the sub-model's entry" : "a missing file's entry");
+        own->selection.clearSel(scrCleared);
+        edits->curSession = current;
+        dialogs.pickRow = 0;
+        dialogs.pickAll = c.pickAll;
+
+        ASSERT_TRUE(runSession(scMissingFilesDlg));
+        EXPECT_EQ(dialogs.missingNames, (std::vector<std::string>{"nothere.dat", "gone.dat"}));
+        eventHub->processQueue();
+        EXPECT_EQ(edits->curSession, own);
+        for (size_t i = 0; i < parts.size(); i++) EXPECT_EQ(own->selection.holdsLine(parts[i]), c.selected[i]) << i;
+        EXPECT_EQ(current->selection.itemCount(), 0);
+    }
 }
 
 TEST_F(DialogCommandsTest, TheAutomaticMissingFilesCheckRunsOnceAndOnlyWhenSomethingIsMissing)

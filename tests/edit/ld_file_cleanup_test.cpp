@@ -4,6 +4,7 @@
 // copied into it with their textures.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ldraw/documents/sample_lines.h"
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
+#include "support/byte_files.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -194,50 +196,102 @@ TEST_F(CleanupTest, UnusedSubFilesAreDeletedByTheTemplatesMode)
     EXPECT_EQ(namesOf(file), (Lines{"a.ldr", "b.ldr"}));
 }
 
-// Answers the confirmation as scripted.
+// Answers the confirmations in turn (no when none is left), records every
+// question and message, and answers the clean-up dialog with the options it
+// was opened with, accepted as acceptDialog says.
 class TCleanupEnv : public TEnvManager {
 public:
     int runConfirm(const TWideString& title, const TWideString& question, int, bool*) override
     {
         questions.push_back(title.toUTF8() + ": " + question.toUTF8());
+        if (answers.empty()) return answerNo;
+        const int answer = answers.front();
+        answers.pop_front();
         return answer;
     }
-    int answer = 2;
+    bool runMessage(const TWideString& text, const TWideString&, bool) override
+    {
+        messages.push_back(text.toUTF8());
+        return true;
+    }
+    bool runFileCleanupDlg(TFileCleanupTemplate& options, const TWideStringList&) override
+    {
+        dialogPrefixes.push_back(options.prefixDel.toUTF8());
+        return acceptDialog;
+    }
+    std::deque<int> answers;
+    bool acceptDialog = false;
     std::vector<std::string> questions;
+    std::vector<std::string> messages;
+    std::vector<std::string> dialogPrefixes;
 };
 
-TEST_F(CleanupTest, TheCleanUpAsksAboutUnsavedChangesAndUsesTheDefaultTemplate)
+// Unsaved changes are only cleaned when the user agrees; the dialog opens
+// on the default template; the changes are listed before the run, which a
+// "no" there leaves undone; the cleaned file is saved; a file of the
+// official library is never cleaned.
+TEST_F(CleanupTest, TheCleanUpAsksListsItsChangesUsesTheDefaultTemplateAndSaves)
 {
     TCleanupEnv env;
     vornik::test::TScopedGlobal useEnv(envMan, &env);
     TEditManager edit;
+    vornik::test::TScopedGlobal useEdit(editMan, &edit);
     TLDFile* file = openText("command.mpd", {"0 FILE oldMain.ldr", ref("oldSub.ldr"), "0 FILE oldSub.ldr"});
+    TAction* command = env.findAction(TWideString("file_clean"));
+    ASSERT_NE(command, nullptr);
     EXPECT_FALSE(edit.cleanupCurrentFile());   // no session
+    EXPECT_FALSE(command->isEnabled());
     ASSERT_NE(edit.newSession(file->subFiles[0], false), nullptr);
+    EXPECT_TRUE(command->isEnabled());
     TFileCleanupTemplate stored;
     stored.prefixDel = TWideString("old");
     manager.setDefaultCleanUpTemplate(manager.storeCleanUpTemplate(TWideString("OMR"), stored));
 
-    const std::string question =
+    const std::string unsaved =
         "Confirm: Warning: The current file has changes and there is no undo for this operation, continue?";
-    file->needsSave = true;
-    EXPECT_FALSE(edit.cleanupCurrentFile());
-    EXPECT_EQ(env.questions, std::vector<std::string>{question});
-    EXPECT_EQ(namesOf(file), (Lines{"oldMain.ldr", "oldSub.ldr"}));
+    const std::string listing = "Confirm: The clean-up of \"" + (dir / "command.mpd").string() +
+                                "\" will:\n- Rename \"oldMain.ldr\" to \"Main.ldr\"\n"
+                                "- Rename \"oldSub.ldr\" to \"Sub.ldr\"\n\n"
+                                "The file is saved afterwards and there is no undo, continue?";
+    struct Case {
+        const char* what;
+        std::deque<int> answers;
+        bool acceptDialog;
+        std::vector<std::string> questions;
+        size_t dialogs;
+    } cases[] = {
+        {"unsaved changes kept", {TEnvManager::answerNo}, true, {unsaved}, 0},
+        {"the dialog discarded", {TEnvManager::answerYes}, false, {unsaved}, 1},
+        {"the listed changes turned down", {TEnvManager::answerYes, TEnvManager::answerNo}, true, {unsaved, listing}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        file->needsSave = true;
+        env.questions.clear();
+        env.dialogPrefixes.clear();
+        env.answers = c.answers;
+        env.acceptDialog = c.acceptDialog;
+        EXPECT_FALSE(edit.cleanupCurrentFile());
+        EXPECT_EQ(env.questions, c.questions);
+        EXPECT_EQ(env.dialogPrefixes.size(), c.dialogs);
+        EXPECT_EQ(namesOf(file), (Lines{"oldMain.ldr", "oldSub.ldr"}));
+    }
+    EXPECT_EQ(env.dialogPrefixes, std::vector<std::string>{"old"});
 
-    // Without its options dialog the command is greyed.
-    TAction* command = env.findAction(TWideString("file_clean"));
-    ASSERT_NE(command, nullptr);
-    EXPECT_FALSE(command->isEnabled());
-    TWideString hint;
-    command->getHint(hint);
-    EXPECT_EQ(hint.toUTF8(), "Clean up the current (mpd) file, can also be used for OMR preparations. Not available in "
-                             "this version.");
-
-    env.answer = TEnvManager::answerYes;
+    env.answers = {TEnvManager::answerYes, TEnvManager::answerYes};
     EXPECT_TRUE(edit.cleanupCurrentFile());
-    EXPECT_EQ(env.questions.size(), 2u);
     EXPECT_EQ(namesOf(file), (Lines{"Main.ldr", "Sub.ldr"}));
+    EXPECT_FALSE(file->needsSave);
+    const std::string saved = vornik::test::readBytes(dir / "command.mpd");
+    EXPECT_NE(saved.find("0 FILE Main.ldr"), std::string::npos) << saved;
+
+    file->locationKind = lkOffLibParts;
+    EXPECT_FALSE(command->isEnabled());
+    env.questions.clear();
+    EXPECT_FALSE(edit.cleanupCurrentFile());
+    EXPECT_TRUE(env.questions.empty());
+    EXPECT_EQ(env.messages, std::vector<std::string>{"Files of the official library are not cleaned up."});
+    file->locationKind = lkNormal;
 }
 
 // Two small folder libraries, one official and one unofficial, and models

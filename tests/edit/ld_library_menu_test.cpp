@@ -16,10 +16,13 @@
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "edit/edit_manager.h"
+#include "ldraw/documents/shadow_cleanup_options.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_environment.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_search_path.h"
+#include "library/ld_search_path_list.h"
 #include "render/render_manager.h"
 #include "support/scoped_global.h"
 
@@ -103,8 +106,7 @@ TEST_F(LibraryMenu, ActionsCarryTheirIdsNamesTextsAndNoHotKey)
         EXPECT_EQ(action(i)->getId(), 20000 + i);
         EXPECT_EQ(action(i)->getDefHotKey(), noHotKey);
         EXPECT_EQ(action(i)->hotKey, noHotKey);
-        // The commands of missing dialogs are greyed (their own test).
-        EXPECT_EQ(action(i)->isEnabled(), i != 2 && i != 5) << i;
+        EXPECT_TRUE(action(i)->isEnabled()) << i;
         TWideString hint;
         action(i)->getHint(hint);
         EXPECT_FALSE(hint.isEmpty()) << i;
@@ -275,30 +277,38 @@ TEST_F(LibraryMenu, AntiAliasSkipsMultisamplingWithoutSupport)
     EXPECT_TRUE(manager.isConEdgeMethodAvailable(0));
 }
 
-TEST_F(LibraryMenu, CommandsOfMissingDialogsAreGreyedWithTheirHintAndChangeNothing)
-{
-    manager.ldConfigEntries.add(TWideString("auto->LDConfig.ldr"));
-    manager.templateLocations.add(TWideString("/t/"));
-    manager.searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, TWideString("/lib/")));
-    manager.ldConfigSubFiles = std::make_unique<TGrowArray<TLDSubFile*>>();
-    struct Case {
-        int index;
-        const char* hint;
-    } cases[] = {
-        {2, "Manage LDraw library/search location(s). Not available in this version."},
-        {5, "Clean and validate the shadow file library. Not available in this version."},
-    };
-    for (const Case& c : cases) {
-        EXPECT_FALSE(action(c.index)->isEnabled()) << c.index;
-        TWideString hint;
-        action(c.index)->getHint(hint);
-        EXPECT_EQ(hint.toUTF8(), c.hint);
+// Records the search paths and shadow clean-up dialogs and discards them,
+// after editing what they were handed.
+class TDiscardingLibraryDialogs : public TEnvManager {
+public:
+    bool runSearchPathsDlg(TLDSearchPathList& list) override
+    {
+        shownPaths = list.count;
+        list.clear();
+        return false;
     }
+    bool runShadowCleanupDlg(TShadowCleanupOptions& options, bool) override
+    {
+        shadowDefaults = options.forceFormat && !options.saveChanged && !options.loadedOnly;
+        options.saveChanged = true;
+        return false;
+    }
+    int shownPaths = -1;
+    bool shadowDefaults = false;
+};
+
+// Both commands open their dialog on a working copy; a discarded dialog
+// leaves the library as it was and starts nothing.
+TEST_F(LibraryMenu, TheSearchPathsAndShadowCleanUpOpenTheirDialogsAndADiscardChangesNothing)
+{
+    TDiscardingLibraryDialogs env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    manager.searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, TWideString("/lib/")));
     EXPECT_FALSE(action(2)->execute(1));
-    EXPECT_EQ(manager.ldConfigEntries.count(), 1);
-    EXPECT_EQ(manager.templateLocations.count(), 1);
+    EXPECT_EQ(env.shownPaths, 1);
     EXPECT_EQ(manager.searchPaths.count, 1);
-    EXPECT_NE(manager.ldConfigSubFiles, nullptr);
+    EXPECT_FALSE(action(5)->execute(1));
+    EXPECT_TRUE(env.shadowDefaults);
     EXPECT_TRUE(listener.settings.empty());
 }
 
@@ -376,7 +386,8 @@ TEST_F(LibraryMenu, ClearingRecentFilesAnnouncesTheEmptyList)
     EXPECT_TRUE(action(3)->execute(1));
     EXPECT_EQ(manager.recentFiles.count(), 0);
     EXPECT_EQ(listener.recentPosts, 1);
-    EXPECT_TRUE(action(5)->execute(1));
+    // The shadow clean-up starts only from its dialog, which needs the shell.
+    EXPECT_FALSE(action(5)->execute(1));
     EXPECT_FALSE(TLDLibraryAction(23).execute(1));
     vornik::test::TScopedGlobal<TLDLibraryManager> noManager(libMan, nullptr);
     EXPECT_FALSE(action(7)->execute(1));

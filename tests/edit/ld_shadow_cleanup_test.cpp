@@ -3,6 +3,7 @@
 // dialogs are answered by a scripted environment manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,9 +62,22 @@ public:
         boxes.push_back(text.toUTF8());
         return true;
     }
+    int runConfirm(const TWideString&, const TWideString& text, int, bool*) override
+    {
+        questions.push_back(text.toUTF8());
+        return confirmAnswer;
+    }
+    bool runShadowCleanupDlg(TShadowCleanupOptions&, bool) override
+    {
+        optionDialogs++;
+        return false;
+    }
     TProgressDlg* createProgressDlg() override { return new TScriptedProgress(cancelAt); }
 
     int cancelAt = -1;
+    int optionDialogs = 0;
+    int confirmAnswer = answerYes;
+    TTexts questions;
     TTexts shown;
     std::vector<void*> objects;
     std::string shownTitle;
@@ -167,6 +181,27 @@ TEST_F(ShadowCleanup, RunValidatesEveryShadowFileAndRewritesTheTables)
     EXPECT_EQ(manager.openFiles.count(), 3);
 }
 
+// Before it loads anything the run says what it will check and write; a
+// "no" there leaves every file as it was.
+TEST_F(ShadowCleanup, TheRunListsWhatItWillDoAndANoThereChangesNothing)
+{
+    env.confirmAnswer = TEnvManager::answerNo;
+    const bool done = runWith([](TShadowCleanupOptions& o) {
+        o.saveChanged = true;
+        o.updateContributing = true;
+    });
+    EXPECT_FALSE(done);
+    ASSERT_EQ(env.questions.size(), 1u);
+    const std::string folder = wideFolder(dir / "shadow").toUTF8();
+    EXPECT_EQ(env.questions[0], "The shadow clean-up will check 4 shadow files in:\n  " + folder + "parts/\n  " +
+                                    folder + "p/\nIt saves each shadow file it corrects there.\n"
+                                    "It rewrites the CONTRIBUTING.md file of each of those shadow libraries.\n"
+                                    "Library files themselves are never changed. Continue?");
+    EXPECT_TRUE(env.shown.empty());
+    EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);
+    EXPECT_EQ(manager.openFiles.count(), 0);
+}
+
 TEST_F(ShadowCleanup, PickedMessageOpensItsFileOrSaysTheResultsAreOld)
 {
     runWith([](TShadowCleanupOptions& o) {
@@ -219,15 +254,16 @@ TEST_F(ShadowCleanup, RunReportsWhatItCannotDo)
         EXPECT_EQ(env.shown, c.shown);
         EXPECT_EQ(env.boxes, c.boxes);
     }
-    // Without its options dialog the command is greyed and runs nothing.
+    // The command asks its options first; closed, its dialog runs nothing.
     TAction* command = manager.actions[5];
-    EXPECT_FALSE(command->isEnabled());
+    EXPECT_TRUE(command->isEnabled());
     TWideString hint;
     command->getHint(hint);
-    EXPECT_EQ(hint.toUTF8(), "Clean and validate the shadow file library. Not available in this version.");
+    EXPECT_EQ(hint.toUTF8(), "Clean and validate the shadow file library.");
     env.shown.clear();
     env.boxes.clear();
-    EXPECT_FALSE(command->isEnabled() && command->execute(1));
+    EXPECT_FALSE(command->execute(1));
+    EXPECT_EQ(env.optionDialogs, 1);
     EXPECT_TRUE(env.shown.empty());
     EXPECT_TRUE(env.boxes.empty());
     EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);
@@ -247,17 +283,34 @@ TEST_F(ShadowCleanup, TablesNeedAllFilesAndAreKeptWhenCancelledLate)
               (TTexts{"Could not update CONTRIBUTING.md files, it can only be done if all shadow files are loaded."}));
     EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);
 
-    // A cancel during validation still updates the tables and shows the
-    // results, then says it was cancelled.
+    // A cancel during validation shows what was found, writes neither the
+    // tables nor the corrected shadow files, and says it was cancelled.
+    const std::string shadowPart = readBytes(dir / "shadow" / "parts" / "3001.dat");
     env.shown.clear();
     env.cancelAt = 1;   // the poll while loading passes, the first validation step cancels
     runWith([](TShadowCleanupOptions& o) {
-        quiet(o);
+        o.saveChanged = true;
         o.updateContributing = true;
     });
-    ASSERT_EQ(env.shown.size(), 4u);
-    EXPECT_EQ(env.shown[2], "Success (3 id's and 2 groups).");
+    EXPECT_FALSE(env.shown.empty());
+    for (const std::string& line : env.shown) EXPECT_EQ(line.find("Updating"), std::string::npos) << line;
+    EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);
+    EXPECT_EQ(readBytes(dir / "shadow" / "parts" / "3001.dat"), shadowPart);
     EXPECT_EQ(env.boxes, (TTexts{"Processing of shadow files has been Cancelled."}));
+}
+
+// A run that goes through saves, at its end, the shadow files it corrected
+// and says so in its results.
+TEST_F(ShadowCleanup, ACompletedRunSavesTheShadowFilesItCorrected)
+{
+    const std::string shadowPart = readBytes(dir / "shadow" / "parts" / "3001.dat");
+    EXPECT_TRUE(runWith([](TShadowCleanupOptions& o) { o.saveChanged = true; }));
+    EXPECT_NE(readBytes(dir / "shadow" / "parts" / "3001.dat"), shadowPart);
+    const bool saved = std::any_of(env.shown.begin(), env.shown.end(), [](const std::string& line) {
+        return line.find(" - Saved changes.") != std::string::npos;
+    });
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(env.boxes.empty());
 }
 
 // ---- CONTRIBUTING.md sections ----

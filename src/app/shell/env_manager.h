@@ -58,6 +58,10 @@ class TSelCentreInput;
 struct THeaderDlgRecord;
 class TLDSubFile;
 class TMissingDepsList;
+struct TMissingFileChoice;
+class TLDSearchPathList;
+class TFileCleanupTemplate;
+struct TShadowCleanupOptions;
 class TLayoutNode;
 struct TInputState;
 class TGLCanvas;
@@ -238,8 +242,8 @@ public:
     virtual bool runFileHeaderDlg(THeaderDlgRecord& record);
     virtual bool runDataHeaderDlg(THeaderDlgRecord& record);
     // The missing files of a session's sub-file tree; true when the user
-    // confirmed one, which chosen then names.
-    virtual bool runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& chosen);
+    // activated an entry of a file with a session, which choice then names.
+    virtual bool runMissingFilesDlg(const TMissingDepsList& list, TMissingFileChoice& choice);
 
     // ---- Transform dialogs of the selection: manual movement, selection
     // centre and manual rotation ----
@@ -281,6 +285,17 @@ public:
     // The submenus and tool buttons of the menu bar; true after an
     // "Accept", which gave the bar the new lists.
     virtual bool runMenuBarCfgDlg(TMenuBarCfgTarget& bar);
+
+    // ---- Library and maintenance dialogs ----
+    // The library's search paths, a working copy edited in place; true after
+    // an "Accept" that found the list sound.
+    virtual bool runSearchPathsDlg(TLDSearchPathList& list);
+    // The options of a file clean-up, with the licences its licence box
+    // offers; true, with the options as accepted, after "Accept".
+    virtual bool runFileCleanupDlg(TFileCleanupTemplate& options, const TWideStringList& licenses);
+    // The options of a shadow library clean-up; true, with the options as
+    // chosen, after "Start". unsavedChanges: open files have changes.
+    virtual bool runShadowCleanupDlg(TShadowCleanupOptions& options, bool unsavedChanges);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is

@@ -18,8 +18,8 @@ bool TEnvManager::runDataHeaderDlg(THeaderDlgRecord& record)
     return TDataHeaderDlg::execute(mainFrame, record);
 }
 
-bool TEnvManager::runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& chosen)
+bool TEnvManager::runMissingFilesDlg(const TMissingDepsList& list, TMissingFileChoice& choice)
 {
     TModalScope lock(*this);
-    return TMissingFilesDlg::execute(mainFrame, list, chosen);
+    return TMissingFilesDlg::execute(mainFrame, list, choice);
 }

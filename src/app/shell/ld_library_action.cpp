@@ -6,9 +6,11 @@
 #include "ldraw/documents/shadow_cleanup_options.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/copy_paste_options.h"
+#include "library/ld_editor_client.h"
 #include "library/ld_environment.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_search_path_list.h"
 
 namespace {
 
@@ -60,19 +62,10 @@ const TActionText libraryActionTexts[libraryActionCount] = {
 // The first action with a state; the ones before are dialogs and commands.
 constexpr int firstOptionAction = 6;
 
-// The actions that open a dialog the program does not have yet: greyed.
+// The actions that open a dialog.
 enum TDialogAction : int {
     laConfigFiles = 0, laTemplateLocations = 1, laSearchPaths = 2, laCopyPasteDefaults = 4, laShadowCleanup = 5
 };
-
-bool opensMissingDialog(int index)
-{
-    switch (index) {
-    case laSearchPaths:
-    case laShadowCleanup: return true;
-    default: return false;
-    }
-}
 
 // The standing answers, every question shown; they are written at shutdown.
 bool editCopyPasteDefaults(TLDLibraryManager& manager)
@@ -93,6 +86,27 @@ bool editConfigFiles(TLDLibraryManager& manager)
     manager.ldConfigEntries.assignFrom(files);
     manager.ldConfigSubFiles.reset();
     return true;
+}
+
+// The library opens its locations at start-up: the new list is used from
+// the next start on, and kept with the settings at shutdown.
+bool editSearchPaths(TLDLibraryManager& manager)
+{
+    TLDSearchPathList working;
+    working.assign(manager.searchPaths);
+    if (!envMan || !envMan->runSearchPathsDlg(working)) return false;
+    manager.searchPaths.assign(working);
+    return true;
+}
+
+// Every run starts from the defaults; unsaved files keep a run over all
+// shadow files from starting.
+bool cleanShadowLibrary(TLDLibraryManager& manager)
+{
+    TShadowCleanupOptions options;
+    const TLDEditorClient* editor = TLDEditorClient::current();
+    if (!envMan || !envMan->runShadowCleanupDlg(options, editor && editor->hasUnsavedChanges())) return false;
+    return manager.runShadowCleanup(options);
 }
 
 bool editTemplateLocations(TLDLibraryManager& manager)
@@ -194,12 +208,10 @@ bool TLDLibraryAction::execute(int step)
     switch (index) {
     case laConfigFiles: return editConfigFiles(manager);
     case laTemplateLocations: return editTemplateLocations(manager);
-    // The search paths are edited in their dialog only.
-    case laSearchPaths: return false;
+    case laSearchPaths: return editSearchPaths(manager);
     case laCopyPasteDefaults: return editCopyPasteDefaults(manager);
     case 3: return clearRecentFiles(manager);
-    // The run the clean-up dialog would start from its defaults.
-    case laShadowCleanup: return manager.runShadowCleanup(TShadowCleanupOptions());
+    case laShadowCleanup: return cleanShadowLibrary(manager);
     default: return runOption(manager, index, step);
     }
 }
@@ -215,5 +227,3 @@ void TLDLibraryAction::getStateText(TWideString& out) const
 {
     out = libMan ? optionStateText(*libMan, index) : TWideString();
 }
-
-bool TLDLibraryAction::isUnavailable() const { return opensMissingDialog(index); }

@@ -18,8 +18,4 @@ public:
     // The option commands (indexes above 5) show the option's value.
     bool hasState() const override;
     void getStateText(TWideString& out) const override;
-
-protected:
-    // The commands whose dialogs the program does not have yet are greyed.
-    bool isUnavailable() const override;
 };

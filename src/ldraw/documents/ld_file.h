@@ -339,6 +339,10 @@ public:
     // textures embedded, MPD sub-files renamed by prefix, headers rewritten.
     // Records no undo steps; false only for a file that is not loaded.
     bool cleanUp(const TFileCleanupTemplate& options);
+    // What cleanUp with the options would do, one line a change, for the
+    // user to see before it runs; empty when it would change nothing that
+    // can be told ahead.
+    void describeCleanUp(const TFileCleanupTemplate& options, TWideStringList& out) const;
 
     // ---- Sub-file name prefix ----
 

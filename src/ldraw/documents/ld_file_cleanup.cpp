@@ -1,5 +1,7 @@
 #include <string>
 
+#include "base/text_helpers.h"
+
 #include "base/event_hub.h"
 #include "base/path_utils.h"
 #include "base/wide_string_list.h"
@@ -97,6 +99,13 @@ struct THeaderPass {
     bool license;
 };
 
+// The sub-file's name after the prefix swap; parts gets the swapped base.
+TWideString renamedSubFile(const TFileCleanupTemplate& options, TNameParts& parts, TWideStringList& givenOut)
+{
+    swapPrefix(parts.base, options.prefixDel, options.prefixAdd);
+    return uniqueCleanupName(parts, givenOut);
+}
+
 void cleanHeader(TLDSubFile* subFile, const TFileCleanupTemplate& options, const THeaderPass& pass,
                  TWideStringList& givenOut)
 {
@@ -104,10 +113,7 @@ void cleanHeader(TLDSubFile* subFile, const TFileCleanupTemplate& options, const
     props.readFrom(subFile, false);
     if (pass.rename || options.syncDescr) {
         TNameParts parts(subFile->name);
-        if (pass.rename) {
-            swapPrefix(parts.base, options.prefixDel, options.prefixAdd);
-            props.fileName = uniqueCleanupName(parts, givenOut);
-        }
+        if (pass.rename) props.fileName = renamedSubFile(options, parts, givenOut);
         if (options.syncDescr) props.description = descriptionOfName(parts.base);
     }
     if (pass.order) {
@@ -144,4 +150,60 @@ bool TLDFile::cleanUp(const TFileCleanupTemplate& options)
     TLDEvent event(hubChannelFileCleanedUp, nullptr, nullptr);
     if (eventHub) eventHub->post(&event);
     return true;
+}
+
+namespace {
+
+const char* const subFileDelTexts[] = {"", "Remove every sub-file the main sub-file does not use",
+                                       "Remove the embedded parts nothing uses", "Remove every embedded part"};
+
+void describeLine(TWideStringList& out, const std::string& text) { out.add(TWideString(text, true)); }
+
+// "where missing" or "in every sub-file", as the force flag says.
+const char* whereText(bool force) { return force ? "in every sub-file" : "where a sub-file has none"; }
+
+void describeHeaders(const TFileCleanupTemplate& options, const THeaderPass& pass, TWideStringList& out)
+{
+    if (options.forceLineOrder) describeLine(out, "Put the header lines of every sub-file in the official order");
+    if (options.syncName) describeLine(out, "Make the name line of every sub-file match its file name");
+    if (options.syncDescr) describeLine(out, "Make the description of every sub-file follow its file name");
+    if (pass.author) {
+        std::string who = options.author.toUTF8();
+        if (!options.user.isEmpty()) {
+            const std::string user = options.user.toUTF8();
+            who += options.userIsLDraw ? " [" + user + "]" : " " + user;
+        }
+        describeLine(out, strFormat("Set the author \"%s\" %s", who.c_str(), whereText(options.forceAuthor)));
+    }
+    if (pass.license) {
+        describeLine(out, strFormat("Set the licence \"%s\" %s", options.license.toUTF8().c_str(),
+                                    whereText(options.froceLicense)));
+    }
+}
+
+}  // namespace
+
+void TLDFile::describeCleanUp(const TFileCleanupTemplate& options, TWideStringList& out) const
+{
+    if (!loaded) return;
+    if (options.subtMov) describeLine(out, "Replace the moved parts by their new parts");
+    if (options.subtAlias) describeLine(out, "Replace the alias parts by the parts they stand for");
+    if (options.subtCol) describeLine(out, "Replace the coloured parts by their plain parts");
+    if (options.sfDel > csdNone && options.sfDel <= csdEmbParts) describeLine(out, subFileDelTexts[options.sfDel]);
+    if (options.embedUnOffParts) describeLine(out, "Embed the unofficial parts the model uses");
+    if (options.embedOffParts) describeLine(out, "Embed the official parts the model uses");
+    const THeaderPass pass(options);
+    if (pass.rename) {
+        TGrowArray<TLDSubFile*> present;
+        copySubFileList(present);
+        TWideStringList givenOut;
+        for (const TLDSubFile* subFile : present) {
+            TNameParts parts(subFile->name);
+            const TWideString renamed = renamedSubFile(options, parts, givenOut);
+            if (renamed == subFile->name) continue;
+            describeLine(out, strFormat("Rename \"%s\" to \"%s\"", subFile->name.toUTF8().c_str(),
+                                        renamed.toUTF8().c_str()));
+        }
+    }
+    describeHeaders(options, pass, out);
 }

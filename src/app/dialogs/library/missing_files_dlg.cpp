@@ -2,101 +2,172 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/listbox.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
+#include <wx/treectrl.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "app/dialogs/kit/dialog_build.h"
+#include "app/dialogs/kit/dialog_sizing.h"
 #include "app/dialogs/kit/scripted_answers.h"
-#include "app/dialogs/kit/scripted_controls.h"
 #include "app/dialogs/kit/wx_text.h"
-#include "base/text_helpers.h"
+#include "app/shell/window_icon.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"
 
 namespace {
 
 constexpr int missingBorder = 5;
-constexpr int missingListWidth = 480;
-constexpr int missingListHeight = 240;
-constexpr char missingTitle[] = "Missing files";
+constexpr int missingTreeWidth = 600;
+constexpr int missingTreeHeight = 300;
 
-struct TMissingRow {
-    TLDSubFile* missing;
-    TWideString text;
+// What an entry of the tree stands for; owned by the tree.
+class TMissingFileItemData : public wxTreeItemData {
+public:
+    TMissingFileItemData(TEditManagerSession* session, TLDSubFile* missing) : choice{session, missing} {}
+    TMissingFileChoice choice;
 };
 
-// One row a missing file and a user of it, users in the order found.
-std::vector<TMissingRow> collectRows(const TMissingDepsList& list)
+// The folder of the file, then the sub-file's name with its main model and
+// template marks.
+TWideString userLabel(TLDSubFile* user)
 {
-    std::vector<TMissingRow> rows;
-    for (int i = 0; i < list.count(); i++) {
-        const TMissingDepsList::TEntry& entry = list[i];
-        const std::string user = entry.user ? entry.user->name.toUTF8() : std::string();
-        for (TLDSubFile* missing : entry.missing) {
-            const std::string text = strFormat("%s (used by %s)", missing->name.toUTF8().c_str(), user.c_str());
-            rows.push_back({missing, TWideString(text, true)});
+    if (!user->file) return user->name;
+    return user->file->folder + user->getListLabel(true, false);
+}
+
+// The name the missing sub-file is referred to by.
+TWideString missingLabel(const TLDSubFile* missing)
+{
+    return missing->file ? getRefNameOf(missing, nullptr) : missing->name;
+}
+
+class TMissingTree {
+public:
+    explicit TMissingTree(wxTreeCtrl* tree) : tree(tree) {}
+
+    void fill(const TMissingDepsList& list)
+    {
+        tree->Freeze();
+        const wxTreeItemId root = tree->AddRoot(wxString());
+        if (list.count() == 0) add(root, "none", nullptr, nullptr);
+        for (int i = 0; i < list.count(); i++) {
+            const TMissingDepsList::TEntry& entry = list[i];
+            TEditManagerSession* session = entry.user ? entry.user->session : nullptr;
+            const wxTreeItemId file =
+                add(root, entry.user ? str2wx(userLabel(entry.user)) : wxString(), session, nullptr);
+            for (TLDSubFile* missing : entry.missing) {
+                add(file, str2wx(missingLabel(missing)), session, missing);
+            }
         }
+        tree->ExpandAll();
+        tree->UnselectAll();
+        tree->Thaw();
     }
-    return rows;
+    // The rows top to bottom, children after their file.
+    const std::vector<wxTreeItemId>& shownRows() const { return rows; }
+    TWideString shownText() const
+    {
+        TWideString text;
+        for (size_t i = 0; i < rows.size(); i++) {
+            const bool child = tree->GetItemParent(rows[i]) != tree->GetRootItem();
+            text += TWideString(i ? " | " : "") + TWideString(child ? "  " : "") + wx2str(tree->GetItemText(rows[i]));
+        }
+        return text;
+    }
+
+private:
+    wxTreeItemId add(const wxTreeItemId& parent, const wxString& label, TEditManagerSession* session,
+                     TLDSubFile* missing)
+    {
+        const wxTreeItemId item = tree->AppendItem(parent, label, -1, -1, new TMissingFileItemData(session, missing));
+        rows.push_back(item);
+        return item;
+    }
+
+    wxTreeCtrl* tree;
+    std::vector<wxTreeItemId> rows;
+};
+
+class TMissingFilesFrame : public wxDialog {
+public:
+    TMissingFilesFrame(wxWindow* parent, const TMissingDepsList& list)
+        : wxDialog(parent, wxID_ANY, wxGetTranslation(TMissingFilesDlg::title()), wxDefaultPosition, wxDefaultSize,
+                   wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMINIMIZE_BOX, "missingFiles")
+    {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        tree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_SINGLE, wxDefaultValidator,
+                              "tree");
+        tree->SetToolTip(wxGetTranslation("Overview of missing LDraw files"));
+        tree->SetMinSize(wxSize(missingTreeWidth, missingTreeHeight));
+        column->Add(tree, 1, wxALL | wxEXPAND, missingBorder);
+        wxButton* close = makeNamedButton(this, wxID_CANCEL, "Close", "close", "Close this dialog");
+        close->SetDefault();
+        column->Add(close, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, missingBorder);
+        filled = TMissingTree(tree);
+        filled.fill(list);
+        // Entries are browsed and opened, never selected.
+        tree->Bind(wxEVT_TREE_SEL_CHANGING, [](wxTreeEvent& event) { event.Veto(); });
+        tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent& event) { activate(event.GetItem()); });
+        refitOnEachShow(*this);
+        SetSizerAndFit(column);
+        setWindowIcon(this);
+        Centre(wxBOTH);
+    }
+
+    // True when the entry has a session, which then is the choice.
+    bool activate(const wxTreeItemId& item)
+    {
+        const auto* data = item.IsOk() ? static_cast<TMissingFileItemData*>(tree->GetItemData(item)) : nullptr;
+        if (!data || !data->choice.session) return false;
+        choice = data->choice;
+        chosen = true;
+        if (IsModal()) EndModal(wxID_OK);
+        return true;
+    }
+
+    wxTreeCtrl* tree = nullptr;
+    TMissingTree filled{nullptr};
+    TMissingFileChoice choice;
+    bool chosen = false;
+};
+
+bool isRowNumber(const std::string& value)
+{
+    return !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
 }
 
-TWideString askedText(const std::vector<TMissingRow>& rows)
+// Each "pick" activates its row as a double click does; the dialog stays
+// open, for the next answer, on an entry without a session.
+void runMissingScripted(TScriptedAnswers& script, TMissingFilesFrame& dialog, const TMissingTree& rows)
 {
-    TWideString text;
-    for (size_t i = 0; i < rows.size(); i++) text += TWideString(i ? " | " : "") + rows[i].text;
-    return text;
-}
-
-// The answer's row is selected and "Select references" pressed, as the user
-// does; "accept" presses it as it stands, disabled while no row is selected.
-void scriptedPick(TScriptedAnswers& script, wxDialog& dialog, const std::vector<TMissingRow>& rows)
-{
-    TScriptedAnswer answer;
-    if (!script.take("list", TWideString(missingTitle), askedText(rows), answer)) return;
-    if (answer.button == "pick" && !setScriptedControl(&dialog, "listBox", answer.value)) return;
-    if (answer.button == "pick" || answer.button == "accept") setScriptedControl(&dialog, "select", "press");
+    for (;;) {
+        TScriptedAnswer answer;
+        if (!script.take("list", TWideString(TMissingFilesDlg::title()), rows.shownText(), answer)) return;
+        if (answer.button != "pick") return;
+        const int row = isRowNumber(answer.value) ? std::atoi(answer.value.c_str()) : -1;
+        if (row < 0 || row >= int(rows.shownRows().size())) {
+            script.failures++;
+            return;
+        }
+        if (dialog.activate(rows.shownRows()[size_t(row)])) return;
+    }
 }
 
 }  // namespace
 
-bool TMissingFilesDlg::execute(wxWindow* parent, const TMissingDepsList& list, TLDSubFile*& chosen)
+bool TMissingFilesDlg::execute(wxWindow* parent, const TMissingDepsList& list, TMissingFileChoice& choice)
 {
-    chosen = nullptr;
-    const std::vector<TMissingRow> rows = collectRows(list);
+    choice = TMissingFileChoice();
     if (!toolkitCanShow("missing files")) return false;
-    wxDialog dialog(parent, wxID_ANY, missingTitle, wxDefaultPosition, wxDefaultSize,
-                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "dialog");
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    const char* message = rows.empty() ? "Nothing is missing." : "These files could not be found:";
-    column->Add(new wxStaticText(&dialog, wxID_ANY, message), 0, wxALL | wxEXPAND, missingBorder);
-    wxArrayString texts;
-    for (const TMissingRow& row : rows) texts.Add(str2wx(row.text));
-    auto* listBox = new wxListBox(&dialog, wxID_ANY, wxDefaultPosition, wxSize(missingListWidth, missingListHeight),
-                                  texts, wxLB_SINGLE, wxDefaultValidator, "listBox");
-    column->Add(listBox, 1, wxALL | wxEXPAND, missingBorder);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* select = new wxButton(&dialog, wxID_OK, "Select references", wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, "select");
-    select->SetToolTip("Select every reference to the chosen file");
-    select->Enable(false);
-    buttons->Add(select, 1, wxALL, missingBorder);
-    buttons->Add(new wxButton(&dialog, wxID_CANCEL, "Close"), 1, wxALL, missingBorder);
-    column->Add(buttons, 0, wxEXPAND);
-    int selectedRow = wxNOT_FOUND;
-    auto choose = [&] {
-        selectedRow = listBox->GetSelection();
-        if (dialog.IsModal()) dialog.EndModal(wxID_OK);
-    };
-    listBox->Bind(wxEVT_LISTBOX, [&](wxCommandEvent&) { select->Enable(listBox->GetSelection() != wxNOT_FOUND); });
-    listBox->Bind(wxEVT_LISTBOX_DCLICK, [&](wxCommandEvent&) { choose(); });
-    select->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { choose(); });
-    dialog.SetSizerAndFit(column);
-    dialog.Centre(wxBOTH);
-    if (TScriptedAnswers* script = activeScriptedAnswers()) scriptedPick(*script, dialog, rows);
+    TMissingFilesFrame dialog(parent, list);
+    if (TScriptedAnswers* script = activeScriptedAnswers()) runMissingScripted(*script, dialog, dialog.filled);
     else dialog.ShowModal();
-    if (selectedRow == wxNOT_FOUND) return false;
-    chosen = rows[selectedRow].missing;
+    if (!dialog.chosen) return false;
+    choice = dialog.choice;
     return true;
 }

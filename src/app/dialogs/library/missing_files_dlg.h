@@ -1,16 +1,29 @@
 #pragma once
-// TMissingFilesDlg: the missing file dependencies of a session's sub-file: one
-// row a missing file with the sub-file that uses it. "Select references"
-// confirms the chosen row; "Close" leaves without one.
+// TMissingFilesDlg: the missing LDraw file dependencies of a session's model
+// as a tree: each file that refers to missing files, with those files under
+// it. Activating an entry of a file that has a session of its own chooses
+// that session and, for a missing file's entry, that file; the entries of
+// files without a session, and the "none" entry of a model that misses
+// nothing, do nothing.
+class TEditManagerSession;
 class TLDSubFile;
 class TMissingDepsList;
 class wxWindow;
 
+// The entry the user activated: the session of its referencing file and, for
+// a missing file's entry, the missing sub-file (null: every missing file).
+struct TMissingFileChoice {
+    TEditManagerSession* session = nullptr;
+    TLDSubFile* missing = nullptr;
+};
+
 class TMissingFilesDlg {
 public:
-    // True when the user confirmed a row: chosen gets its missing sub-file
-    // (null when nothing could be chosen). With scripted answers the "list"
-    // answer decides: "pick <row>" confirms that row, "accept" confirms
-    // without a row, "discard" closes.
-    static bool execute(wxWindow* parent, const TMissingDepsList& list, TLDSubFile*& chosen);
+    // True when the user activated an entry with a session, which choice
+    // then names. With scripted answers the "list" answer decides: "pick
+    // <row>" activates the entry of that row (counted from 0, top to
+    // bottom, children after their file), which closes the dialog only when
+    // the entry has a session; "discard" closes it.
+    static bool execute(wxWindow* parent, const TMissingDepsList& list, TMissingFileChoice& choice);
+    static const char* title() { return "Missing LDraw file dependencies for the current model"; }
 };
