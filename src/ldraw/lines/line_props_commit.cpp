@@ -1,0 +1,20 @@
+#include "ldraw/lines/line_props_commit.h"
+
+namespace {
+
+TLinePropsCommitter registeredCommitter = nullptr;
+TUserDefaultsLookup registeredDefaults = nullptr;
+
+}  // namespace
+
+void registerLinePropsCommitter(TLinePropsCommitter committer) { registeredCommitter = committer; }
+
+bool commitLineProps(TEditManagerSession* session, TLDLine* line, const TLinePropsValue& value,
+                     const TMatrix* newPlacement)
+{
+    return registeredCommitter && registeredCommitter(session, line, value, newPlacement);
+}
+
+void registerUserDefaults(TUserDefaultsLookup lookup) { registeredDefaults = lookup; }
+
+TUserDefaults* userDefaults() { return registeredDefaults ? registeredDefaults() : nullptr; }
