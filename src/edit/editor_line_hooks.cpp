@@ -2,6 +2,8 @@
 
 #include "edit/block_rewrite_step.h"
 #include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/editor_views.h"
 #include "edit/line_props_commit_step.h"
 #include "edit/mirror_info_mutation.h"
 #include "edit/mutation_list.h"
@@ -51,6 +53,24 @@ TUserDefaults* runningEditorUserDefaults()
     return editMan ? &defaults : nullptr;
 }
 
+// The session's last used editing view, through the views the editor has.
+class TEditorStepViewAccess final : public TStepViewAccess {
+public:
+    bool viewOrientation(TEditManagerSession* session, TMatrix& out, bool& flat) override
+    {
+        TEditView* view = session ? session->getActiveView() : nullptr;
+        if (!view) return false;
+        TEditorViews::current()->getViewOri(view, out, false);
+        flat = !TEditorViews::current()->is3DView(view);
+        return true;
+    }
+    bool turnView(TEditManagerSession* session, const TMatrix& ori) override
+    {
+        TEditView* view = session ? session->getActiveView() : nullptr;
+        return view && TEditorViews::current()->turnView(view, ori);
+    }
+};
+
 // A TEXMAP line's record renames its texture, any other line's its reference.
 void addRefNameRecord(TMutationList* step, TLDLine* line, TLDSubFile* target)
 {
@@ -71,4 +91,6 @@ void registerEditorLineHooks()
     registerBlockRewriteRecorder(TBlockRewriteStep::start);
     registerLinePropsCommitter(commitLinePropsStep);
     registerUserDefaults(runningEditorUserDefaults);
+    static TEditorStepViewAccess viewAccess;
+    registerStepViewAccess(&viewAccess);
 }

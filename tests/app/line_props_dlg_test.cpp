@@ -18,6 +18,8 @@
 #include "edit/edit_manager_session.h"
 #include "edit/editor_line_hooks.h"
 #include "ldraw/documents/document_fixture.h"
+#include "ldraw/lines/ld_step_list.h"
+#include "ldraw/lines/line_props_commit.h"
 #include "library/ld_library_manager.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
@@ -86,6 +88,14 @@ protected:
             if (written.toUTF8() == text) return model->getLine(i);
         }
         return nullptr;
+    }
+
+    // The index of the saved line with the text; -1 when none.
+    int lineIndexOf(const std::string& text)
+    {
+        const Lines saved = vornik::test::savedLines(*file);
+        const auto at = std::find(saved.begin(), saved.end(), text);
+        return at == saved.end() ? -1 : int(at - saved.begin());
     }
 
     // Opens the line's properties as the user does, answered by the answers.
@@ -237,6 +247,86 @@ TEST_F(LinePropsDialogs, AValueTheLineCannotHoldIsRefusedWithItsReason)
         EXPECT_EQ(vornik::test::savedLines(*file), replaced(before, c.line, c.saved));
         ASSERT_TRUE(session->undoStep());
     }
+}
+
+// The editing view a step page samples and turns: its orientation, and the
+// orientations it was turned to.
+class TFakeStepView : public TStepViewAccess {
+public:
+    bool viewOrientation(TEditManagerSession*, TMatrix& out, bool& flat) override
+    {
+        out = orientation;
+        flat = flatView;
+        return true;
+    }
+    bool turnView(TEditManagerSession*, const TMatrix& ori) override
+    {
+        turnedTo.push_back(ori);
+        return true;
+    }
+    TMatrix orientation;
+    bool flatView = false;
+    std::vector<TMatrix> turnedTo;
+};
+
+class StepPageViews : public LinePropsDialogs {
+protected:
+    void SetUp() override
+    {
+        LinePropsDialogs::SetUp();
+        registerStepViewAccess(&view);
+    }
+    void TearDown() override
+    {
+        registerEditorLineHooks();
+        LinePropsDialogs::TearDown();
+    }
+    // The view orientation during the step after the line, as the views show it.
+    TMatrix stepViewAfter(const std::string& text)
+    {
+        const TLDStepList& steps = file->subFiles[0]->headerInfo.getSteps();
+        TMatrix shown;
+        steps.calcRotStepMatrix(lineOf(text), shown, true, true);
+        return shown;
+    }
+    TFakeStepView view;
+};
+
+TEST_F(StepPageViews, ApplyToViewShowsWhatTheAcceptedStepShows)
+{
+    ASSERT_TRUE(open("0 STEP", "dialog accept type=\"Relative rotation step\" angleX=30 angleY=-45 apply=1\n"));
+    ASSERT_EQ(view.turnedTo.size(), 1u);
+    const TMatrix accepted = stepViewAfter("0 ROTSTEP 30 -45 0 REL");
+    EXPECT_TRUE(view.turnedTo[0].isNear(&accepted, true, true, 1e-9));
+    // Turning the view leaves the line alone when the dialog is discarded.
+    const Lines before = vornik::test::savedLines(*file);
+    EXPECT_FALSE(open("0 ROTSTEP 10 20 30 ABS", "dialog discard type=\"Rotation step END\" apply=1\n"));
+    ASSERT_EQ(view.turnedTo.size(), 2u);
+    // An END step shows the default rotation, which the step before turned away from.
+    TMatrix defaultView = edits.defStepRotOri;
+    defaultView.mulScaleAB(1.0, -1.0, -1.0);
+    EXPECT_TRUE(view.turnedTo[1].isNear(&defaultView, true, true, 1e-9));
+    EXPECT_EQ(vornik::test::savedLines(*file), before);
+}
+
+TEST_F(StepPageViews, SampleViewTakesWholeDegreesAndMakesAPlainStepAbsolute)
+{
+    // The view as an absolute step of 0 35 0 shows it, a little off.
+    TLDRotStepInfo seen;
+    seen.mode = rsmAbs;
+    seen.angleY = 35.3;
+    seen.getMatrix(view.orientation);
+    view.orientation.mulScaleAB(1.0, -1.0, -1.0);
+    ASSERT_TRUE(open("0 STEP", "dialog accept sample=1\n"));
+    EXPECT_GE(lineIndexOf("0 ROTSTEP 0 35 0 ABS"), 0) << ::testing::PrintToString(vornik::test::savedLines(*file));
+
+    view.flatView = true;
+    script.asked.clear();
+    ASSERT_TRUE(open("0 ROTSTEP 10 20 30 ABS", "dialog accept sample=1\nmessage ok\n"));
+    ASSERT_EQ(script.asked.size(), 2u);
+    EXPECT_EQ(script.asked[1].text, "Can't sample a 2D view.");
+    EXPECT_GE(lineIndexOf("0 ROTSTEP 10 20 30 ABS"), 0) << "the line changed with a refused sample";
+    EXPECT_EQ(script.failures, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@ namespace {
 
 TLinePropsCommitter registeredCommitter = nullptr;
 TUserDefaultsLookup registeredDefaults = nullptr;
+TStepViewAccess* registeredViewAccess = nullptr;
 
 }  // namespace
 
@@ -18,3 +19,7 @@ bool commitLineProps(TEditManagerSession* session, TLDLine* line, const TLinePro
 void registerUserDefaults(TUserDefaultsLookup lookup) { registeredDefaults = lookup; }
 
 TUserDefaults* userDefaults() { return registeredDefaults ? registeredDefaults() : nullptr; }
+
+void registerStepViewAccess(TStepViewAccess* access) { registeredViewAccess = access; }
+
+TStepViewAccess* stepViewAccess() { return registeredViewAccess; }

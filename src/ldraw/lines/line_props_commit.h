@@ -74,6 +74,23 @@ void registerLinePropsCommitter(TLinePropsCommitter committer);
 bool commitLineProps(TEditManagerSession* session, TLDLine* line, const TLinePropsValue& value,
                      const TMatrix* newPlacement = nullptr);
 
+// The editing view a step page samples its angles from and turns to them:
+// the session's last used one.
+class TStepViewAccess {
+public:
+    // That view's orientation; false without one. flat: it shows a 2D projection.
+    virtual bool viewOrientation(TEditManagerSession* session, TMatrix& out, bool& flat) = 0;
+    // Turns that view to the orientation (a 2D view becomes 3D); false without one.
+    virtual bool turnView(TEditManagerSession* session, const TMatrix& ori) = 0;
+
+protected:
+    ~TStepViewAccess() = default;
+};
+
+void registerStepViewAccess(TStepViewAccess* access);
+// The editor's access; null while no editor runs.
+TStepViewAccess* stepViewAccess();
+
 // The user's defaults as the editor keeps them, to read and to change.
 class TUserDefaults {
 public:

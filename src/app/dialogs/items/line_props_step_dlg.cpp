@@ -7,7 +7,10 @@
 #include "app/dialogs/kit/dlg_field_check.h"
 #include "app/dialogs/kit/dlg_number_io.h"
 #include "app/shell/env_manager.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_step_meta_line.h"
+#include "ldraw/lines/ld_step_list.h"
+#include "ldraw/lines/new_line_defaults.h"
 
 namespace {
 
@@ -17,6 +20,8 @@ constexpr int stepTypeCount = 5;
 constexpr int angleDecimals = 3;
 // What a ROTSTEP angle can be.
 constexpr double largestAngle = 360;
+// Sampled angles are whole degrees.
+constexpr double wholeDegree = 1;
 
 }  // namespace
 
@@ -29,6 +34,11 @@ TStepPropsDlg::TStepPropsDlg(wxWindow* parent, TLDStepMetaLine* step, TEditManag
     angleXText = addTextRow(0, 1, "X angle", "angleX", "X rotation angle in degrees.");
     angleYText = addTextRow(0, 2, "Y angle", "angleY", "Y rotation angle in degrees.");
     angleZText = addTextRow(0, 3, "Z angle", "angleZ", "Z rotation angle in degrees.");
+    const int sample = addButton("Sample view", "sample", "Get the step rotation angles from the last used editing view.");
+    const int apply = addButton("Apply to view", "apply",
+                                "Apply the resulting absolute step rotation to the last used editing view.");
+    Bind(wxEVT_BUTTON, &TStepPropsDlg::onSampleView, this, sample);
+    Bind(wxEVT_BUTTON, &TStepPropsDlg::onApplyToView, this, apply);
     const wxMenuItem* copy = angleMenu.Append(wxID_ANY, wxGetTranslation("Copy angles"));
     const wxMenuItem* paste = angleMenu.Append(wxID_ANY, wxGetTranslation("Paste angles"));
     Bind(wxEVT_CONTEXT_MENU, &TStepPropsDlg::onAngleMenu, this);
@@ -62,6 +72,49 @@ void TStepPropsDlg::applyValues()
     TLDRotStepInfo value;
     exchange(value, true);
     commitStep(value);
+}
+
+void TStepPropsDlg::rotationBefore(TMatrix& previous, TMatrix& def) const
+{
+    const TNewLineDefaults* defaults = newLineDefaults();
+    def = defaults ? defaults->stepRotation() : TMatrix();
+    previous = def;
+    if (line->subFile) line->subFile->headerInfo.getSteps().calcRotStepMatrix(line, previous, false, false);
+}
+
+void TStepPropsDlg::onSampleView(wxCommandEvent&)
+{
+    TStepViewAccess* views = stepViewAccess();
+    TMatrix shown;
+    bool flat = false;
+    if (!views || !views->viewOrientation(session, shown, flat)) return;
+    if (flat) {
+        if (envMan) envMan->runMessage(TWideString("Can't sample a 2D view."));
+        return;
+    }
+    TMatrix previous;
+    TMatrix def;
+    rotationBefore(previous, def);
+    TLDRotStepInfo value;
+    exchange(value, true);
+    // The view's axes are LDraw's with Y and Z reversed.
+    shown.mulScaleAB(1.0, -1.0, -1.0);
+    value.setFromOrientation(shown, previous, def, true, wholeDegree);
+    exchange(value, false);
+}
+
+void TStepPropsDlg::onApplyToView(wxCommandEvent&)
+{
+    TStepViewAccess* views = stepViewAccess();
+    if (!views) return;
+    TMatrix turned;
+    TMatrix def;
+    rotationBefore(turned, def);
+    TLDRotStepInfo value;
+    exchange(value, true);
+    value.applyTo(turned, def);
+    turned.mulScaleAB(1.0, -1.0, -1.0);
+    views->turnView(session, turned);
 }
 
 void TStepPropsDlg::onAngleMenu(wxContextMenuEvent&) { PopupMenu(&angleMenu); }

@@ -2,8 +2,11 @@
 // TStepPropsDlg: the page of a STEP or ROTSTEP line: the step type and the
 // three rotation angles in degrees ("type", "angleX", "angleY", "angleZ").
 // A right click offers "Copy angles" and "Paste angles" (the three angles as
-// one clipboard text, the step type kept). Angles outside -360 to 360, which
-// a ROTSTEP cannot hold, are refused.
+// one clipboard text, the step type kept). "Sample view" ("sample") takes the
+// angles from the last used editing view (a normal or END step becoming an
+// absolute one), "Apply to view" ("apply") turns that view to the rotation
+// the step would give; neither changes the line. Angles outside -360 to 360,
+// which a ROTSTEP cannot hold, are refused.
 #include <wx/menu.h>
 
 #include "app/dialogs/items/line_props_dlg.h"
@@ -24,6 +27,10 @@ protected:
 
 private:
     void exchange(TLDRotStepInfo& value, bool store);
+    // The rotation in force before this line, and the default one.
+    void rotationBefore(TMatrix& previous, TMatrix& def) const;
+    void onSampleView(wxCommandEvent& event);
+    void onApplyToView(wxCommandEvent& event);
     void onAngleMenu(wxContextMenuEvent& event);
     void onCopyAngles(wxCommandEvent& event);
     void onPasteAngles(wxCommandEvent& event);
