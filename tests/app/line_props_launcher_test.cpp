@@ -21,6 +21,7 @@
 #include "ldraw/lines/props_dlg_registry.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
+#include "support/window_shot.h"
 
 namespace {
 
@@ -51,7 +52,10 @@ protected:
         ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
         frame = new TMainFrame(nullptr);
         file = loadText("lines.ldr", {"0 Lines", "0 // a remark", "5 24 0 0 0 1 0 0 0 1 0 1 1 0",
-                                      "2 24 0 0 0 1 0 0", "0 FOO bar"});
+                                      "2 24 0 0 0 1 0 0", "0 FOO bar", "4 16 0 0 0 10 0 0 10 0 10 0 0 10",
+                                      "0 ROTSTEP 0 90 0 ABS", "0 !COLOUR Dark_Red CODE 59 VALUE #720E0F EDGE #333333",
+                                      "0 !TEXMAP START PLANAR -10 0 0 10 0 0 -10 0 10 logo.png",
+                                      "3 16 0 0 0 10 0 0 0 0 10", "0 !TEXMAP END"});
         session = edits.newSession(file->subFiles[0], false);
         session->setWaiting(false, false);
         session->interactionMode = imEditNorm;
@@ -65,15 +69,17 @@ protected:
     TLDLine* line(int index) { return file->subFiles[0]->getLine(index); }
 
     // Runs the launcher while the dialog is answered from the event loop.
-    bool launch(const std::function<bool()>& launcher, TAnswer answer, TSeen& seen)
+    // shot: the name of the dialog's picture in VORNIK_SCREENSHOT_DIR, none when null.
+    bool launch(const std::function<bool()>& launcher, TAnswer answer, TSeen& seen, const char* shot = nullptr)
     {
-        wxTheApp->CallAfter([this, answer, &seen] {
+        wxTheApp->CallAfter([this, answer, &seen, shot] {
             wxDialog* dialog = runningDialog();
             if (!dialog) {
                 ADD_FAILURE() << "no property dialog is running";
                 return;
             }
             seen.caption = dialog->GetTitle().utf8_string();
+            if (shot) vornik::test::saveWindowShot(*dialog, shot);
             seen.modalCount = env.modalCount;
             seen.parentIsMainFrame = dialog->GetParent() == frame;
             for (wxWindow* child : dialog->GetChildren()) {
@@ -113,33 +119,42 @@ TEST_F(LinePropsLaunchers, EachOpensItsCaptionAndAnswersTheButton)
         TAnswer answer;
         bool accepted;
         std::string caption;
+        const char* shot;
     };
     const Case cases[] = {
         {"comment, accepted", [&] { return env.runCommentPropsDlg(comment, session); }, answerAccept, true,
-         "Comment line properties"},
+         "Comment line properties", "comment_page.png"},
         {"comment, discarded", [&] { return env.runCommentPropsDlg(comment, session); }, answerDiscard, false,
-         "Comment line properties"},
+         "Comment line properties", nullptr},
         {"comment, closed by its close box", [&] { return env.runCommentPropsDlg(comment, session); },
-         answerCloseBox, false, "Comment line properties"},
+         answerCloseBox, false, "Comment line properties", nullptr},
         {"the caption names the geometry line's type",
          [&] { return env.runGeometryLinePropsDlg(conditional, session); }, answerAccept, true,
-         "Conditional line properties"},
+         "Conditional line properties", nullptr},
         {"an edge line", [&] { return env.runGeometryLinePropsDlg(edge, session); }, answerDiscard, false,
-         "Line properties"},
+         "Line properties", nullptr},
         {"the generic launcher shows exactly the caption given",
          [&] { return env.runMetaPropsDlg(meta, session, TWideString("LPub meta properties")); }, answerAccept,
-         true, "LPub meta properties"},
+         true, "LPub meta properties", nullptr},
         {"the registry reaches the launcher of the kind",
          [&] {
              registerPropsDlgs();
              return runPropsDlg(ikComment, comment, session);
          },
-         answerDiscard, false, "Comment line properties"},
+         answerDiscard, false, "Comment line properties", nullptr},
+        {"a quad", [&] { return env.runGeometryLinePropsDlg(line(5), session); }, answerDiscard, false,
+         "Quad properties", "quad_page.png"},
+        {"a ROTSTEP", [&] { return env.runStepPropsDlg(line(6), session); }, answerDiscard, false, "Step properties",
+         "rotstep_page.png"},
+        {"a colour definition", [&] { return env.runColourPropsDlg(line(7), session); }, answerDiscard, false,
+         "Colour properties", "colour_page.png"},
+        {"a texture map", [&] { return env.runTexMapPropsDlg(line(8), session); }, answerDiscard, false,
+         "Texture map properties", "texmap_page.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TSeen seen;
-        EXPECT_EQ(launch(c.launcher, c.answer, seen), c.accepted);
+        EXPECT_EQ(launch(c.launcher, c.answer, seen, c.shot), c.accepted);
         EXPECT_EQ(seen.caption, c.caption);
         // Lines without a placement show their rows without a "Main" box.
         EXPECT_TRUE(seen.boxes.empty());

@@ -17,7 +17,8 @@ constexpr int finishCount = 7;
 constexpr int colourNameWidth = 300;
 constexpr int codeWidth = 80;
 constexpr int rgbWidth = 100;
-constexpr int byteWidth = 40;
+// Wide enough for "#FF" in the usual themes.
+constexpr int byteWidth = 60;
 constexpr int rgbDigits = 6;
 constexpr long long largestRgb = 0xFFFFFF;
 constexpr long long largestByte = 0xFF;
