@@ -61,10 +61,8 @@ bool readWholeWord(const std::string& word, long long& value)
     return errno == 0 && *end == '\0';
 }
 
-std::string bound(double value) { return numberText(value, boundDecimals).toUTF8(); }
-
-}  // namespace
-
+// Whether the word is a number as a person writes it ("." or "," as the
+// decimal separator); value gets it.
 bool readNumberWord(const std::string& word, double& value)
 {
     std::string text = word;
@@ -74,6 +72,10 @@ bool readNumberWord(const std::string& word, double& value)
     value = std::strtod(text.c_str(), &end);
     return *end == '\0' && std::isfinite(value) && text.find_first_of("xXnN") == std::string::npos;
 }
+
+std::string bound(double value) { return numberText(value, boundDecimals).toUTF8(); }
+
+}  // namespace
 
 void TFieldCheck::number(wxTextCtrl* field, const char* caption, double low, double high)
 {

@@ -41,7 +41,3 @@ private:
     wxWindow* failedField = nullptr;
     TWideString problem;
 };
-
-// Whether the word is a number as a person writes it ("." or "," as the
-// decimal separator); value gets it.
-bool readNumberWord(const std::string& word, double& value);
