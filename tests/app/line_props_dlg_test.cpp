@@ -23,6 +23,7 @@
 #include "library/ld_library_manager.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
+#include "text_clipboard_env.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ protected:
     }
 
     TMainFrame* frame = nullptr;
-    TEnvManager env;
+    TTextClipboardEnv env;
     vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
     TEditManager edits;
     vornik::test::TScopedGlobal<TEditManager> useEdits{editMan, &edits};
@@ -247,6 +248,38 @@ TEST_F(LinePropsDialogs, AValueTheLineCannotHoldIsRefusedWithItsReason)
         EXPECT_EQ(vornik::test::savedLines(*file), replaced(before, c.line, c.saved));
         ASSERT_TRUE(session->undoStep());
     }
+}
+
+TEST_F(LinePropsDialogs, CopiedAnglesPasteIntoAnotherStepThatKeepsItsType)
+{
+    EXPECT_FALSE(open("0 ROTSTEP 10 20 30 ABS", "dialog discard menu=Copy_angles\n"));
+    EXPECT_EQ(env.clip.toUTF8(), "10 20 30");
+    ASSERT_TRUE(open("0 STEP", "dialog accept type=\"Relative rotation step\" menu=Paste_angles\n"));
+    EXPECT_GE(lineIndexOf("0 ROTSTEP 10 20 30 REL"), 0) << ::testing::PrintToString(vornik::test::savedLines(*file));
+    EXPECT_EQ(script.failures, 0);
+}
+
+TEST_F(LinePropsDialogs, TheDefaultUserButtonsStoreAndFillTheUsersDefaults)
+{
+    // Stored at once, whether the dialog is then accepted or discarded.
+    EXPECT_FALSE(open("0 Author: Ann Tester [ann]", "dialog discard author=\" Carl Lund \" user=carl ldraw=1 setDef=1\n"));
+    EXPECT_EQ(edits.defAuthor.toUTF8(), "Carl Lund");
+    EXPECT_EQ(edits.defUser.toUTF8(), "carl");
+    EXPECT_TRUE(edits.defUserIsLDraw);
+    // An empty user on the history page leaves the defaults as they are.
+    EXPECT_FALSE(open("0 !HISTORY 2002-05-07 [PTadmin] Official Update", "dialog discard user=\"\" setDef=1\n"));
+    EXPECT_EQ(edits.defUser.toUTF8(), "carl");
+    ASSERT_TRUE(open("0 !HISTORY 2002-05-07 [PTadmin] Official Update", "dialog accept useDef=1\n"));
+    EXPECT_GE(lineIndexOf("0 !HISTORY 2002-05-07 [carl] Official Update"), 0)
+        << ::testing::PrintToString(vornik::test::savedLines(*file));
+    // The licence page's default, set from its text and given back to it.
+    EXPECT_FALSE(open("0 !LICENSE Redistributable under CCAL version 2.0 : see CAreadme.txt",
+                      "dialog discard value=\" Mine \" setDef=1\n"));
+    EXPECT_EQ(edits.defLicense.toUTF8(), "Mine");
+    ASSERT_TRUE(open("0 !LICENSE Redistributable under CCAL version 2.0 : see CAreadme.txt",
+                     "dialog accept value=Other useDef=1\n"));
+    EXPECT_GE(lineIndexOf("0 !LICENSE Mine"), 0) << ::testing::PrintToString(vornik::test::savedLines(*file));
+    EXPECT_EQ(script.failures, 0);
 }
 
 // The editing view a step page samples and turns: its orientation, and the
