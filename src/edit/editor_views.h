@@ -51,6 +51,11 @@ public:
     virtual void viewStateIO(TEditView* view, TWideString& text, bool load) = 0;
     // The view's orientation, or its inverse.
     virtual void getViewOri(TEditView* view, TMatrix& out, bool inverse) = 0;
+    // Whether the view shows a 3D projection; views that cannot tell answer false.
+    virtual bool is3DView(const TEditView*) const { return false; }
+    // Turns the view to the orientation, a 2D view becoming 3D first; false
+    // when the view cannot be turned.
+    virtual bool turnView(TEditView*, const TMatrix&) { return false; }
     virtual const TGLViewTransform& viewTransformOf(const TEditView* view) const = 0;
     // Starts dragging the selection in the view, grabbed at the state's
     // position; false when no drag starts.

@@ -49,6 +49,10 @@ void TViewEditorViews::viewStateIO(TEditView* view, TWideString& text, bool load
 
 void TViewEditorViews::getViewOri(TEditView* view, TMatrix& out, bool inverse) { view->getViewOri(out, inverse); }
 
+bool TViewEditorViews::is3DView(const TEditView* view) const { return view->is3D(); }
+
+bool TViewEditorViews::turnView(TEditView* view, const TMatrix& ori) { return view->setViewRotation(ori, true); }
+
 const TGLViewTransform& TViewEditorViews::viewTransformOf(const TEditView* view) const { return view->viewTransform; }
 
 bool TViewEditorViews::beginMoveDrag(TEditView* view, TInputState& state, bool tellUser)

@@ -17,6 +17,8 @@ public:
     void scriptEditPlane(TEditView* view, int plane) override;
     void viewStateIO(TEditView* view, TWideString& text, bool load) override;
     void getViewOri(TEditView* view, TMatrix& out, bool inverse) override;
+    bool is3DView(const TEditView* view) const override;
+    bool turnView(TEditView* view, const TMatrix& ori) override;
     const TGLViewTransform& viewTransformOf(const TEditView* view) const override;
     bool beginMoveDrag(TEditView* view, TInputState& state, bool tellUser) override;
     void redrawView(TEditView* view) override;

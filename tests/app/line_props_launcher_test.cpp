@@ -1,11 +1,11 @@
-// The line property dialog launchers: each opens the dialog with its caption
-// and its kind's page over the main frame, under the modal lock, and answers
-// whether it was accepted. The dialogs are answered while they run.
+// The line property dialog launchers: each opens the dialog of its kind with
+// its caption over the main frame, under the modal lock, and answers whether
+// it was accepted. The dialogs are shown and answered while they run.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/notebook.h>
+#include <wx/statbox.h>
 
 #include <functional>
 #include <string>
@@ -14,14 +14,14 @@
 #include "app/dialogs/items/props_dlg_registration.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
-#include "ldraw/lines/ld_comment_line.h"
-#include "ldraw/lines/ld_con_line.h"
-#include "ldraw/lines/ld_edge_line.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/ld_line.h"
-#include "ldraw/lines/ld_unknown_meta_line.h"
 #include "ldraw/lines/props_dlg_registry.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
+#include "support/window_shot.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ enum TAnswer { answerAccept, answerDiscard, answerCloseBox };
 // What the running dialog showed.
 struct TSeen {
     std::string caption;
-    std::vector<std::string> pages;
+    std::vector<std::string> boxes;
     int modalCount = -1;
     bool parentIsMainFrame = false;
 };
@@ -44,39 +44,53 @@ wxDialog* runningDialog()
     return nullptr;
 }
 
-class LinePropsLaunchers : public ::testing::Test {
+class LinePropsLaunchers : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {
+        DocumentFixture::SetUp();
         ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
         frame = new TMainFrame(nullptr);
+        file = loadText("lines.ldr", {"0 Lines", "0 // a remark", "5 24 0 0 0 1 0 0 0 1 0 1 1 0",
+                                      "2 24 0 0 0 1 0 0", "0 FOO bar", "4 16 0 0 0 10 0 0 10 0 10 0 0 10",
+                                      "0 ROTSTEP 0 90 0 ABS", "0 !COLOUR Dark_Red CODE 59 VALUE #720E0F EDGE #333333",
+                                      "0 !TEXMAP START PLANAR -10 0 0 10 0 0 -10 0 10 logo.png",
+                                      "3 16 0 0 0 10 0 0 0 0 10", "0 !TEXMAP END"});
+        session = edits.newSession(file->subFiles[0], false);
+        session->setWaiting(false, false);
+        session->interactionMode = imEditNorm;
     }
-    void TearDown() override { delete frame; }
+    void TearDown() override
+    {
+        edits.closeSession(session);
+        delete frame;
+        DocumentFixture::TearDown();
+    }
+    TLDLine* line(int index) { return file->subFiles[0]->getLine(index); }
 
     // Runs the launcher while the dialog is answered from the event loop.
-    bool launch(const std::function<bool()>& launcher, TAnswer answer, TSeen& seen)
+    // shot: the name of the dialog's picture in VORNIK_SCREENSHOT_DIR, none when null.
+    bool launch(const std::function<bool()>& launcher, TAnswer answer, TSeen& seen, const char* shot = nullptr)
     {
-        wxTheApp->CallAfter([this, answer, &seen] {
+        wxTheApp->CallAfter([this, answer, &seen, shot] {
             wxDialog* dialog = runningDialog();
             if (!dialog) {
                 ADD_FAILURE() << "no property dialog is running";
                 return;
             }
             seen.caption = dialog->GetTitle().utf8_string();
+            if (shot) vornik::test::saveWindowShot(*dialog, shot);
             seen.modalCount = env.modalCount;
             seen.parentIsMainFrame = dialog->GetParent() == frame;
-            wxNotebook* pages = nullptr;
             for (wxWindow* child : dialog->GetChildren()) {
-                if (auto* book = dynamic_cast<wxNotebook*>(child)) pages = book;
-            }
-            for (size_t i = 0; pages && i < pages->GetPageCount(); i++) {
-                seen.pages.push_back(pages->GetPageText(i).utf8_string());
+                if (auto* box = dynamic_cast<wxStaticBox*>(child)) seen.boxes.push_back(box->GetLabel().utf8_string());
             }
             if (answer == answerCloseBox) {
                 dialog->Close();
                 return;
             }
-            auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(answer == answerAccept ? wxID_OK : wxID_CANCEL));
+            auto* button = dynamic_cast<wxButton*>(answer == answerAccept ? dialog->FindWindow("accept")
+                                                                           : dialog->FindWindow(wxID_CANCEL));
             wxCommandEvent click(wxEVT_BUTTON, button->GetId());
             click.SetEventObject(button);
             button->GetEventHandler()->ProcessEvent(click);
@@ -87,50 +101,63 @@ protected:
     TMainFrame* frame = nullptr;
     TEnvManager env;
     vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    TEditManager edits;
+    vornik::test::TScopedGlobal<TEditManager> useEdits{editMan, &edits};
+    TLDFile* file = nullptr;
+    TEditManagerSession* session = nullptr;
 };
 
-TEST_F(LinePropsLaunchers, EachOpensItsCaptionAndPageAndAnswersTheButton)
+TEST_F(LinePropsLaunchers, EachOpensItsCaptionAndAnswersTheButton)
 {
-    TLDCommentLine comment(nullptr, TWideString("0 // a remark"), nullptr);
-    TLDConLine conditional(nullptr, TWideString(), nullptr);
-    TLDEdgeLine edge(nullptr, TWideString(), nullptr);
-    TLDUnknownMetaLine meta(nullptr, TWideString("0 FOO bar"), nullptr);
+    TLDLine* comment = line(1);
+    TLDLine* conditional = line(2);
+    TLDLine* edge = line(3);
+    TLDLine* meta = line(4);
     struct Case {
         const char* name;
         std::function<bool()> launcher;
         TAnswer answer;
         bool accepted;
         std::string caption;
-        std::vector<std::string> pages;
+        const char* shot;
     };
     const Case cases[] = {
-        {"comment, accepted", [&] { return env.runCommentPropsDlg(&comment, nullptr); }, answerAccept, true,
-         "Comment line properties", {"Main", "Comment"}},
-        {"comment, discarded", [&] { return env.runCommentPropsDlg(&comment, nullptr); }, answerDiscard, false,
-         "Comment line properties", {"Main", "Comment"}},
-        {"comment, closed by its close box", [&] { return env.runCommentPropsDlg(&comment, nullptr); },
-         answerCloseBox, false, "Comment line properties", {"Main", "Comment"}},
+        {"comment, accepted", [&] { return env.runCommentPropsDlg(comment, session); }, answerAccept, true,
+         "Comment line properties", "comment_page.png"},
+        {"comment, discarded", [&] { return env.runCommentPropsDlg(comment, session); }, answerDiscard, false,
+         "Comment line properties", nullptr},
+        {"comment, closed by its close box", [&] { return env.runCommentPropsDlg(comment, session); },
+         answerCloseBox, false, "Comment line properties", nullptr},
         {"the caption names the geometry line's type",
-         [&] { return env.runGeometryLinePropsDlg(&conditional, nullptr); }, answerAccept, true,
-         "Conditional line properties", {"Main", "Geometry"}},
-        {"an edge line", [&] { return env.runGeometryLinePropsDlg(&edge, nullptr); }, answerDiscard, false,
-         "Line properties", {"Main", "Geometry"}},
+         [&] { return env.runGeometryLinePropsDlg(conditional, session); }, answerAccept, true,
+         "Conditional line properties", nullptr},
+        {"an edge line", [&] { return env.runGeometryLinePropsDlg(edge, session); }, answerDiscard, false,
+         "Line properties", nullptr},
         {"the generic launcher shows exactly the caption given",
-         [&] { return env.runMetaPropsDlg(&meta, nullptr, TWideString("LPub meta properties")); }, answerAccept,
-         true, "LPub meta properties", {"Main", "Value"}},
+         [&] { return env.runMetaPropsDlg(meta, session, TWideString("LPub meta properties")); }, answerAccept,
+         true, "LPub meta properties", nullptr},
         {"the registry reaches the launcher of the kind",
          [&] {
              registerPropsDlgs();
-             return runPropsDlg(ikComment, &comment, nullptr);
+             return runPropsDlg(ikComment, comment, session);
          },
-         answerDiscard, false, "Comment line properties", {"Main", "Comment"}},
+         answerDiscard, false, "Comment line properties", nullptr},
+        {"a quad", [&] { return env.runGeometryLinePropsDlg(line(5), session); }, answerDiscard, false,
+         "Quad properties", "quad_page.png"},
+        {"a ROTSTEP", [&] { return env.runStepPropsDlg(line(6), session); }, answerDiscard, false, "Step properties",
+         "rotstep_page.png"},
+        {"a colour definition", [&] { return env.runColourPropsDlg(line(7), session); }, answerDiscard, false,
+         "Colour properties", "colour_page.png"},
+        {"a texture map", [&] { return env.runTexMapPropsDlg(line(8), session); }, answerDiscard, false,
+         "Texture map properties", "texmap_page.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TSeen seen;
-        EXPECT_EQ(launch(c.launcher, c.answer, seen), c.accepted);
+        EXPECT_EQ(launch(c.launcher, c.answer, seen, c.shot), c.accepted);
         EXPECT_EQ(seen.caption, c.caption);
-        EXPECT_EQ(seen.pages, c.pages);
+        // Lines without a placement show their rows without a "Main" box.
+        EXPECT_TRUE(seen.boxes.empty());
         EXPECT_TRUE(seen.parentIsMainFrame);
         // The lock is held while the dialog runs and given back after it.
         EXPECT_EQ(seen.modalCount, 1);
@@ -138,12 +165,12 @@ TEST_F(LinePropsLaunchers, EachOpensItsCaptionAndPageAndAnswersTheButton)
     }
 }
 
-TEST_F(LinePropsLaunchers, NothingIsShownWithoutAMainFrame)
+TEST_F(LinePropsLaunchers, NothingIsShownWithoutAMainFrameOrASession)
 {
-    TLDCommentLine comment(nullptr, TWideString("0 // a remark"), nullptr);
+    EXPECT_FALSE(env.runCommentPropsDlg(line(1), nullptr));
     vornik::test::TScopedGlobal<TMainFrame> noFrame{mainFrame, nullptr};
-    EXPECT_FALSE(env.runCommentPropsDlg(&comment, nullptr));
-    EXPECT_FALSE(env.runCommentPropsDlg(nullptr, nullptr));
+    EXPECT_FALSE(env.runCommentPropsDlg(line(1), session));
+    EXPECT_FALSE(env.runCommentPropsDlg(nullptr, session));
     EXPECT_EQ(env.modalCount, 0);
 }
 

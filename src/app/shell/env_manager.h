@@ -71,6 +71,8 @@ class TSaveNameTest;
 class TFileChangeHandler;
 class TFileMonitor;
 class TLDLine;
+class TLinePropsDlg;
+class wxWindow;
 
 class TEnvManager : public TEventListener {
 public:
@@ -591,12 +593,12 @@ private:
 public:
 
     // ---- Line property dialog launchers ----
-    // The common launcher: under the modal lock, the property dialog of the
-    // line with the caption and the page of its kind, parented to the main
-    // frame; true when it was closed with "Accept" and applied. False without
-    // a main frame.
-    bool runLinePropsDlg(TLDLine* line, TEditManagerSession* session, const TWideString& caption,
-                         const char* pageTitle);
+    // Whether the line's dialog can be shown: a line, its session and the
+    // main frame (logged when missing).
+    bool canShowLineProps(const TLDLine* line, const TEditManagerSession* session) const;
+    // Under the modal lock, the page the maker builds over the main frame,
+    // run and destroyed; true when it was accepted and applied.
+    bool runLinePropsDlg(const std::function<TLinePropsDlg*(wxWindow*)>& make);
     // ---- Scripting console ----
     // Where the scripting console was and how large, kept between its
     // openings and in main.cfg ("scripting" group, "consoleWinState").

@@ -12,6 +12,7 @@
 
 #include "app/dialogs/flex/path_content_options_page.h"
 #include "app/dialogs/flex/path_dlg_fields.h"
+#include "app/dialogs/kit/dlg_number_io.h"
 #include "app/dialogs/kit/dlg_choice_list.h"
 #include "app/dialogs/kit/dlg_control_io.h"
 #include "app/dialogs/kit/wx_text.h"

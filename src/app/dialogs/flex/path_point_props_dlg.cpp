@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/dialogs/flex/path_dlg_fields.h"
+#include "app/dialogs/kit/dlg_number_io.h"
 #include "app/dialogs/items/pos_ori_panel.h"
 #include "app/dialogs/kit/dlg_choice_list.h"
 

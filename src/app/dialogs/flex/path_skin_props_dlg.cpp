@@ -13,6 +13,8 @@
 #include <iterator>
 
 #include "app/dialogs/flex/path_dlg_fields.h"
+#include "app/dialogs/kit/colour_code_field.h"
+#include "app/dialogs/kit/dlg_number_io.h"
 #include "app/dialogs/items/pos_ori_menu_request.h"
 #include "app/dialogs/kit/dlg_choice_list.h"
 #include "app/dialogs/kit/dlg_control_io.h"

@@ -9,6 +9,8 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/flex/path_dlg_fields.h"
+#include "app/dialogs/kit/colour_code_field.h"
+#include "app/dialogs/kit/dlg_number_io.h"
 #include "app/dialogs/flex/spring_content_options_page.h"
 #include "app/dialogs/kit/dlg_choice_list.h"
 #include "app/dialogs/kit/dlg_control_io.h"

@@ -3,6 +3,7 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/flex/path_dlg_fields.h"
+#include "app/dialogs/kit/dlg_number_io.h"
 
 TSpringSectionPropsDlg::TSpringSectionPropsDlg(wxWindow* parent)
     : TItemPropsDlg(parent, "Spring section properties", false, false)
