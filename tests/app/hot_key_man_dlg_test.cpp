@@ -3,7 +3,8 @@
 // choice or sampled from the keyboard, kept by the action and in main.hkc
 // only on "Accept", a key that another action of the group holds (or of the
 // global, menu and macro groups, which all take the keys no window took)
-// refused with that action's name, and the group buttons. The dialog is shown on the
+// refused with that action's name, the group buttons, and a hot key file
+// that cannot be written. The dialog is shown on the
 // test display and worked through its controls, or answered by scripted
 // answers that set the same controls; its picture is saved when
 // VORNIK_SCREENSHOT_DIR is set.
@@ -359,6 +360,22 @@ TEST_F(HotKeyDialog, GroupButtonsChangeTheRowsShownAndAcceptRefusesAKeyTheyMadeS
     EXPECT_EQ(script.asked[3].value, "rows=1 current=Copy the selection=");
     EXPECT_EQ(key("ses_copy"), "CTRL+C");
     EXPECT_EQ(key("view_front"), "CTRL+Z");
+}
+
+TEST_F(HotKeyDialog, KeysThatCannotBeSavedAreToldAndHoldUntilTheProgramEnds)
+{
+    // A folder in the file's place takes no file, whoever runs the test.
+    std::filesystem::create_directory(dir / "main.hkc");
+    TScriptedAnswers script;
+    TScopedGlobal<TScriptedAnswers> useScript(scriptedAnswers, &script);
+    ASSERT_TRUE(script.addText("dialog accept group=\"edit session\" filter= list=3 key=Q\nmessage ok\n"));
+    EXPECT_TRUE(env.runHotKeyManDlg());
+    EXPECT_EQ(script.failures, 0);
+    ASSERT_EQ(script.asked.size(), 2u);
+    EXPECT_EQ(script.asked[1].text, "The hot keys could not be saved to the hot key file \"" +
+                                        (dir / "main.hkc").string() + "\". The new keys hold until the program ends.");
+    EXPECT_EQ(key("ses_mark"), "Q");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "main.hkc"));
 }
 
 }  // namespace hotkeydlg

@@ -202,7 +202,9 @@ void THotKeyManDlg::connectHandlers()
 void THotKeyManDlg::fillControls()
 {
     keyChoice->Append(wxGetTranslation(noKeyCaption));
-    for (int key = 0; key < keyIndexNone; key++) keyChoice->Append(str2wx(hotKey2Str(key * hotKeyModifierCount, false, false)));
+    for (int key = 0; key < keyIndexNone; key++) {
+        keyChoice->Append(str2wx(hotKey2Str(key * hotKeyModifierCount, false, false)));
+    }
     groupChoice->Append(wxGetTranslation(allGroupsCaption));
     TActionList actions(false, false);
     for (int group = 0; group < hkgNone; group++) {
@@ -368,10 +370,12 @@ bool THotKeyManDlg::refuseSharedKeys()
         if (entry->hotKey == entry->action->hotKey) continue;
         const THotKeyEntry* holder = holderOf(*entry, entry->hotKey);
         if (!holder) continue;
-        const TWideString text = hotKey2Str(entry->hotKey, false, false) + TWideString(" would be the hot key of both ") +
-                                 quoted(hintOf(*entry->action)) + TWideString(" and ") +
-                                 quoted(hintOf(*holder->action)) + TWideString(" in the group ") +
-                                 quoted(TWideString(hotKeyGroupDisplayNames[entry->group])) +
+        // The holder's group: it differs where groups share their keys.
+        const TWideString text = hotKey2Str(entry->hotKey, false, false) +
+                                 TWideString(" would be the hot key of both ") + quoted(hintOf(*entry->action)) +
+                                 TWideString(" and ") + quoted(hintOf(*holder->action)) +
+                                 TWideString(" in the group ") +
+                                 quoted(TWideString(hotKeyGroupDisplayNames[holder->group])) +
                                  TWideString(". Give one of them another key.");
         if (envMan) envMan->runMessage(text);
         return true;

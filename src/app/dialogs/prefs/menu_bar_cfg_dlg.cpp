@@ -160,8 +160,10 @@ wxPanel* TMenuBarCfgDlg::buildPage(wxWindow* pages, TPage& page, bool toolButton
         const TBarButtonText& text = pageButtonTexts[kind];
         const std::string name = kind == pbSep ? std::string("addSep") : prefix + text.name;
         page.buttons[kind] = makeNamedButton(panel, wxID_ANY, text.caption, name.c_str(), text.tip);
-        // The clear button stands apart, between two stretches.
-        if (kind == pbClear || (kind == pbSep && toolButtons)) column->AddStretchSpacer();
+        // The clear button, with "Add sep" on the tool buttons' page, stands
+        // apart between two stretches.
+        const int firstApart = toolButtons ? pbSep : pbClear;
+        if (kind == firstApart) column->AddStretchSpacer();
         column->Add(page.buttons[kind], 1, wxALL | wxALIGN_CENTER, barBorder);
         if (kind == pbClear) column->AddStretchSpacer();
     }

@@ -12,6 +12,8 @@
 inline bool workScriptedDialogWord(wxDialog& dialog, const std::string& word)
 {
     const size_t equals = word.find('=');
-    if (equals != std::string::npos) return setScriptedControl(&dialog, word.substr(0, equals), word.substr(equals + 1));
+    if (equals != std::string::npos) {
+        return setScriptedControl(&dialog, word.substr(0, equals), word.substr(equals + 1));
+    }
     return pressScripted(dynamic_cast<wxButton*>(wxWindow::FindWindowByName(wxString::FromUTF8(word), &dialog)));
 }
