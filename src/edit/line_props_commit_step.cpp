@@ -104,7 +104,8 @@ private:
 bool commitLinePropsStep(TEditManagerSession* session, TLDLine* line, const TLinePropsValue& value,
                          const TMatrix* newPlacement)
 {
-    if (!session || !line) return false;
+    // A session that does not edit now tells the user why.
+    if (!session || !line || !session->checkCanEdit(false, true)) return false;
     std::unique_ptr<TMutation> record = std::visit(TLinePropsRecordMaker(line), value);
     if (!record) return false;
     const int channel = std::holds_alternative<TGeoLineValue>(value) ? hubChannelChangeGeoLineProps

@@ -16,6 +16,7 @@
 #include "app/shell/main_frame.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_vocabulary.h"
 #include "edit/editor_line_hooks.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/ld_step_list.h"
@@ -209,6 +210,17 @@ TEST_F(LinePropsDialogs, AcceptingUnchangedIsOneStepAndDiscardChangesNothing)
     EXPECT_FALSE(open("0 ROTSTEP 10 20 30 ABS", "dialog discard angleX=45 type=0\n"));
     EXPECT_FALSE(open("3 4 0 0 0 10 0 0 0 10 0", "dialog discard flip=1 colour=1\n"));
     EXPECT_EQ(session->undoHistory.getUndoPos(), 0);
+    EXPECT_EQ(vornik::test::savedLines(*file), before);
+    EXPECT_EQ(script.failures, 0);
+}
+
+TEST_F(LinePropsDialogs, ASessionThatDoesNotEditNowKeepsTheLineAndSaysWhy)
+{
+    session->interactionMode = imView;
+    const Lines before = vornik::test::savedLines(*file);
+    EXPECT_FALSE(open("0 STEP", "dialog accept angleY=90\nmessage ok\n"));
+    ASSERT_EQ(script.asked.size(), 2u);
+    EXPECT_EQ(script.asked[1].text, "Editing is disabled in the current interaction mode.");
     EXPECT_EQ(vornik::test::savedLines(*file), before);
     EXPECT_EQ(script.failures, 0);
 }

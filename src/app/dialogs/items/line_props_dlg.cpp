@@ -100,7 +100,7 @@ bool TLinePropsDlg::runModal()
     const auto word = [this](const std::string& scripted) { return applyScriptedWord(scripted); };
     if (!runPagedDialog(*this, title.c_str(), shownLine(line), acceptButton, accepted, word)) return false;
     applyValues();
-    return true;
+    return committed;
 }
 
 bool TLinePropsDlg::applyScriptedWord(const std::string& word)
@@ -218,5 +218,5 @@ void TLinePropsDlg::commitStep(const TLinePropsValue& value)
         moved = posOriPanel->posOri();
     }
     const bool wasMoved = posOriPanel && placement && !moved.sameAs(*placement, fileDecimals());
-    commitLineProps(session, line, value, wasMoved ? &moved : nullptr);
+    committed = commitLineProps(session, line, value, wasMoved ? &moved : nullptr);
 }

@@ -38,7 +38,7 @@ public:
     TLinePropsDlg(wxWindow* parent, const TWideString& title, TLDLine* line, TEditManagerSession* session);
 
     // Loads, lays out and runs the dialog (or answers it from the scripted
-    // answers); true exactly when it was accepted and applyValues ran.
+    // answers); true exactly when it was accepted and its values applied.
     bool runModal();
 
     // The width that makes a control fill its grid cell.
@@ -81,7 +81,7 @@ protected:
 
     // Hands the value to the editor as one undo step, which applies it; with
     // a placement panel whose placement was edited, the step moves the line
-    // as well.
+    // as well. A session that does not edit now refuses it and tells why.
     void commitStep(const TLinePropsValue& value);
     // The decimals of the line's file.
     int fileDecimals() const;
@@ -104,4 +104,5 @@ private:
 
     wxButton* acceptButton = nullptr;
     bool accepted = false;
+    bool committed = false;   // the editor took the accepted values
 };
