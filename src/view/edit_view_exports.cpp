@@ -5,6 +5,7 @@
 #include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "export/collada_exporter.h"
 #include "export/opengl_exporter.h"
 #include "export/scene_exporter.h"
 #include "script/ani_manager.h"
@@ -55,6 +56,11 @@ bool TEditView::exportAniOpenGL()
     return runExport(*this, editMan->aniOpenGLExportOptions, exporter);
 }
 
-bool TEditView::exportCollada() { return editMan && exportScene(*this, editMan->colladaExportOptions); }
+bool TEditView::exportCollada()
+{
+    if (!editMan) return false;
+    TColladaExporter exporter(editMan->colladaExportOptions);
+    return runExport(*this, editMan->colladaExportOptions, exporter);
+}
 
 bool TEditView::exportGlTf() { return editMan && exportScene(*this, editMan->glTfExportOptions); }

@@ -315,18 +315,29 @@ TEST_F(ViewExportsTest, GlTfHoldsEachColoursFacesWhereTheModelHasThem)
     EXPECT_DOUBLE_EQ(root["nodes"][0]["matrix"][0].number, TTemplateExportDlgRecord::defaultScale);
 }
 
-TEST_F(ViewExportsTest, ColladaHoldsOneGeometryPerColour)
+// How often the text holds the part.
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(ViewExportsTest, ColladaPlacesOneGeometryInEachColourOfTheModel)
 {
     acceptWith(edits.colladaExportOptions, "view.dae");
     readMessages();
     ASSERT_TRUE(view->exportCollada());
     const std::string text = vornik::test::readBytes(dir / "view.dae");
-    size_t geometries = 0;
-    for (size_t at = text.find("<geometry "); at != std::string::npos; at = text.find("<geometry ", at + 1))
-        ++geometries;
-    EXPECT_EQ(geometries, 2u);
-    EXPECT_NE(text.find("<triangles material=\"m0-mat\" count=\"2\">"), std::string::npos);
-    EXPECT_NE(text.find("<triangles material=\"m1-mat\" count=\"2\">"), std::string::npos);
+    // The brick's faces take the colour they are placed in: one geometry,
+    // bound in a library node per colour, placed where the model has it.
+    EXPECT_EQ(occurrences(text, "<geometry "), 1u);
+    EXPECT_EQ(occurrences(text, "<triangles material=\"ldrawMat-16\" count=\"2\">"), 1u);
+    EXPECT_EQ(occurrences(text, "<node id=\"brick.dat-50266112\" type=\"NODE\">"), 1u);
+    EXPECT_EQ(occurrences(text, "<node id=\"brick.dat-33554687\" type=\"NODE\">"), 1u);
+    EXPECT_EQ(occurrences(text, "<instance_node url=\"#brick.dat-"), 2u);
+    EXPECT_EQ(occurrences(text, "<matrix sid=\"posOri\">1 0 0 -60 0 1 0 0 0 0 1 0 0 0 0 1</matrix>"), 1u);
+    EXPECT_EQ(occurrences(text, "<matrix sid=\"posOri\">1 0 0 60 0 1 0 0 0 0 1 0 0 0 0 1</matrix>"), 1u);
 }
 
 TEST_F(ViewExportsTest, ExportFrameAnswersAreReadOrRefused)
