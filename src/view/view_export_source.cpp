@@ -18,6 +18,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/documents/render_group.h"
+#include "ldraw/lines/ld_line.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "library/ldraw_color_ref.h"
@@ -143,6 +144,13 @@ void TViewExportSource::gatherFrame(TDependencySink& sink)
     if (!subFile) return;
     sink.rootSubFile = subFile;
     sink.stepLimit = session->getCurStepNr();
+    // The lines the session hides are stamped with a mark no earlier walk or
+    // drawing used, so that lines shown again since do not carry it.
+    sink.hiddenMark = -2;
+    if (!session->hiddenLines.empty()) {
+        sink.hiddenMark = libMan ? ++libMan->renderCollectionCount : 0;
+        for (TLDLine* line : session->hiddenLines) line->setHiddenMark(sink.hiddenMark);
+    }
     sink.addSubfile(subFile, nullptr);
     subFile->gatherDependencies(&sink);
 }

@@ -340,6 +340,42 @@ TEST_F(ViewExportsTest, ColladaPlacesOneGeometryInEachColourOfTheModel)
     EXPECT_EQ(occurrences(text, "<matrix sid=\"posOri\">1 0 0 60 0 1 0 0 0 0 1 0 0 0 0 1</matrix>"), 1u);
 }
 
+// What the session hides is left out of every export: the picture shows the
+// blue brick only, and the Collada document places it alone.
+TEST_F(ViewExportsTest, AHiddenPartIsLeftOutOfThePictureAndTheScene)
+{
+    TGrowArray<TLDLine*> hidden;
+    hidden.add(main->getLine(2));
+    session->addHiddenLines(hidden);
+
+    TOpenGLExportOptions& image = edits.openGLExportOptions;
+    image.width = 160;
+    image.height = 120;
+    acceptWith(image, "hidden.png");
+    readMessages();
+    ASSERT_TRUE(view->exportOpenGL());
+    TPNGImage picture(TWideString("hidden.png"));
+    ASSERT_TRUE(picture.loadFromFile(TWideString((dir / "hidden.png").string().c_str())));
+    int redPixels = 0, bluePixels = 0;
+    const int bytes = picture.bytesPerPixel();
+    for (int i = 0; i < picture.width * picture.height; ++i) {
+        const unsigned char* p = &picture.pixels.data[i * bytes];
+        redPixels += p[0] > 2 * p[2] + 40 && p[0] > 2 * p[1] + 40;
+        bluePixels += p[2] > 2 * p[0] + 40 && p[2] > p[1] + 20;
+    }
+    EXPECT_EQ(redPixels, 0);
+    EXPECT_GT(bluePixels, 0);
+
+    acceptWith(edits.colladaExportOptions, "hidden.dae");
+    readMessages();
+    ASSERT_TRUE(view->exportCollada());
+    const std::string text = vornik::test::readBytes(dir / "hidden.dae");
+    EXPECT_EQ(occurrences(text, "<instance_node url=\"#brick.dat-33554687\"/>"), 1u);
+    EXPECT_EQ(occurrences(text, "brick.dat-50266112"), 0u);
+    EXPECT_EQ(occurrences(text, "ldrawMat-50266112"), 0u);
+    EXPECT_EQ(answers.failures, 0);
+}
+
 TEST_F(ViewExportsTest, ExportFrameAnswersAreReadOrRefused)
 {
     struct Case {

@@ -37,6 +37,9 @@ public:
     int stepLimit = 0;            // the root's last step walked; 0 for all
     bool animation = false;       // states follow the lines' animation visibility
     int exclusionStamp = 0;       // lines carrying this group stamp are left out; 0 for none
+    // Lines the session hides carry this hidden mark: they are left out with
+    // everything they place; -2 for none.
+    int hiddenMark = -2;
     // The sink reads the prepared meshes of the donors a generated part
     // places, so the part has them prepared first (waiting for the workers:
     // only a sink on the GUI thread may ask for it).
