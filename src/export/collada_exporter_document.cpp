@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "base/program_version.h"
 #include "export/collada_export_options.h"
 #include "export/collada_exporter.h"
 #include "export/seam_matrix.h"
@@ -18,20 +19,19 @@
 namespace {
 
 constexpr const char* colladaSchemaNamespace = "http://www.collada.org/2005/11/COLLADASchema";
-constexpr const char* schemaInstanceNamespace = "http://www.w3.org/2001/XMLSchema-instance";
-constexpr const char* authoringTool = "Vornik 1.7 Beta 2b";
+constexpr const char* colladaInstanceNamespace = "http://www.w3.org/2001/XMLSchema-instance";
 // One LDraw unit as the document's unit, in metres.
-constexpr double lduMetres = 0.008;
+constexpr double colladaLduMetres = 0.008;
 constexpr int colladaFractionDigits = 15;
-constexpr int matrixSize = 16;
-constexpr int rgbaSize = 4;
+constexpr int colladaMatrixSize = 16;
+constexpr int colladaRgbaSize = 4;
 constexpr unsigned colladaCodeMask = ~8u;
 constexpr unsigned colladaCode16 = 16;
-constexpr const char* opaqueColour = "0 0 0 1";
-constexpr const char* refractionIndex = "1.45";
-constexpr const char* seeThroughShare = "0.5";
+constexpr const char* colladaNoEmission = "0 0 0 1";
+constexpr const char* colladaRefractionIndex = "1.45";
+constexpr const char* colladaSeeThroughShare = "0.5";
 
-TWideString wide(const std::string& text) { return TWideString(text, true); }
+TWideString colladaWide(const std::string& text) { return TWideString(text, true); }
 
 // Trailing zeros and a bare point cut off; never "-0".
 void colladaTrimNumber(std::string& text)
@@ -77,16 +77,16 @@ std::string colladaCode(const TLDrawColor* colour) { return std::to_string(colou
 void colladaMatrix(TXmlWriter& xml, const char* sid, const TMatrix& matrix)
 {
     std::string line = std::string("<matrix sid=\"") + sid + "\">";
-    for (int i = 0; i < matrixSize; ++i) {
+    for (int i = 0; i < colladaMatrixSize; ++i) {
         const int element = (i % 4) * 4 + i / 4;
         line += (i ? " " : "") + colladaNumber(matrix.m[element]);
     }
-    xml.addLine(wide(line + "</matrix>"));
+    xml.addLine(colladaWide(line + "</matrix>"));
 }
 
 void colladaAttr(TXmlWriter& xml, TWideString& attrs, const char* name, const std::string& value)
 {
-    xml.addAttr(attrs, TWideString(name), wide(value));
+    xml.addAttr(attrs, TWideString(name), colladaWide(value));
 }
 
 // A source of three floats per vertex.
@@ -104,7 +104,7 @@ void colladaSource(TXmlWriter& xml, const std::string& id, const TPoint* points,
     attrs = TWideString();
     colladaAttr(xml, attrs, "id", id + "-array");
     xml.addAttrInt(attrs, TWideString("count"), count * 3);
-    xml.addLineElement(TWideString("float_array"), attrs, wide(numbers.empty() ? numbers : numbers.substr(1)));
+    xml.addLineElement(TWideString("float_array"), attrs, colladaWide(numbers.empty() ? numbers : numbers.substr(1)));
     xml.openTag(TWideString("technique_common"));
     attrs = TWideString();
     colladaAttr(xml, attrs, "source", "#" + id + "-array");
@@ -137,7 +137,7 @@ void colladaShading(TXmlWriter& xml, const char* element, const char* kind, cons
     xml.openTag(TWideString(element));
     TWideString attrs;
     colladaAttr(xml, attrs, "sid", sid);
-    xml.addLineElement(TWideString(kind), attrs, wide(value));
+    xml.addLineElement(TWideString(kind), attrs, colladaWide(value));
     xml.closeTag(TWideString(element));
 }
 
@@ -149,19 +149,19 @@ void TColladaExporter::writeAsset(TXmlWriter& xml)
     TWideString attrs;
     colladaAttr(xml, attrs, "xmlns", colladaSchemaNamespace);
     colladaAttr(xml, attrs, "version", "1.4.1");
-    colladaAttr(xml, attrs, "xmlns:xsi", schemaInstanceNamespace);
+    colladaAttr(xml, attrs, "xmlns:xsi", colladaInstanceNamespace);
     xml.openRoot(TWideString("COLLADA"), attrs);
     xml.openTag(TWideString("asset"));
     xml.openTag(TWideString("contributor"));
     xml.addLineElement(TWideString("author"), TWideString(), TWideString("LDraw community"));
-    xml.addLineElement(TWideString("authoring_tool"), TWideString(), TWideString(authoringTool));
+    xml.addLineElement(TWideString("authoring_tool"), TWideString(), colladaWide(vornik::programTitle()));
     xml.closeTag(TWideString("contributor"));
     const std::string now = colladaLocalTime();
-    xml.addLineElement(TWideString("created"), TWideString(), wide(now));
-    xml.addLineElement(TWideString("modified"), TWideString(), wide(now));
+    xml.addLineElement(TWideString("created"), TWideString(), colladaWide(now));
+    xml.addLineElement(TWideString("modified"), TWideString(), colladaWide(now));
     attrs = TWideString();
     colladaAttr(xml, attrs, "name", "LDU");
-    xml.addAttrDouble(attrs, TWideString("meter"), lduMetres);
+    xml.addAttrDouble(attrs, TWideString("meter"), colladaLduMetres);
     xml.openTagAttrs(TWideString("unit"), attrs, true);
     xml.addLineElement(TWideString("up_axis"), TWideString(), TWideString("Y_UP"));
     TWideStringList credits;
@@ -185,13 +185,13 @@ void TColladaExporter::writeMaterials(TXmlWriter& xml)
         colladaAttr(xml, attrs, "sid", "common");
         xml.openTagAttrs(TWideString("technique"), attrs);
         xml.openTag(TWideString("lambert"));
-        colladaShading(xml, "emission", "color", "emission", opaqueColour);
+        colladaShading(xml, "emission", "color", "emission", colladaNoEmission);
         std::string rgba;
-        for (int i = 0; i < rgbaSize; ++i) rgba += (i ? " " : "") + colladaNumber(colour->mainRGBA[i]);
+        for (int i = 0; i < colladaRgbaSize; ++i) rgba += (i ? " " : "") + colladaNumber(colour->mainRGBA[i]);
         colladaShading(xml, "diffuse", "color", "diffuse", rgba);
         // The schema has the transparency before the index of refraction.
-        if (colour->mainRGBA[3] < 1.0f) colladaShading(xml, "transparency", "float", "transparency", seeThroughShare);
-        colladaShading(xml, "index_of_refraction", "float", "ior", refractionIndex);
+        if (colour->mainRGBA[3] < 1.0f) colladaShading(xml, "transparency", "float", "transparency", colladaSeeThroughShare);
+        colladaShading(xml, "index_of_refraction", "float", "ior", colladaRefractionIndex);
         xml.closeTag(TWideString("lambert"));
         xml.closeTag(TWideString("technique"));
         xml.closeTag(TWideString("profile_COMMON"));
@@ -258,7 +258,7 @@ void TColladaExporter::writeGeometry(TXmlWriter& xml, const TPartRec& part, size
     xml.openTagAttrs(TWideString("triangles"), attrs);
     colladaInput(xml, "VERTEX", name + "-vertices", 0);
     colladaInput(xml, "NORMAL", name + "-normals", 1);
-    xml.addLineElement(TWideString("p"), TWideString(), wide(indices));
+    xml.addLineElement(TWideString("p"), TWideString(), colladaWide(indices));
     xml.closeTag(TWideString("triangles"));
     xml.closeTag(TWideString("mesh"));
     xml.closeTag(TWideString("geometry"));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/program_version.h"
 #include "export/collada_export_options.h"
 #include "export/collada_exporter.h"
 #include "ldraw/documents/document_fixture.h"
@@ -163,6 +164,9 @@ TEST_F(ColladaExporter, PartsAreGeometriesPlacedPerColourThroughATreeOfNodes)
               "0 0 1 0 0 1 0 0 -1 0 0 200 0 0 0 1");
     EXPECT_EQ(doc.text("/c:COLLADA/c:scene/c:instance_visual_scene/@url"), "#Scene");
     EXPECT_EQ(doc.text("/c:COLLADA/c:asset/c:unit/@name"), "LDU");
+    EXPECT_EQ(doc.text("/c:COLLADA/c:asset/c:contributor/c:authoring_tool"), vornik::programTitle());
+    // The credits stand in a comment, which holds no double dash.
+    EXPECT_NE(vornik::test::readBytes(output).find("Credits for: a - - b"), std::string::npos);
 
     // Each geometry once per material bound to it: the brick in four
     // colours, the tile, and the two-tone part's two geometries.
