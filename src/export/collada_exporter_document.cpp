@@ -79,7 +79,8 @@ void colladaMatrix(TXmlWriter& xml, const char* sid, const TMatrix& matrix)
     std::string line = std::string("<matrix sid=\"") + sid + "\">";
     for (int i = 0; i < colladaMatrixSize; ++i) {
         const int element = (i % 4) * 4 + i / 4;
-        line += (i ? " " : "") + colladaNumber(matrix.m[element]);
+        if (i) line += ' ';
+        line += colladaNumber(matrix.m[element]);
     }
     xml.addLine(colladaWide(line + "</matrix>"));
 }
@@ -99,12 +100,15 @@ void colladaSource(TXmlWriter& xml, const std::string& id, const TPoint* points,
     std::string numbers;
     numbers.reserve(static_cast<size_t>(count) * 3 * 10);
     for (int i = 0; i < count; ++i) {
-        for (float value : {points[i].x, points[i].y, points[i].z}) numbers += " " + colladaNumber(value);
+        for (float value : {points[i].x, points[i].y, points[i].z}) {
+            if (!numbers.empty()) numbers += ' ';
+            numbers += colladaNumber(value);
+        }
     }
     attrs = TWideString();
     colladaAttr(xml, attrs, "id", id + "-array");
     xml.addAttrInt(attrs, TWideString("count"), count * 3);
-    xml.addLineElement(TWideString("float_array"), attrs, colladaWide(numbers.empty() ? numbers : numbers.substr(1)));
+    xml.addLineElement(TWideString("float_array"), attrs, colladaWide(numbers));
     xml.openTag(TWideString("technique_common"));
     attrs = TWideString();
     colladaAttr(xml, attrs, "source", "#" + id + "-array");
@@ -187,7 +191,10 @@ void TColladaExporter::writeMaterials(TXmlWriter& xml)
         xml.openTag(TWideString("lambert"));
         colladaShading(xml, "emission", "color", "emission", colladaNoEmission);
         std::string rgba;
-        for (int i = 0; i < colladaRgbaSize; ++i) rgba += (i ? " " : "") + colladaNumber(colour->mainRGBA[i]);
+        for (int i = 0; i < colladaRgbaSize; ++i) {
+            if (i) rgba += ' ';
+            rgba += colladaNumber(colour->mainRGBA[i]);
+        }
         colladaShading(xml, "diffuse", "color", "diffuse", rgba);
         // The schema has the transparency before the index of refraction.
         if (colour->mainRGBA[3] < 1.0f) colladaShading(xml, "transparency", "float", "transparency", colladaSeeThroughShare);
@@ -248,7 +255,10 @@ void TColladaExporter::writeGeometry(TXmlWriter& xml, const TPartRec& part, size
     indices.reserve(corners.size() * 8);
     for (uint32_t corner : corners) {
         const std::string index = std::to_string(corner);
-        indices += (indices.empty() ? "" : " ") + index + " " + index;
+        if (!indices.empty()) indices += ' ';
+        indices += index;
+        indices += ' ';
+        indices += index;
     }
     const int triangles = static_cast<int>(corners.size() / 3);
     attrs = TWideString();
