@@ -23,6 +23,8 @@ constexpr const char* colladaInstanceNamespace = "http://www.w3.org/2001/XMLSche
 // One LDraw unit as the document's unit, in metres.
 constexpr double colladaLduMetres = 0.008;
 constexpr int colladaFractionDigits = 15;
+// Room for the fixed form of the largest double with its fraction digits.
+constexpr size_t colladaNumberRoom = 400;
 constexpr int colladaMatrixSize = 16;
 constexpr int colladaRgbaSize = 4;
 constexpr unsigned colladaCodeMask = ~8u;
@@ -49,7 +51,7 @@ template <class T>
 std::string colladaNumber(T value)
 {
     if (!std::isfinite(value)) return "0";
-    char buffer[400];
+    char buffer[colladaNumberRoom];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
     const size_t point = text.find('.');

@@ -39,6 +39,9 @@ constexpr int mainColourCode = 16;
 constexpr int multisampleAAKind = 1;
 // Used when the library has no record for an inherited colour.
 constexpr float fallbackRGBA[4] = {0.6f, 0.6f, 0.6f, 1.0f};
+// The hidden mark of an export's walk: below those the views stamp (from 1
+// up), the hidden stack's (from 0 up) and that of a line never stamped (-1).
+constexpr int exportHiddenMark = -3;
 
 const TLDrawColor* colourRecord(const TLDrawColorRef& ref)
 {
@@ -144,15 +147,17 @@ void TViewExportSource::gatherFrame(TDependencySink& sink)
     if (!subFile) return;
     sink.rootSubFile = subFile;
     sink.stepLimit = session->getCurStepNr();
-    // The lines the session hides are stamped with a mark no earlier walk or
-    // drawing used, so that lines shown again since do not carry it.
-    sink.hiddenMark = -2;
-    if (!session->hiddenLines.empty()) {
-        sink.hiddenMark = libMan ? ++libMan->renderCollectionCount : 0;
-        for (TLDLine* line : session->hiddenLines) line->setHiddenMark(sink.hiddenMark);
+    // The lines the session hides carry a mark of the walk's own while it
+    // runs, and their own marks again after it: the view's picks read those.
+    std::vector<int> ownMarks;
+    for (TLDLine* line : session->hiddenLines) {
+        ownMarks.push_back(line->hiddenMark());
+        line->setHiddenMark(exportHiddenMark);
     }
+    sink.hiddenMark = session->hiddenLines.empty() ? TDependencySink::noHiddenMark : exportHiddenMark;
     sink.addSubfile(subFile, nullptr);
     subFile->gatherDependencies(&sink);
+    for (size_t i = 0; i < ownMarks.size(); ++i) session->hiddenLines[i]->setHiddenMark(ownMarks[i]);
 }
 
 std::string TViewExportSource::modelPath() const

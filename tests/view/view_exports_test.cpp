@@ -18,6 +18,7 @@
 #include "app/shell/action_list.h"
 #include "app/shell/env_manager.h"
 #include "drawn_edit_view_fixture.h"
+#include "edit/ld_sub_file_render_helper.h"
 #include "support/byte_files.h"
 #include "support/json_reader.h"
 #include "support/test_data.h"
@@ -373,6 +374,10 @@ TEST_F(ViewExportsTest, AHiddenPartIsLeftOutOfThePictureAndTheScene)
     EXPECT_EQ(occurrences(text, "<instance_node url=\"#brick.dat-33554687\"/>"), 1u);
     EXPECT_EQ(occurrences(text, "brick.dat-50266112"), 0u);
     EXPECT_EQ(occurrences(text, "ldrawMat-50266112"), 0u);
+    // The view still passes the hidden brick by when it picks.
+    frame();
+    ASSERT_NE(view->renderHelper, nullptr);
+    EXPECT_EQ(main->getLine(2)->hiddenMark(), view->renderHelper->hiddenMark);
     EXPECT_EQ(answers.failures, 0);
 }
 
