@@ -90,6 +90,7 @@ void TColladaExporter::reset()
     partRecs.clear();
     nodeRecs.clear();
     linesOf.clear();
+    ancestors.clear();
     takenIds.clear();
 }
 
@@ -160,11 +161,14 @@ void TColladaExporter::buildSceneTree(TLDSubFile* subFile, TSceneNode& parent, T
 {
     const auto lines = linesOf.find(subFile);
     if (lines == linesOf.end()) return;
+    // A sub-model that places itself, however deep down, is placed once.
+    ancestors.push_back(subFile);
     for (TLDLine* line : lines->second) {
         TLDSubFile* used = line->getRefSubFile();
         TLDrawColor* colour = line->hasColour() ? line->getColour() : nullptr;
         const TMatrix* placement = line->getPosOri();
         if (!used || !colour || !placement) continue;
+        if (std::find(ancestors.begin(), ancestors.end(), used) != ancestors.end()) continue;
         if (colladaInherits(colour->code)) colour = inherited;
         if (!colour) continue;
         auto node = std::make_unique<TSceneNode>();
@@ -176,6 +180,7 @@ void TColladaExporter::buildSceneTree(TLDSubFile* subFile, TSceneNode& parent, T
         }
         parent.children.push_back(std::move(node));
     }
+    ancestors.pop_back();
 }
 
 void TColladaExporter::countMeshes()

@@ -89,6 +89,7 @@ private:
     // The reference lines gathered, by the sub-file that holds them, in the
     // order of the model.
     std::unordered_map<TLDSubFile*, std::vector<TLDLine*>> linesOf;
+    std::vector<TLDSubFile*> ancestors;   // the sub-files the scene walk is inside
     std::unordered_set<std::string> takenIds;
     int meshCount = 0;
     int triangleCount = 0;

@@ -214,6 +214,22 @@ TEST_F(ColladaExporter, AnEmptyModelIsAValidDocumentWithTheRootNodeOnly)
     EXPECT_TRUE(verdict.valid) << verdict.output;
 }
 
+// A sub-model that places the model above it is placed with what else it
+// holds, not again and again.
+TEST_F(ColladaExporter, ASubModelPlacingItsOwnParentIsPlacedOnce)
+{
+    TLDSubFile* model = loadModel("0 FILE main.ldr\r\n0 Main\r\n0 Name: main.ldr\r\n"
+                                  "1 4 0 0 0 1 0 0 0 1 0 0 0 1 loop.ldr\r\n"
+                                  "0 FILE loop.ldr\r\n0 Loop\r\n0 Name: loop.ldr\r\n"
+                                  "1 1 0 0 0 1 0 0 0 1 0 0 0 1 main.ldr\r\n"
+                                  "1 2 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n" +
+                                  part("3001.dat", {brickFaces[0], brickFaces[1]}));
+    EXPECT_EQ(exportModel(model), (std::vector<std::string>{completed}));
+    const TXmlDocument doc(vornik::test::readBytes(output));
+    EXPECT_EQ(doc.texts("//c:visual_scene//c:instance_node/@url"), (std::vector<std::string>{"#_3001.dat-2"}));
+    expectOutsideReadersAgree(output, meshes, triangles);
+}
+
 // The file is written only when nothing stopped the job and the user let it
 // replace the old one.
 TEST_F(ColladaExporter, AStopOrADeclinedReplacementLeavesTheFolderAsItWas)
