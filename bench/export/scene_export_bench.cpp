@@ -1,105 +1,100 @@
-// Exporting a real model as a scene: gathering the AT-ST's faces per colour
-// from its view, and writing them as Collada and as glTF.
+// Exporting the ten walkers from their view, each export whole as its
+// command runs it (gathering, writing, the file renamed into place): the
+// Collada document and the OpenGL picture. The byte counters are the files'
+// sizes; bench/export_vs_leocad.sh sets these figures beside LeoCAD's
+// Collada export of the same model.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
+#include <string>
 
-#include "edit/edit_manager.h"
-#include "export/collada_writer.h"
-#include "export/export_scene.h"
-#include "export/gltf_writer.h"
-#include "export/scene_export_options.h"
-#include "support/opened_model.h"
-#include "view/edit_view.h"
-#include "view/edit_win.h"
+#include "app/shell/shell_render_host.h"
+#include "export/collada_export_options.h"
+#include "export/collada_exporter.h"
+#include "export/export_feedback.h"
+#include "export/opengl_export_options.h"
+#include "export/opengl_exporter.h"
+#include "support/edit_view_scene.h"
 #include "view/view_export_source.h"
 
 namespace {
 
-constexpr const char* modelName = "10174-1-ImperialAT-ST-UCS.mpd";
+constexpr const char* modelName = "scale-10x-atst.mpd";
+constexpr int pictureWidth = 1024;
+constexpr int pictureHeight = 768;
 
-struct TSceneExportBench {
-    TSceneExportBench()
-    {
-        if (!model.open(modelName)) return;
-        editMan = &edits;
-        view = std::make_unique<TEditView>(&win, model.session.get());
-        source = std::make_unique<TViewExportSource>(*view);
-        ready = source->gatherScene(scene) && !scene.empty();
-    }
-    ~TSceneExportBench()
-    {
-        source.reset();
-        view.reset();
-        editMan = nullptr;
-    }
+// No one watches: every step goes on and every file may be replaced.
+class TUnattendedFeedback : public TExportFeedback {
+public:
+    void startProgress(const TWideString&, const TWideString&, int) override {}
+    bool stepProgress(const TWideString&) override { return false; }
+    void finishProgress() override {}
+    void closeProgress() override {}
+    void showMessage(const TWideString& text) override { messages += text.toUTF8() + " "; }
+    TAnswer confirm(const TWideString&, bool) override { return answerYes; }
 
-    vornik::bench::TOpenedModel model;
-    TEditManager edits;
-    TEditWin win;
-    std::unique_ptr<TEditView> view;
-    std::unique_ptr<TViewExportSource> source;
-    TExportScene scene;
-    bool ready = false;
+    std::string messages;   // what the export would have shown
 };
 
-TSceneExportBench& bench()
+vornik::bench::TEditViewScene& scene()
 {
-    static TSceneExportBench instance;
+    // The picture is written as PNG through the shell's writer.
+    installShellRenderHost();
+    static vornik::bench::TEditViewScene instance(modelName);
     return instance;
 }
 
 std::string outputFile(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
 
-void countTriangles(benchmark::State& state, const TExportScene& scene)
+void BM_ExportScaleAtStCollada(benchmark::State& state)
 {
-    int triangles = 0;
-    for (const TExportMesh& mesh : scene.meshes) triangles += mesh.triangleCount();
+    if (!scene().opened) {
+        state.SkipWithError("the model, the library or OpenGL is not available");
+        return;
+    }
+    const std::string file = outputFile("vornik_bench_scale_atst.dae");
+    TColladaExportOptions options;
+    TViewExportSource source(*scene().view);
+    TUnattendedFeedback feedback;
+    int meshes = 0, triangles = 0;
+    for (auto _ : state) {
+        TColladaExporter exporter(options);
+        if (!exporter.run(source, feedback, TWideString(file, true)) ||
+            exporter.outcome() != TExporter::outcomeCompleted) {
+            state.SkipWithError(("the export failed: " + feedback.messages).c_str());
+            return;
+        }
+        meshes = exporter.writtenMeshes();
+        triangles = exporter.writtenTriangles();
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    state.counters["meshes"] = meshes;
     state.counters["triangles"] = triangles;
-    state.counters["colours"] = static_cast<double>(scene.meshes.size());
 }
+BENCHMARK(BM_ExportScaleAtStCollada)->Unit(benchmark::kMillisecond);
 
-void BM_GatherAtStScene(benchmark::State& state)
+void BM_ExportScaleAtStPicture(benchmark::State& state)
 {
-    if (!bench().ready) {
-        state.SkipWithError("the AT-ST model or the library is not available");
+    if (!scene().opened) {
+        state.SkipWithError("the model, the library or OpenGL is not available");
         return;
     }
+    const std::string file = outputFile("vornik_bench_scale_atst.png");
+    TOpenGLExportOptions options(false);
+    options.width = pictureWidth;
+    options.height = pictureHeight;
+    TViewExportSource source(*scene().view);
+    TUnattendedFeedback feedback;
     for (auto _ : state) {
-        TExportScene scene;
-        benchmark::DoNotOptimize(bench().source->gatherScene(scene));
-    }
-    countTriangles(state, bench().scene);
-}
-BENCHMARK(BM_GatherAtStScene)->Unit(benchmark::kMillisecond);
-
-void BM_WriteAtStCollada(benchmark::State& state)
-{
-    if (!bench().ready) {
-        state.SkipWithError("the AT-ST model or the library is not available");
-        return;
-    }
-    const std::string file = outputFile("vornik_bench_atst.dae");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(writeColladaFile(file, bench().scene, TSceneExportOptions::defaultScale));
+        TOpenGLExporter exporter(options, false);
+        if (!exporter.run(source, feedback, TWideString(file, true)) ||
+            exporter.outcome() != TExporter::outcomeCompleted) {
+            state.SkipWithError(("the export failed: " + feedback.messages).c_str());
+            return;
+        }
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
 }
-BENCHMARK(BM_WriteAtStCollada)->Unit(benchmark::kMillisecond);
-
-void BM_WriteAtStGlTf(benchmark::State& state)
-{
-    if (!bench().ready) {
-        state.SkipWithError("the AT-ST model or the library is not available");
-        return;
-    }
-    const std::string file = outputFile("vornik_bench_atst.gltf");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(writeGlTfFile(file, bench().scene, TSceneExportOptions::defaultScale));
-    }
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
-}
-BENCHMARK(BM_WriteAtStGlTf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportScaleAtStPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

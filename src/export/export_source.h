@@ -13,7 +13,6 @@
 #include "export/export_samples.h"
 
 class TDependencySink;
-class TExportScene;
 
 class TExportSource {
 public:
@@ -53,9 +52,6 @@ public:
     // light comes.
     virtual TExportLightSample sampleDefaultLight() = 0;
 
-    // Fills the scene with the faces the source shows; false when there is
-    // nothing to gather (logged by the source).
-    virtual bool gatherScene(TExportScene& scene) = 0;
     // The multisample count the renderer uses for the anti-alias setting; 0
     // for none.
     virtual int multisampleCount() = 0;

@@ -111,6 +111,15 @@ void TXmlWriter::addTextElementAttrs(const TWideString& name, const TWideString&
     closeTag(name);
 }
 
+void TXmlWriter::addLineElement(const TWideString& name, const TWideString& attrs, const TWideString& text)
+{
+    countTopLevel(name);
+    checkName(name);
+    TWideString line = TWideString(L"<") + name;
+    if (!attrs.isEmpty()) line += TWideString(L" ") + attrs;
+    addLine(line + TWideString(L">") + xmlEscape(text) + TWideString(L"</") + name + TWideString(L">"));
+}
+
 void TXmlWriter::addComment(const TWideString& title, const TWideStringList& text)
 {
     addLine(TWideString(L"<!-- ") + xmlCommentText(title));

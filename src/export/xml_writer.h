@@ -32,6 +32,10 @@ public:
     // as an author's "Smith & Sons" keeps the document well-formed.
     void addTextElement(const TWideString& name, const TWideString& text);
     void addTextElementAttrs(const TWideString& name, const TWideString& attrs, const TWideString& text);
+    // The element on one line, its text escaped, for the values whose type
+    // keeps the blanks and line ends around them (dates, enumerations and
+    // the number lists many readers take).
+    void addLineElement(const TWideString& name, const TWideString& attrs, const TWideString& text);
     // A comment: "<!-- " and the title, each line one level deeper, "-->".
     void addComment(const TWideString& title, const TWideStringList& text);
 

@@ -5,10 +5,10 @@
 #include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "export/collada_exporter.h"
 #include "export/gltf_exporter.h"
 #include "export/opengl_exporter.h"
 #include "export/povray_exporter.h"
-#include "export/scene_exporter.h"
 #include "script/ani_manager.h"
 #include "view/edit_view.h"
 #include "view/view_export_dlg_view.h"
@@ -44,12 +44,6 @@ bool showsCurrentAnimation(const TEditView& view)
     return animation && animation->session == view.session && view.session->interactionMode == imAni;
 }
 
-bool exportScene(TEditView& view, TTemplateExportOptions& options)
-{
-    TSceneExporter exporter(options);
-    return runExport(view, options, exporter);
-}
-
 }  // namespace
 
 bool TEditView::exportOpenGL()
@@ -80,7 +74,12 @@ bool TEditView::exportAniPovRay()
     return runExport(*this, editMan->aniPovExportOptions, exporter);
 }
 
-bool TEditView::exportCollada() { return editMan && exportScene(*this, editMan->colladaExportOptions); }
+bool TEditView::exportCollada()
+{
+    if (!editMan) return false;
+    TColladaExporter exporter(editMan->colladaExportOptions);
+    return runExport(*this, editMan->colladaExportOptions, exporter);
+}
 
 bool TEditView::exportGlTf()
 {

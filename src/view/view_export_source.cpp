@@ -3,24 +3,18 @@
 #include <GL/glew.h>
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "app/shell/env_manager.h"
-#include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/matrix.h"
 #include "base/text_helpers.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_vocabulary.h"
-#include "export/export_scene.h"
 #include "ldraw/documents/dependency_sink.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "ldraw/documents/render_data.h"
-#include "ldraw/documents/render_group.h"
+#include "ldraw/lines/ld_line.h"
 #include "library/ld_library_manager.h"
-#include "library/ldraw_color.h"
-#include "library/ldraw_color_ref.h"
 #include "render/gl_frame_buffer.h"
 #include "render/gl_texture.h"
 #include "render/image.h"
@@ -32,42 +26,11 @@
 
 namespace {
 
-// The model's own colour stands for colour 16 at the top of the model.
-constexpr int mainColourCode = 16;
 // The anti-alias kind that multisamples.
 constexpr int multisampleAAKind = 1;
-// Used when the library has no record for an inherited colour.
-constexpr float fallbackRGBA[4] = {0.6f, 0.6f, 0.6f, 1.0f};
-
-const TLDrawColor* colourRecord(const TLDrawColorRef& ref)
-{
-    if (ref.color) return ref.color;
-    return libMan ? libMan->getColor(ref.code, false) : nullptr;
-}
-
-// Copies the faces of one group into the mesh of its colour, each vertex of
-// the source mesh once per colour.
-void addGroup(TExportScene& scene, const TRenderData& data, const TRenderGroup& group,
-              std::unordered_map<uint64_t, uint32_t>& vertexMap)
-{
-    const TLDrawColor* record = colourRecord(group.colour);
-    const std::string name = record ? record->name.toUTF8() : "Colour " + std::to_string(group.colour.code);
-    TExportMesh& mesh = scene.meshOfColour(group.colour.code, name, record ? record->mainRGBA : fallbackRGBA);
-    for (int t = 0; t < group.triangleCount(); ++t) {
-        uint32_t corners[3];
-        group.getTriangle(t, corners);
-        for (uint32_t corner : corners) {
-            const uint64_t key = (uint64_t(uint32_t(group.colour.code)) << 32) | corner;
-            auto found = vertexMap.find(key);
-            if (found == vertexMap.end()) {
-                const TVec3f& p = data.positions[static_cast<int>(corner)];
-                found = vertexMap.emplace(key, static_cast<uint32_t>(mesh.vertexCount())).first;
-                mesh.positions.insert(mesh.positions.end(), {p.x, p.y, p.z});
-            }
-            mesh.indices.push_back(found->second);
-        }
-    }
-}
+// The hidden mark of an export's walk: below those the views stamp (from 1
+// up), the hidden stack's (from 0 up) and that of a line never stamped (-1).
+constexpr int exportHiddenMark = -3;
 
 // Restores the frame buffers and viewport the canvas drew with.
 class TSavedTarget {
@@ -143,8 +106,17 @@ void TViewExportSource::gatherFrame(TDependencySink& sink)
     if (!subFile) return;
     sink.rootSubFile = subFile;
     sink.stepLimit = session->getCurStepNr();
+    // The lines the session hides carry a mark of the walk's own while it
+    // runs, and their own marks again after it: the view's picks read those.
+    std::vector<int> ownMarks;
+    for (TLDLine* line : session->hiddenLines) {
+        ownMarks.push_back(line->hiddenMark());
+        line->setHiddenMark(exportHiddenMark);
+    }
+    sink.hiddenMark = session->hiddenLines.empty() ? TDependencySink::noHiddenMark : exportHiddenMark;
     sink.addSubfile(subFile, nullptr);
     subFile->gatherDependencies(&sink);
+    for (size_t i = 0; i < ownMarks.size(); ++i) session->hiddenLines[i]->setHiddenMark(ownMarks[i]);
 }
 
 std::string TViewExportSource::modelPath() const
@@ -239,25 +211,6 @@ TExportLightSample TViewExportSource::sampleDefaultLight()
     TLightDef light;
     light.setFromView(view.lightPlacement());
     return lightSample(light, nullptr);
-}
-
-bool TViewExportSource::gatherScene(TExportScene& scene)
-{
-    TLDSubFile* subFile = view.session ? view.session->subFile : nullptr;
-    if (!subFile) return false;
-    TLogFileSection section("export gathering", subFile->name);
-    // One mesh of the whole model, every reference placed and coloured; no
-    // size limit, since a model is expected to be large.
-    TRenderData data(subFile);
-    data.limitThreshold = 0;
-    if (!data.buildFromSubFile(TMatrix(), TLDrawColorRef(mainColourCode), &section)) return false;
-    scene.name = subFile->name.toUTF8();
-    std::unordered_map<uint64_t, uint32_t> vertexMap;
-    for (int i = 0; i < data.groupCount(); ++i) {
-        const TRenderGroup& group = *data.group(i);
-        if (group.isFace()) addGroup(scene, data, group, vertexMap);
-    }
-    return true;
 }
 
 int TViewExportSource::multisampleCount()

@@ -25,7 +25,6 @@ public:
     void sampleCameras(std::vector<TExportCameraSample>& cameras, int& outputCamera) override;
     void sampleLights(std::vector<TExportLightSample>& lights) override;
     TExportLightSample sampleDefaultLight() override;
-    bool gatherScene(TExportScene& scene) override;
     int multisampleCount() override;
     bool renderImage(const TExportPicture& picture, const std::string& fileName) override;
     bool writeTextureImage(const void* texture, const std::string& path, TWideString& errorText) override;

@@ -10,25 +10,29 @@
 // incomplete, then opens the real export dialog, whose destination fields and
 // "Export" button the scripted answers work; the file written is valid for
 // the OpenCOLLADA validator and for xmllint against the COLLADA 1.4.1
-// schema, which also checks the types of its names. Exported again to the
+// schema, which also checks the types of its names, and assimp reads back
+// the meshes and triangles the program says it wrote. Exported again to the
 // same name, kept from the last export, the program asks before it replaces
-// the file, and declined, the file stays as it was. The picture export's
-// dialog starts with the destination beside the model. The POV-Ray export
-// command (on a key of its own) opens the real POV-Ray dialog, whose fields
-// the scripted answers set; POV-Ray renders the scene it writes without a
-// warning or an error, and a stop in its progress dialog leaves no file.
+// the file, and declined, the file stays as it was; stopped in its progress
+// dialog, it writes nothing. The picture export's dialog starts with the
+// destination beside the model. The POV-Ray export command (on a key of its
+// own) opens the real POV-Ray dialog, whose fields the scripted answers set;
+// POV-Ray renders the scene it writes without a warning or an error, and a
+// stop in its progress dialog leaves no file.
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "support/assimp_info.h"
 #include "support/byte_files.h"
 #include "support/collada_schema_check.h"
 #include "support/edit_area_picture.h"
@@ -311,7 +315,8 @@ TEST_P(VornikExport, TheColladaFileOfARealModelIsValidAndIsReplacedOnlyWhenAllow
         start(dataDir, model,
               "message ok\ndialog accept dstDir=\"" + exported.parent_path().string() + "\" baseName=\"" +
                   exported.stem().string() +
-                  "\"\nprogress run\nmessage ok\nmessage ok\ndialog accept\nprogress run\nconfirm no\nmessage ok\n"));
+                  "\"\nprogress run\nmessage ok\nmessage ok\ndialog accept\nprogress run\nconfirm no\nmessage ok\n"
+                  "message ok\ndialog accept baseName=\"stopped\"\nprogress cancel 1\nmessage ok\n"));
 
     const std::string done = "\"" + exported.string() + "\" successfully exported.";
     ASSERT_TRUE(pressKey("F7"));
@@ -326,6 +331,21 @@ TEST_P(VornikExport, TheColladaFileOfARealModelIsValidAndIsReplacedOnlyWhenAllow
         const TColladaVerdict verdict = check.judge(exported);
         EXPECT_TRUE(verdict.valid) << verdict.output;
     }
+    // assimp reads back the meshes and triangles the program says it wrote.
+    int meshes = -1, triangles = -1;
+    const std::string counted = "The document holds ";
+    const std::string log = program->log();
+    ASSERT_NE(log.find(counted), std::string::npos) << log;
+    std::sscanf(log.c_str() + log.find(counted), "The document holds %d meshes with %d triangles.", &meshes,
+                &triangles);
+    EXPECT_GT(meshes, 0);
+    if (assimpInstalled()) {
+        const TAssimpInfo info = assimpInfo(exported, true);
+        EXPECT_EQ(info.meshes, meshes) << info.output;
+        EXPECT_EQ(info.triangles(), triangles) << info.output;
+    } else if (runningInCI()) {
+        FAIL() << "assimp is missing under CI";
+    }
 
     const std::string first = readBytes(exported);
     ASSERT_TRUE(pressKey("F7"));
@@ -334,6 +354,12 @@ TEST_P(VornikExport, TheColladaFileOfARealModelIsValidAndIsReplacedOnlyWhenAllow
     ASSERT_TRUE(logCount("(Export was cancelled.)", 1)) << program->log();
     EXPECT_EQ(readBytes(exported), first);
     EXPECT_EQ(countOf(program->log(), done), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(exported.parent_path()), fs::directory_iterator()), 1);
+
+    // Stopped in its progress dialog, the export writes nothing.
+    ASSERT_TRUE(pressKey("F7"));
+    ASSERT_TRUE(logCount("(Export was cancelled.)", 2)) << program->log();
+    EXPECT_FALSE(fs::exists(exported.parent_path() / "stopped.dae"));
     EXPECT_EQ(std::distance(fs::directory_iterator(exported.parent_path()), fs::directory_iterator()), 1);
 }
 

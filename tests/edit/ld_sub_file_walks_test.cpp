@@ -182,18 +182,27 @@ TEST_F(WalkTest, TrackedEditsAreFoundDownTheTreeAndRevertedToTheirStart)
     EXPECT_FALSE(main->collectTrackedLines(lines, matrices));
 }
 
-TEST_F(WalkTest, AnExportGathersEachSubFileOnceUpToItsStepAndSkipsExcludedLines)
+TEST_F(WalkTest, AnExportGathersEachSubFileOnceUpToItsStepAndSkipsExcludedAndHiddenLines)
 {
     TLDFile* file = loadText("export.mpd", {"0 FILE main.ldr", "0 Main", ref(4, "sub.ldr"), ref(4, "sub.ldr", 40),
-                                            ref(4, "3001.dat"), "0 STEP", ref(4, "3002.dat"), "0 FILE sub.ldr",
-                                            "0 Sub", ref(16, "3003.dat")});
+                                            ref(4, "3001.dat"), ref(4, "hidden.ldr"), "0 STEP", ref(4, "3002.dat"),
+                                            "0 FILE sub.ldr", "0 Sub", ref(16, "3003.dat"), ref(16, "3004.dat"),
+                                            "0 FILE hidden.ldr", "0 Hidden", ref(16, "3005.dat")});
     TLDSubFile* main = file->subFiles[0];
     TLDSubFile* sub = file->subFiles[1];
     nthRef(main, 2)->setGroupStamp(77);
+    // A hidden sub-model is left out with what it places; a hidden line of
+    // a sub-model is left out of every copy of it.
+    constexpr int hiddenMark = 5;
+    nthRef(main, 3)->setHiddenMark(hiddenMark);
+    nthRef(sub, 1)->setHiddenMark(hiddenMark);
+    // A line hidden with an older mark is shown again.
+    nthRef(main, 1)->setHiddenMark(hiddenMark - 1);
     vornik::test::TGatheringExporter exporter;
     exporter.rootSubFile = main;
     exporter.stepLimit = 1;
     exporter.exclusionStamp = 77;
+    exporter.hiddenMark = hiddenMark;
     main->gatherDependencies(&exporter);
 
     EXPECT_EQ(exporter.subfiles, (std::vector<TLDSubFile*>{sub, nthRef(sub, 0)->getRefSubFile()}));

@@ -127,6 +127,29 @@ TEST(XmlWriter, ElementTextReadsBackAsGiven)
     xmlFreeDoc(doc);
 }
 
+// A value whose type keeps blanks (a date) reads back without any around it.
+TEST(XmlWriter, ALineElementHoldsItsTextAloneOnOneLine)
+{
+    TXmlWriter writer;
+    writer.openTag(L"asset");
+    TWideString attrs;
+    writer.addAttr(attrs, L"sid", L"a\"b");
+    writer.addLineElement(L"created", attrs, L"2026-12-28T10:00:00 & <now>");
+    writer.closeTag(L"asset");
+    EXPECT_EQ(linesOf(writer), (std::vector<std::string>{"<asset>",
+                                                         " <created sid=\"a&#34;b\">2026-12-28T10:00:00 &#38; "
+                                                         "&#60;now&#62;</created>",
+                                                         "</asset>"}));
+    xmlDocPtr doc = parsed(textOf(writer));
+    ASSERT_NE(doc, nullptr);
+    xmlChar* created = xmlNodeGetContent(xmlDocGetRootElement(doc)->children->next);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(created)), "2026-12-28T10:00:00 & <now>");
+    xmlFree(created);
+    xmlFreeDoc(doc);
+    writer.addLineElement(L"2bad", TWideString(), L"");
+    EXPECT_FALSE(writer.fault().isEmpty());
+}
+
 TEST(XmlWriter, AttributeListsSeparateByOneBlankAndAnEmptyListAddsNothing)
 {
     TXmlWriter writer;

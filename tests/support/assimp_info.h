@@ -25,9 +25,12 @@ struct TAssimpInfo {
 
 inline bool assimpInstalled() { return std::filesystem::exists(assimpTool); }
 
-inline TAssimpInfo assimpInfo(const std::filesystem::path& file)
+// Raw, assimp reads the file as it is: without its clean-up, which merges
+// meshes that hold the same faces and drops faces without an area.
+inline TAssimpInfo assimpInfo(const std::filesystem::path& file, bool raw = false)
 {
-    const TToolRun run = runTool({assimpTool, "info", file.string()});
+    const TToolRun run = raw ? runTool({assimpTool, "info", file.string(), "-r"})
+                             : runTool({assimpTool, "info", file.string()});
     TAssimpInfo info;
     info.output = run.output;
     const std::string typesKey = "Primitive Types:";

@@ -48,7 +48,6 @@ public:
     }
     void sampleLights(std::vector<TExportLightSample>&) override {}
     TExportLightSample sampleDefaultLight() override { return {}; }
-    bool gatherScene(TExportScene&) override { return false; }
     int multisampleCount() override { return samples; }
     // Writes "frame <n> <w>x<h> samples <s>", or fails (leaving half a file)
     // for the frame given.

@@ -22,6 +22,7 @@
 #include "app/shell/env_manager.h"
 #include "script/camera_def.h"
 #include "drawn_edit_view_fixture.h"
+#include "edit/ld_sub_file_render_helper.h"
 #include "export/povray_insert_point.h"
 #include "support/byte_files.h"
 #include "support/gltf_validator_verdict.h"
@@ -627,18 +628,69 @@ TEST_F(ViewGlTfExportsTest, ASeamShrinksThePartAboutItsCentre)
     edits.glTfExportOptions.doSeams = false;
 }
 
-TEST_F(ViewExportsTest, ColladaHoldsOneGeometryPerColour)
+// How often the text holds the part.
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(ViewExportsTest, ColladaPlacesOneGeometryInEachColourOfTheModel)
 {
     acceptWith(edits.colladaExportOptions, "view.dae");
     readMessages();
     ASSERT_TRUE(view->exportCollada());
     const std::string text = vornik::test::readBytes(dir / "view.dae");
-    size_t geometries = 0;
-    for (size_t at = text.find("<geometry "); at != std::string::npos; at = text.find("<geometry ", at + 1))
-        ++geometries;
-    EXPECT_EQ(geometries, 2u);
-    EXPECT_NE(text.find("<triangles material=\"m0-mat\" count=\"2\">"), std::string::npos);
-    EXPECT_NE(text.find("<triangles material=\"m1-mat\" count=\"2\">"), std::string::npos);
+    // The brick's faces take the colour they are placed in: one geometry,
+    // bound in a library node per colour, placed where the model has it.
+    EXPECT_EQ(occurrences(text, "<geometry "), 1u);
+    EXPECT_EQ(occurrences(text, "<triangles material=\"ldrawMat-16\" count=\"2\">"), 1u);
+    EXPECT_EQ(occurrences(text, "<node id=\"brick.dat-50266112\" type=\"NODE\">"), 1u);
+    EXPECT_EQ(occurrences(text, "<node id=\"brick.dat-33554687\" type=\"NODE\">"), 1u);
+    EXPECT_EQ(occurrences(text, "<instance_node url=\"#brick.dat-"), 2u);
+    EXPECT_EQ(occurrences(text, "<matrix sid=\"posOri\">1 0 0 -60 0 1 0 0 0 0 1 0 0 0 0 1</matrix>"), 1u);
+    EXPECT_EQ(occurrences(text, "<matrix sid=\"posOri\">1 0 0 60 0 1 0 0 0 0 1 0 0 0 0 1</matrix>"), 1u);
+}
+
+// What the session hides is left out of every export: the picture shows the
+// blue brick only, and the Collada document places it alone.
+TEST_F(ViewExportsTest, AHiddenPartIsLeftOutOfThePictureAndTheScene)
+{
+    TGrowArray<TLDLine*> hidden;
+    hidden.add(main->getLine(2));
+    session->addHiddenLines(hidden);
+
+    TOpenGLExportOptions& image = edits.openGLExportOptions;
+    image.width = 160;
+    image.height = 120;
+    acceptWith(image, "hidden.png");
+    readMessages();
+    ASSERT_TRUE(view->exportOpenGL());
+    TPNGImage picture(TWideString("hidden.png"));
+    ASSERT_TRUE(picture.loadFromFile(TWideString((dir / "hidden.png").string().c_str())));
+    int redPixels = 0, bluePixels = 0;
+    const int bytes = picture.bytesPerPixel();
+    for (int i = 0; i < picture.width * picture.height; ++i) {
+        const unsigned char* p = &picture.pixels.data[i * bytes];
+        redPixels += p[0] > 2 * p[2] + 40 && p[0] > 2 * p[1] + 40;
+        bluePixels += p[2] > 2 * p[0] + 40 && p[2] > p[1] + 20;
+    }
+    EXPECT_EQ(redPixels, 0);
+    EXPECT_GT(bluePixels, 0);
+
+    acceptWith(edits.colladaExportOptions, "hidden.dae");
+    readMessages();
+    ASSERT_TRUE(view->exportCollada());
+    const std::string text = vornik::test::readBytes(dir / "hidden.dae");
+    EXPECT_EQ(occurrences(text, "<instance_node url=\"#brick.dat-33554687\"/>"), 1u);
+    EXPECT_EQ(occurrences(text, "brick.dat-50266112"), 0u);
+    EXPECT_EQ(occurrences(text, "ldrawMat-50266112"), 0u);
+    // The view still passes the hidden brick by when it picks.
+    frame();
+    ASSERT_NE(view->renderHelper, nullptr);
+    EXPECT_EQ(main->getLine(2)->hiddenMark(), view->renderHelper->hiddenMark);
+    EXPECT_EQ(answers.failures, 0);
 }
 
 TEST_F(ViewExportsTest, ExportFrameAnswersAreReadOrRefused)

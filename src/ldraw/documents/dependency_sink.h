@@ -37,6 +37,10 @@ public:
     int stepLimit = 0;            // the root's last step walked; 0 for all
     bool animation = false;       // states follow the lines' animation visibility
     int exclusionStamp = 0;       // lines carrying this group stamp are left out; 0 for none
+    // Lines the session hides carry this hidden mark: they are left out with
+    // everything they place.
+    static constexpr int noHiddenMark = -2;
+    int hiddenMark = noHiddenMark;
     // The sink reads the prepared meshes of the donors a generated part
     // places, so the part has them prepared first (waiting for the workers:
     // only a sink on the GUI thread may ask for it).

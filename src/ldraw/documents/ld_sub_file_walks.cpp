@@ -206,6 +206,7 @@ void TLDSubFile::gatherDependencies(TDependencySink* exporter)
         if (line->state != lsActive) continue;
         if (!steps.pass(line)) break;
         if (line->isStep() || line->groupStamp() == exporter->exclusionStamp || !(line->showFlags & shownBit)) continue;
+        if (exporter->hiddenMark != TDependencySink::noHiddenMark && line->hiddenMark() == exporter->hiddenMark) continue;
         TLDSubFile* used = line->getRefSubFile();
         if (!used || used->isData) continue;
         if (exporter->addSubfile(used, this)) used->gatherDependencies(exporter);
