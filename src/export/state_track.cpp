@@ -1,5 +1,7 @@
 #include "export/state_track.h"
 
+#include <cstddef>
+
 bool TStateTrack::append(int value)
 {
     const size_t n = entries.size();

@@ -16,6 +16,7 @@
 #include "app/shell/main_frame.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/editor_line_hooks.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/props_dlg_registry.h"
@@ -50,6 +51,8 @@ protected:
     {
         DocumentFixture::SetUp();
         ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
+        // An accepted page hands its value to the editor, as in the program.
+        registerEditorLineHooks();
         frame = new TMainFrame(nullptr);
         file = loadText("lines.ldr", {"0 Lines", "0 // a remark", "5 24 0 0 0 1 0 0 0 1 0 1 1 0",
                                       "2 24 0 0 0 1 0 0", "0 FOO bar", "4 16 0 0 0 10 0 0 10 0 10 0 0 10",
