@@ -110,7 +110,8 @@ public:
     void setShowExportFrame(bool on);
     void setPartSnapping(bool on);
     void setCompassEnabled(bool on);
-    // Turned on in perspective, the edit plane follows the view at once.
+    // Nothing when unchanged; turned on in perspective, the edit plane
+    // follows the view at once.
     void setAutoEditPlane(bool on);
     // Asks for a new frame; true when the answer gave one, which is stored.
     bool editExportFrame();

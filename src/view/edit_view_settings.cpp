@@ -122,6 +122,7 @@ void TEditView::setCompassEnabled(bool on)
 
 void TEditView::setAutoEditPlane(bool on)
 {
+    if (on == autoEditPlane) return;
     autoEditPlane = on;
     if (autoEditPlane && perspective) deriveEditPlane();
     postViewEvent(hubChannelViewAutoEditPlane);

@@ -274,15 +274,16 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     ASSERT_TRUE(waitFor([&] { return program.logHas("Session panel label shows \"Step "); })) << program.log();
 
     // The model drawn: a good share of the view differs from its background
-    // (taken halfway down its right edge, which the fitted model leaves
-    // free), much of it the car's red bricks. The session is ready before
+    // (taken halfway down its right edge inside the window's bevelled frame,
+    // which the fitted model leaves free), much of it the car's red bricks. The session is ready before
     // the workers have prepared every part, so the picture is taken once the
     // model shows and the picture has stopped changing.
+    constexpr int insideFrame = 8;
     const TBox middle{area.x + area.width / 4, area.y + area.height / 4, area.width / 2, area.height / 2};
     const int modelPixels = middle.width * middle.height;
     const auto drawnIn = [&](const TWindowPicture& picture) {
         if (picture.width < area.right() || picture.height < area.bottom()) return 0;
-        const unsigned long background = picture.at(area.right() - 2, area.y + area.height / 2);
+        const unsigned long background = picture.at(area.right() - insideFrame, area.y + area.height / 2);
         int drawn = 0;
         for (int y = middle.y; y < middle.bottom(); y++) {
             for (int x = middle.x; x < middle.right(); x++) drawn += differs(picture.at(x, y), background);
@@ -294,7 +295,7 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     keepShot(before, "edit_area_loaded.png");
     ASSERT_GE(before.width, area.right());
     ASSERT_GE(before.height, area.bottom());
-    const unsigned long background = before.at(area.right() - 2, area.y + area.height / 2);
+    const unsigned long background = before.at(area.right() - insideFrame, area.y + area.height / 2);
     const int drawn = drawnIn(before);
     EXPECT_GT(drawn, modelPixels / 5) << "the view shows no model";
     EXPECT_GT(countIn(before, middle, isBrickRed), drawn / 10) << "the model is not in its colours";

@@ -1067,6 +1067,7 @@ TEST_F(EditViewTest, TakingAnotherViewsSettingsAnnouncesEachChangedSwitch)
     other->compassEnabled = !view->compassEnabled;
     other->showExportFrame = !view->showExportFrame;
     other->useStepRot = !view->useStepRot;
+    other->autoEditPlane = !view->autoEditPlane;
     TViewEventRecorder recorder;
     eventHub->subscribeToClass(&recorder, TEditViewEvent::group);
     view->copySettingsFrom(*other);
@@ -1082,16 +1083,20 @@ TEST_F(EditViewTest, TakingAnotherViewsSettingsAnnouncesEachChangedSwitch)
     EXPECT_EQ(view->compassEnabled, other->compassEnabled);
     EXPECT_EQ(view->showExportFrame, other->showExportFrame);
     EXPECT_EQ(view->useStepRot, other->useStepRot);
+    EXPECT_EQ(view->autoEditPlane, other->autoEditPlane);
 
-    // Taking them once more changes nothing but the plane follower, which
-    // always tells.
+    // Taking them once more changes none of the switches: none tells, and
+    // the edit plane is not derived again.
+    const int plane = view->editPlane;
     recorder.channels.clear();
     view->copySettingsFrom(*other);
     for (const auto& posted : recorder.channels) {
         EXPECT_TRUE(posted.first != hubChannelViewPartSnapping && posted.first != hubChannelViewCompass &&
-                    posted.first != hubChannelViewStepRotation)
+                    posted.first != hubChannelViewStepRotation && posted.first != hubChannelViewAutoEditPlane &&
+                    posted.first != hubChannelViewExportFrame)
             << "channel " << posted.first;
     }
+    EXPECT_EQ(view->editPlane, plane);
 }
 
 // The part under the pointer is handed to the session as its hot object, a
