@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Collada export of the ten walkers (scale-10x-atst.mpd) side by side
-# with LeoCAD's, and vornik's OpenGL picture of the same view, RUNS times each.
+# with LeoCAD's, and vornik's glTF, POV-Ray and OpenGL picture exports of the
+# same view, RUNS times each.
 #
 # vornik: the benchmark scene_export_bench, one iteration being one whole
 # export from the prepared view as its command runs it (gathering, the
@@ -69,12 +70,14 @@ paste "$scratch/export.txt" "$scratch/floor.txt" | awk '{ print $1 - $2 }' > "$s
 python3 - "$scratch/vornik.json" > "$scratch/vornik.txt" <<'PY'
 import json, sys
 runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type") == "iteration"]
-for name in ("BM_ExportScaleAtStCollada", "BM_ExportScaleAtStPicture"):
+for name in ("BM_ExportScaleAtStCollada", "BM_ExportScaleAtStGlTf", "BM_ExportScaleAtStPovRay",
+             "BM_ExportScaleAtStPicture"):
     mine = [b for b in runs if b["name"] == name]
     if not mine:
         sys.exit(name + " did not run")
     times = sorted(b["real_time"] for b in mine)
-    print(name, times[0], times[len(times) // 2], times[-1], int(mine[0]["bytes"]), int(mine[0].get("triangles", 0)))
+    print(name, times[0], times[len(times) // 2], times[-1], int(mine[0]["bytes"]), int(mine[0].get("triangles", 0)),
+          int(mine[0].get("bin_bytes", 0)))
 PY
 
 figures() { awk -v n="$1" '$1 == n { printf "%.1f / %.1f / %.1f", $2, $3, $4 }' "$scratch/vornik.txt"; }
@@ -87,5 +90,10 @@ echo "  leocad --export-collada ms:      $(spread < "$scratch/export.txt") (whol
 echo "  leocad, one brick instead ms:    $(spread < "$scratch/floor.txt")"
 echo "  leocad parts read and export ms: $(spread < "$scratch/own.txt")"
 echo "  leocad Collada file bytes:       $(stat -c %s "$scratch/leocad.dae")"
+echo "  vornik glTF export ms:           $(figures BM_ExportScaleAtStGlTf)"
+echo "  vornik glTF file bytes:          $(bytes BM_ExportScaleAtStGlTf)" \
+  "(+ $(awk '$1 == "BM_ExportScaleAtStGlTf" { print $7 }' "$scratch/vornik.txt") in its .bin)"
+echo "  vornik POV-Ray export ms:        $(figures BM_ExportScaleAtStPovRay)"
+echo "  vornik POV-Ray scene bytes:      $(bytes BM_ExportScaleAtStPovRay)"
 echo "  vornik OpenGL picture ms:        $(figures BM_ExportScaleAtStPicture) (1024 x 768)"
 echo "  vornik picture bytes:            $(bytes BM_ExportScaleAtStPicture)"
