@@ -82,6 +82,9 @@ TEST(VornikDoor, AClickOnTheDoorOpensItWhileTheAnimationPlaysAndStopShutsIt)
     ASSERT_TRUE(waitFor([&] { return program.logHas("Initializing LUA environment for \"" +
                                                     (home.path() / "door.lua").string()); }))
         << program.log();
+    // The part bin fills its groups in the background, and the window's
+    // layout may still change until it is done.
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Partbin background syncing is done."); })) << program.log();
     const auto away = [&] { return program.pointer(viewLeft + 10, 40); };
     ASSERT_TRUE(away());
     ASSERT_TRUE(pressKey("a"));

@@ -623,17 +623,21 @@ TEST_F(VornikOptionDialogs, AMissingPartChosenUnderItsSubModelIsSelectedInTheSub
     // Rows from 0: the sub-model's entry, then its missing part.
     ASSERT_NO_FATAL_FAILURE(start(model, "list pick 1\n"));
     ASSERT_NO_FATAL_FAILURE(selectAll());
-    // Into the sub-model's session and back, so that it has one of its own.
+    // Into the sub-model's session and back, so that it has one of its own;
+    // each key once the tab of the one before it shows.
+    const auto tabShown = [&](const char* tab, size_t times) {
+        return waitFor([&] { return countOf(program->log(), std::string("Session tab bar shows \"") + tab + "\"") >= times; });
+    };
     ASSERT_TRUE(key("shift+End"));
-    ASSERT_TRUE(logHas("sub.ldr")) << program->log();
+    ASSERT_TRUE(tabShown("Sub (gaps.mpd?sub.ldr)", 1)) << program->log();
     ASSERT_TRUE(key("End"));
+    ASSERT_TRUE(tabShown("Main (gaps.mpd?main.ldr {M})", 2)) << program->log();
     ASSERT_TRUE(key("F2"));
     ASSERT_TRUE(logHas("Scripted answer \"pick 1\" to the list dialog \"Missing LDraw file dependencies for the current "
                        "model\" (" + models.string() + "/gaps.mpd?sub.ldr |   nosuchpart.dat)"))
         << program->log();
     // The sub-model's tab shows a second time: its session is current again.
-    ASSERT_TRUE(waitFor([&] { return countOf(program->log(), "Session tab bar shows \"Sub (gaps.mpd?sub.ldr)\"") >= 2; }))
-        << program->log();
+    ASSERT_TRUE(tabShown("Sub (gaps.mpd?sub.ldr)", 2)) << program->log();
     ASSERT_TRUE(logHas("Selection now holds 2 items.")) << program->log();
     ASSERT_TRUE(key("Delete"));
     const std::string saved = save(model, original);
