@@ -265,7 +265,9 @@ void TEditManagerSession::onEvent(TEvent* event)
     if (channel >= hubChannelChangeSubFileTouched && channel <= hubChannelChangeScriptBatch) {
         if (channel == hubChannelChangeLinesRemoved) changeHotIntObj(nullptr);
         if (channel == hubChannelChangeLinesRemoved || channel == hubChannelChangeLinesReplaced) {
-            std::erase_if(hiddenLines, [](const TLDLine* line) { return line->state == lsRemoved; });
+            // A removed line an undo brings back must not come back hidden.
+            if (std::erase_if(hiddenLines, [](const TLDLine* line) { return line->state == lsRemoved; }) > 0)
+                hiddenItems.exclusionsChanged();
         }
         // Steps may have come or gone with the lines.
         if (channel == hubChannelChangeLinesRemoved || channel == hubChannelChangeLinesReplaced ||

@@ -94,8 +94,7 @@ bool TEditManagerSession::allSelHidden()
 {
     TGrowArray<TLDLine*> lines;
     selection.collectLines(lines);
-    return !lines.isEmpty() &&
-           std::all_of(lines.begin(), lines.end(), [&](const TLDLine* line) { return hiddenItems.isHidden(line); });
+    return !lines.isEmpty() && hiddenItems.holdsAll(lines);
 }
 
 bool TEditManagerSession::unhideAll() { return hiddenItems.unhideAll(!hasSelection()); }
@@ -107,6 +106,7 @@ void TEditManagerSession::addHiddenLines(const TGrowArray<TLDLine*>& lines)
     for (TLDLine* line : lines) {
         if (std::find(hiddenLines.begin(), hiddenLines.end(), line) == hiddenLines.end()) hiddenLines.push_back(line);
     }
+    hiddenItems.exclusionsChanged();
 }
 
 bool TEditManagerSession::hideSelLines(bool show)
@@ -130,6 +130,7 @@ bool TEditManagerSession::hideSelLines(bool show)
     if (show) {
         if (hiddenLines.empty()) return false;
         std::erase_if(hiddenLines, [&](const TLDLine* line) { return lines.indexOf(const_cast<TLDLine*>(line)) >= 0; });
+        hiddenItems.exclusionsChanged();
     } else {
         addHiddenLines(lines);
     }
@@ -158,6 +159,7 @@ bool TEditManagerSession::showAllLines()
 {
     if (hiddenLines.empty()) return false;
     hiddenLines.clear();
+    hiddenItems.exclusionsChanged();
     selection.clearSel(scrCleared);
     postEvent(hubChannelNestingExclusions);
     return true;

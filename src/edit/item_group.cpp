@@ -606,17 +606,6 @@ bool TItemGroup::touchesFiles(const TGrowArray<TLDFile*>& files) const
     return false;
 }
 
-bool TItemGroup::allLinesHiddenAs(int hideStamp) const
-{
-    constexpr uint8_t shownEverywhere = 3;
-    TGrowArray<TLDLine*> lines;
-    collectLines(lines);
-    for (const TLDLine* line : lines) {
-        if (line->hiddenMark() != hideStamp || line->showFlags != shownEverywhere) return false;
-    }
-    return true;
-}
-
 // ---- group metas ----
 
 int TItemGroup::indexOfDefIn(const TLDSubFile* subFile) const

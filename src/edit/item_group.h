@@ -174,8 +174,6 @@ public:
     void flattenItems(TOwningArray<TGroupItem>& out) const;
     // Whether any item reaches into one of the files.
     bool touchesFiles(const TGrowArray<TLDFile*>& files) const;
-    // Every member line carries the hide stamp and is shown everywhere.
-    bool allLinesHiddenAs(int hideStamp) const;
     // Main item and counts are rebuilt lazily.
     void update();
     TLDSubFile* getSessionSubfile() const;
@@ -258,9 +256,19 @@ public:
     bool unhideLast(bool selectionEmpty);
     bool unhideAll(bool selectionEmpty);
     bool showSelected();
-    // Stamps every hidden line with the current hide generation.
-    void stampHidden();
+    // The stamp every line the session keeps out of view carries: the lines
+    // of the hide snapshots and the session's nesting exclusions. Stamps
+    // anew when the hide generation moved on since the last stamping, with a
+    // value no stamping used before, so lines that left both sets match no
+    // longer and a line in both stays out until both let it go.
+    int hiddenStamp();
     bool isHidden(const TLDLine* line);
+    // Whether a hide command took every one of the lines out of view: each
+    // lies in a snapshot, whatever else keeps it hidden too. Walks the
+    // snapshots, so it is for commands, not for drawing.
+    bool holdsAll(const TGrowArray<TLDLine*>& lines) const;
+    // The session's nesting exclusions changed: the next query stamps anew.
+    void exclusionsChanged() { bumpHideGeneration(); }
     void endSnapshot(int index, bool remove, bool post);
     void endAllSnapshots();
     // Replaces the selection by copies of the items of the newest or all snapshots.
@@ -386,6 +394,9 @@ private:
     // Files are closing: the selection and the hide snapshots forget every
     // item that reaches into them, so no pointer into a closed file stays.
     void dropItemsInFiles(const TGrowArray<TLDFile*>& files);
+    // On the stack: the selection's lines all lie in snapshots and are
+    // shown everywhere, so hiding them again would change nothing.
+    bool holdsAllShown(const TItemGroup& selection) const;
     void bumpHideGeneration();
     void countVisible();
 
@@ -401,6 +412,7 @@ private:
     int visibleCount = -1;
     int otherCount = -1;
     int hiddenGenerationStamped = -1;   // hidden-items stack: the generation last stamped
+    int hiddenStampValue = -2;          // hidden-items stack: the stamp its lines carry now
     TItemGroup* stack = nullptr;        // hide snapshot: the stack that holds it
 
     TOwningArray<TItemGroup> snapshots;   // hidden-items stack: the snapshots its items stand for
@@ -409,6 +421,3 @@ private:
 // The next value of the process-wide selection stamp counter.
 int nextSelectionStamp();
 
-// Process-wide: the hide generation; a line is hidden while its hide stamp
-// equals it after its stack stamped its lines.
-int currentHideGeneration();

@@ -1,7 +1,12 @@
 // Hidden items: the hidden-items stack of a session holds hide snapshots, each
-// a group of copies of the items one hide command took out of view. A line is
-// hidden while its hide stamp equals the process-wide hide generation after the
-// stack stamped its lines for that generation.
+// a group of copies of the items one hide command took out of view. The stack
+// also stamps the session's nesting exclusions, so the views, picking, the
+// exports and the walks skip both with one test: a line is hidden while its
+// hide stamp equals the stack's stamp, renewed whenever the process-wide hide
+// generation moved on since the stack last stamped.
+#include <algorithm>
+#include <unordered_set>
+
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
@@ -12,6 +17,9 @@
 namespace {
 
 int hideGeneration = 0;
+// Every stamping takes a value of its own, so neither a stale stamp nor the
+// stamp of another session's stack matches.
+int hideStampCounter = 0;
 
 void postHiddenItemsChanged()
 {
@@ -23,10 +31,9 @@ void postHiddenItemsChanged()
 // bit 0 in the sub-files it references.
 constexpr uint8_t shownInOwnSubFile = 2;
 constexpr uint8_t shownElsewhere = 1;
+constexpr uint8_t shownEverywhere = shownInOwnSubFile | shownElsewhere;
 
 }  // namespace
-
-int currentHideGeneration() { return hideGeneration; }
 
 void TItemGroup::bumpHideGeneration() { hideGeneration++; }
 
@@ -35,8 +42,7 @@ bool TItemGroup::hideSel()
     if (!inEditingMode()) return false;
     TItemGroup& selection = session->selection;
     if (selection.getTotalLineCount() == 0) return false;
-    if (hiddenGenerationStamped != hideGeneration) stampHidden();
-    if (selection.allLinesHiddenAs(hideGeneration)) return false;
+    if (holdsAllShown(selection)) return false;
     auto snapshot = std::make_unique<TItemGroup>(session, TWideString(), gkHideSnapshot, 0, false);
     snapshot->stack = this;
     TGrowArray<int> hideable;
@@ -101,20 +107,46 @@ bool TItemGroup::showSelected()
     return true;
 }
 
-void TItemGroup::stampHidden()
+int TItemGroup::hiddenStamp()
 {
+    if (hiddenGenerationStamped == hideGeneration) return hiddenStampValue;
+    hiddenStampValue = ++hideStampCounter;
     for (const TGroupItem* item : items) {
         TGrowArray<TLDLine*> lines;
         item->nested->collectLines(lines);
-        for (TLDLine* line : lines) line->setHiddenMark(hideGeneration);
+        for (TLDLine* line : lines) line->setHiddenMark(hiddenStampValue);
+    }
+    if (session) {
+        for (TLDLine* line : session->hiddenLines) line->setHiddenMark(hiddenStampValue);
     }
     hiddenGenerationStamped = hideGeneration;
+    return hiddenStampValue;
 }
 
 bool TItemGroup::isHidden(const TLDLine* line)
 {
-    if (hiddenGenerationStamped != hideGeneration) stampHidden();
-    return line->hiddenMark() == hideGeneration;
+    const int current = hiddenStamp();
+    return line->hiddenMark() == current;
+}
+
+bool TItemGroup::holdsAll(const TGrowArray<TLDLine*>& lines) const
+{
+    std::unordered_set<const TLDLine*> held;
+    for (const TGroupItem* item : items) {
+        TGrowArray<TLDLine*> hidden;
+        item->nested->collectLines(hidden);
+        held.insert(hidden.begin(), hidden.end());
+    }
+    return std::all_of(lines.begin(), lines.end(), [&](const TLDLine* line) { return held.contains(line); });
+}
+
+bool TItemGroup::holdsAllShown(const TItemGroup& selection) const
+{
+    TGrowArray<TLDLine*> lines;
+    selection.collectLines(lines);
+    const bool shown = std::all_of(lines.begin(), lines.end(),
+                                   [](const TLDLine* line) { return line->showFlags == shownEverywhere; });
+    return shown && holdsAll(lines);
 }
 
 void TItemGroup::endSnapshot(int index, bool remove, bool post)

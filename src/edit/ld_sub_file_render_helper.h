@@ -100,6 +100,10 @@ public:
     // selection and hidden stamps, a new collection when one is due and the
     // items' placements. Needs no GL context; true when the content is complete.
     bool prepareFrame(THotIntObj* hot);
+    // The stamp of the lines the shown session keeps out of view (its hidden
+    // items and nesting exclusions), taken as the helper's hidden mark; -2
+    // for a helper that follows no session. Picks pass it to the walk.
+    int updateHiddenMark();
     // The pixel rectangle (x, y from the top, width, height) of the screen extents.
     void getExtentsRect(int width, int height, int rect[4]) const;
     // The highlight state of an instance (THighlight).
@@ -178,7 +182,6 @@ private:
     bool isHotLine(const TLDLine* line) const;
     TLDrawColor* topColour() const;
     void updateStamps();
-    void updateHiddenMark();
     void findHotLine(THotIntObj* hot);
     void updateItem(TRenderItem* item);
 

@@ -150,17 +150,11 @@ void TLDSubFileRenderHelper::updateStamps()
     selectionStamp = sessionView && current ? current->selection.stamp : -2;
 }
 
-void TLDSubFileRenderHelper::updateHiddenMark()
+int TLDSubFileRenderHelper::updateHiddenMark()
 {
     TEditManagerSession* current = (sessionView || hiddenLineAware) ? session() : nullptr;
-    if (!current || current->hiddenLines.empty()) {
-        hiddenMark = -2;
-        return;
-    }
-    // A mark no earlier collection used: lines that left the list keep an
-    // older mark and are shown again.
-    hiddenMark = libMan ? ++libMan->renderCollectionCount : hiddenMark + 1;
-    for (TLDLine* line : current->hiddenLines) line->setHiddenMark(hiddenMark);
+    hiddenMark = current ? current->hiddenItems.hiddenStamp() : -2;
+    return hiddenMark;
 }
 
 void TLDSubFileRenderHelper::findHotLine(THotIntObj* hot)
@@ -231,10 +225,12 @@ bool TLDSubFileRenderHelper::prepareFrame(THotIntObj* hot)
         collectDirty = true;
     }
     updateStamps();
+    // Every frame: a later stamping of the same hidden lines takes a new
+    // value, and the walks of this frame (snap figures, picks) must match it.
+    updateHiddenMark();
     if (collectDirty) {
         lastColour = colour;
         updateRenderFlags();
-        updateHiddenMark();
         TEditManagerSession* current = session();
         groupingStamp = groupSelection && current ? current->getGroupingStamp() : -2;
         const bool complete = collect(colour);

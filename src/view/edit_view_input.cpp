@@ -333,7 +333,7 @@ bool TEditView::updateHot(const TInputState& input)
     // The model pick leaves the ray's hit flag down once the path reaches a
     // line of the shown sub-file; its answer says whether a part was hit.
     bool modelHit = false;
-    if (!widgetHit && renderHelper) modelHit = renderHelper->pickSubFile(ray, renderHelper->hiddenMark);
+    if (!widgetHit && renderHelper) modelHit = renderHelper->pickSubFile(ray, renderHelper->updateHiddenMark());
     // The pin is tested on the same ray, so that a nearer pin part wins.
     if (perspective && withWidget) pin->registerPicks(ray, input);
     if (ray.hit && ray.hitKind == pinHitKind && isPinId(ray.hitId)) {

@@ -28,10 +28,6 @@ namespace {
 
 // The anti-alias kind that multisamples.
 constexpr int multisampleAAKind = 1;
-// The hidden mark of an export's walk: below those the views stamp (from 1
-// up), the hidden stack's (from 0 up) and that of a line never stamped (-1).
-constexpr int exportHiddenMark = -3;
-
 // Restores the frame buffers and viewport the canvas drew with.
 class TSavedTarget {
 public:
@@ -106,17 +102,9 @@ void TViewExportSource::gatherFrame(TDependencySink& sink)
     if (!subFile) return;
     sink.rootSubFile = subFile;
     sink.stepLimit = session->getCurStepNr();
-    // The lines the session hides carry a mark of the walk's own while it
-    // runs, and their own marks again after it: the view's picks read those.
-    std::vector<int> ownMarks;
-    for (TLDLine* line : session->hiddenLines) {
-        ownMarks.push_back(line->hiddenMark());
-        line->setHiddenMark(exportHiddenMark);
-    }
-    sink.hiddenMark = session->hiddenLines.empty() ? TDependencySink::noHiddenMark : exportHiddenMark;
+    sink.hiddenMark = session->hiddenItems.hiddenStamp();
     sink.addSubfile(subFile, nullptr);
     subFile->gatherDependencies(&sink);
-    for (size_t i = 0; i < ownMarks.size(); ++i) session->hiddenLines[i]->setHiddenMark(ownMarks[i]);
 }
 
 std::string TViewExportSource::modelPath() const

@@ -12,7 +12,7 @@
 // turns the part by the angle dragged, and undo takes it back to the same
 // bytes; Escape before the release of the disc drag turns nothing. With the
 // pin switched off (P) no pin is drawn, with the grid switched off (G) no
-// grid. A
+// grid. H hides the selected part and Ctrl+H brings it back. A
 // projection switched in one run comes back fitted at the next start in the
 // same home.
 #include <gtest/gtest.h>
@@ -75,6 +75,8 @@ constexpr double sameViewOverlap = 0.9;
 constexpr int middleReach = 10;
 // A part floating at the pointer changes more pixels than this around it.
 constexpr int minimumCopyPixels = 100;
+// A hidden part takes more pixels than this out of the picture.
+constexpr int minimumHiddenPixels = 100;
 
 struct TArea {
     int left = 0;
@@ -910,6 +912,51 @@ TEST_F(VornikEditView, TheGridKeyHidesTheSelectionGridAndShowsItAgain)
     // Judged on the grid's own pixels, so that nothing else drawn meanwhile
     // counts against it.
     EXPECT_GT(shareBack(wanted, none, automatic), sameViewOverlap) << "the grid did not come back with \"auto\"";
+}
+
+// H hides the selected part: its pixels leave the picture. Ctrl+H ("Undo
+// last hide") brings it back selected, and once deselected the picture is
+// the one from before.
+TEST_F(VornikEditView, HideTakesThePartOutOfThePictureAndUndoLastHideBringsItBack)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    data = dataDir;
+    model = home.path() / "car.mpd";
+    fs::copy_file(data / "models" / "car.mpd", model);
+    ASSERT_NO_FATAL_FAILURE(start(model));
+    const TEditAreaShot perspective = settledShot(*program);
+    // The pointer rests on empty space, so nothing is hot in the pictures
+    // compared, and the keys reach the view.
+    const int emptyX = perspective.area.left + 20;
+    const int emptyY = perspective.area.top + 20;
+    ASSERT_FALSE(perspective.set(emptyX, emptyY));
+    ASSERT_TRUE(pointer(emptyX, emptyY));
+    ASSERT_TRUE(key("F7"));
+    const TEditAreaShot shown = settledShotWhere(
+        *program, [&](const TEditAreaShot& shot) { return overlap(perspective, shot) < sameViewOverlap; });
+    ASSERT_LT(overlap(perspective, shown), sameViewOverlap) << "the view did not turn to the top";
+    const int x = (shown.box.left + shown.box.right) / 2;
+    const int y = (shown.box.top + shown.box.bottom) / 2;
+    ASSERT_TRUE(shown.set(x, y)) << "no part in the middle of the model";
+    ASSERT_FALSE(shown.set(emptyX, emptyY));
+    ASSERT_TRUE(pointer(x, y));
+    ASSERT_TRUE(pointer(x, y, "click 1"));
+    ASSERT_TRUE(logHas(selectionLine(1))) << program->log();
+    ASSERT_TRUE(pointer(emptyX, emptyY));
+
+    ASSERT_TRUE(key("h"));
+    const TEditAreaShot hidden = settledShotWhere(
+        *program, [&](const TEditAreaShot& shot) { return changedIn(shown, shot, shot.area) > minimumHiddenPixels; });
+    program->screenshot("part hidden.png");
+    EXPECT_GT(changedIn(shown, hidden, hidden.area), minimumHiddenPixels) << "the hidden part is still drawn";
+    EXPECT_GT(changedIn(shown, hidden, TArea{x - 2, y - 2, x + 3, y + 3}), 0)
+        << "where the part was clicked nothing changed";
+
+    ASSERT_TRUE(key("ctrl+h"));
+    ASSERT_TRUE(key("ctrl+shift+a"));
+    const TEditAreaShot back = settledShotWhere(
+        *program, [&](const TEditAreaShot& shot) { return shareBack(shown, hidden, shot) > sameViewOverlap; });
+    EXPECT_GT(shareBack(shown, hidden, back), sameViewOverlap) << "the part did not come back";
 }
 
 // The part under the pointer is outlined in magenta; once the pointer has

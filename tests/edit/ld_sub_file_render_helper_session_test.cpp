@@ -218,7 +218,9 @@ TEST_F(RenderHelperSessionTest, ExclusionsAndAnimationsHideLinesInTheWindowsThat
         {"plain window", false, false, 1, 5},
         {"plain window, animation", false, false, 3, 5},
     };
-    session->hiddenLines = {l2};
+    TGrowArray<TLDLine*> excluded;
+    excluded.add(l2);
+    session->addHiddenLines(excluded);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         session->interactionMode = c.mode;
@@ -231,7 +233,7 @@ TEST_F(RenderHelperSessionTest, ExclusionsAndAnimationsHideLinesInTheWindowsThat
     TLDSubFileRenderHelper helper(nullptr, model, true, false, false);
     ASSERT_TRUE(helper.prepareFrame(nullptr));
     EXPECT_EQ(helper.itemsInUse, 3);
-    session->hiddenLines.clear();
+    ASSERT_TRUE(session->showAllLines());
     helper.reset();
     ASSERT_TRUE(helper.prepareFrame(nullptr));
     EXPECT_EQ(helper.itemsInUse, 5);

@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "app/shell/action.h"
 #include "app/shell/action_list.h"
 #include "app/shell/env_manager.h"
+#include "app/shell/input_state.h"
 #include "script/camera_def.h"
 #include "drawn_edit_view_fixture.h"
 #include "edit/ld_sub_file_render_helper.h"
@@ -31,6 +33,9 @@
 #include "support/json_reader.h"
 #include "support/test_data.h"
 #include "support/toolkit_app.h"
+#include "edit/edit_ses_action.h"
+#include "edit/edit_ses_action_texts.h"
+#include "edit/session_event.h"
 #include "view/edit_view_action.h"
 
 namespace {
@@ -690,6 +695,131 @@ TEST_F(ViewExportsTest, AHiddenPartIsLeftOutOfThePictureAndTheScene)
     frame();
     ASSERT_NE(view->renderHelper, nullptr);
     EXPECT_EQ(main->getLine(2)->hiddenMark(), view->renderHelper->hiddenMark);
+    EXPECT_EQ(answers.failures, 0);
+}
+
+// The red brick counts as shown in each of the ways the user meets it: drawn
+// in the view, hot under the pointer, in the picture and in the scene.
+class HiddenPartsTest : public ViewExportsTest {
+protected:
+    struct TSeen {
+        bool drawn;
+        bool picked;
+        bool inPicture;
+        bool inScene;
+        bool operator==(const TSeen&) const = default;
+    };
+    static std::string text(const TSeen& seen)
+    {
+        return std::string(seen.drawn ? "drawn" : "-") + (seen.picked ? " picked" : " -") +
+               (seen.inPicture ? " in picture" : " -") + (seen.inScene ? " in scene" : " -");
+    }
+    // Runs a session command as its key does: only when enabled.
+    bool run(int command)
+    {
+        edits.curSession = session;
+        TEditSesAction action(command);
+        return action.isEnabled() && action.execute(1);
+    }
+    void selectRed() { select(redLine, false); }
+    // Measured with nothing selected, so that no widget stands over the brick.
+    TSeen redSeen()
+    {
+        session->selection.clearSel(scrCleared);
+        TSeen seen{};
+        frame();
+        for (int y = 0; y < viewHeight; ++y) {
+            for (int x = 0; x < viewWidth; ++x) seen.drawn |= isRed(gl->pixel(x, y));
+        }
+        TInputState input;
+        input.kind = ptrMotion;
+        EXPECT_TRUE(view->viewTransform.projectToWindow(input.x, input.y, true, TVec3d(-60.0, -12.0, 0.0)));
+        view->updateHot(input);
+        seen.picked = view->hotLinePath.count > 0 && view->hotLinePath[0] == main->getLine(redLine);
+
+        TOpenGLExportOptions& image = edits.openGLExportOptions;
+        image.width = 160;
+        image.height = 120;
+        const std::string name = "seen" + std::to_string(++exports);
+        acceptWith(image, (name + ".png").c_str());
+        readMessages();
+        EXPECT_TRUE(view->exportOpenGL());
+        TPNGImage picture(TWideString((name + ".png").c_str()));
+        EXPECT_TRUE(picture.loadFromFile(TWideString((dir / (name + ".png")).string().c_str())));
+        const int bytes = picture.bytesPerPixel();
+        for (int i = 0; i < picture.width * picture.height; ++i) {
+            const unsigned char* p = &picture.pixels.data[i * bytes];
+            seen.inPicture |= isRed({p[0], p[1], p[2]});
+        }
+        acceptWith(edits.colladaExportOptions, (name + ".dae").c_str());
+        readMessages();
+        EXPECT_TRUE(view->exportCollada());
+        seen.inScene = occurrences(vornik::test::readBytes(dir / (name + ".dae")), "brick.dat-50266112") > 0;
+        return seen;
+    }
+    static bool isRed(const vornik::test::TRgb& c) { return c.r > 2 * c.b + 40 && c.r > 2 * c.g + 40; }
+
+    static constexpr int redLine = 2;
+    int exports = 0;
+};
+
+// A part hidden with "Hide selection", excluded from nesting, or both, is
+// neither drawn, nor picked, nor exported, and comes back only once every
+// command that took it out has let it go.
+TEST_F(HiddenPartsTest, AHiddenPartComesBackOnlyWhenEverythingThatHidItLetsItGo)
+{
+    const TSeen shown{true, true, true, true};
+    const TSeen gone{false, false, false, false};
+    struct TStep {
+        const char* what;
+        std::function<bool()> run;
+        bool redShown;
+    };
+    const auto hide = [this] { selectRed(); return run(scHideSel); };
+    const auto exclude = [this] {
+        TGrowArray<TLDLine*> lines;
+        lines.add(main->getLine(redLine));
+        session->addHiddenLines(lines);
+        // As the exclusion commands announce their change.
+        TSessionEvent changed(hubChannelNestingExclusions, session);
+        hub.post(&changed);
+        return true;
+    };
+    const auto undoHide = [this] { return run(scHideUndo); };
+    const auto showAll = [this] { return run(scHideUndoAll); };
+    const auto clearExclusions = [this] { return run(scNestExclClr); };
+    // With another part selected the selection stays as it is.
+    const auto undoHideWithOtherSelected = [this] {
+        select(redLine + 1, false);
+        return run(scHideUndo);
+    };
+    struct TCase {
+        const char* what;
+        std::vector<TStep> steps;
+    } cases[] = {
+        {"hidden, then the hide undone",
+         {{"hide", hide, false}, {"undo the hide", undoHide, true}}},
+        {"hidden, then the hide undone with the other brick selected",
+         {{"hide", hide, false}, {"undo the hide", undoHideWithOtherSelected, true}}},
+        {"hidden, then everything shown", {{"hide", hide, false}, {"show all", showAll, true}}},
+        {"excluded, then the exclusions cleared", {{"exclude", exclude, false}, {"clear", clearExclusions, true}}},
+        {"hidden and excluded",
+         {{"exclude", exclude, false},
+          {"hide", hide, false},
+          {"undo the hide", undoHide, false},
+          {"hide again", hide, false},
+          {"clear the exclusions", clearExclusions, false},
+          {"undo the hide", undoHide, true}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(text(redSeen()), text(shown));
+        for (const TStep& step : c.steps) {
+            SCOPED_TRACE(step.what);
+            ASSERT_TRUE(step.run());
+            EXPECT_EQ(text(redSeen()), text(step.redShown ? shown : gone));
+        }
+    }
     EXPECT_EQ(answers.failures, 0);
 }
 
