@@ -94,6 +94,10 @@ private:
     void writeSkinRefsPlacement(const TExportGenMeshState& state);
     void writeFloor();
     void writeSky();
+    // A section of the scene taken from a configuration file, between its
+    // insertion points, under the scene switch unless none is named.
+    void writeCfgSection(const char* title, TPovInsertPoint before, const char* switchName, const char* file,
+                         TPovInsertPoint after);
     void writeLights();
     void writeLight(const TExportLightState& light);
     void writeCameras();

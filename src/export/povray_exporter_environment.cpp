@@ -27,30 +27,23 @@ bool firstValue(const TStateTrack& track) { return !track.entries.empty() && tra
 
 void TPovRayExporter::writeGlobalSettings()
 {
-    out.addSectionTitle("Global settings", '=');
-    addInsertionPoint(pipBeforeGlobalSettings, beforePointBlanks, "", 0);
-    addCfgFileContent("globalSettings.pov");
-    addInsertionPoint(pipAfterGlobalSettings, afterPointBlanks, "", 0);
+    writeCfgSection("Global settings", pipBeforeGlobalSettings, nullptr, "globalSettings.pov",
+                    pipAfterGlobalSettings);
 }
 
-void TPovRayExporter::writeFloor()
-{
-    out.addSectionTitle("Floor", '=');
-    addInsertionPoint(pipBeforeFloor, beforePointBlanks, "", 0);
-    out.addLine("#if (doFloor)", 1);
-    addCfgFileContent("floor.pov");
-    out.addLine("#end", -1);
-    addInsertionPoint(pipAfterFloor, afterPointBlanks, "", 0);
-}
+void TPovRayExporter::writeFloor() { writeCfgSection("Floor", pipBeforeFloor, "doFloor", "floor.pov", pipAfterFloor); }
 
-void TPovRayExporter::writeSky()
+void TPovRayExporter::writeSky() { writeCfgSection("Sky", pipBeforeSky, "doSky", "sky.pov", pipAfterSky); }
+
+void TPovRayExporter::writeCfgSection(const char* title, TPovInsertPoint before, const char* switchName,
+                                      const char* file, TPovInsertPoint after)
 {
-    out.addSectionTitle("Sky", '=');
-    addInsertionPoint(pipBeforeSky, beforePointBlanks, "", 0);
-    out.addLine("#if (doSky)", 1);
-    addCfgFileContent("sky.pov");
-    out.addLine("#end", -1);
-    addInsertionPoint(pipAfterSky, afterPointBlanks, "", 0);
+    out.addSectionTitle(title, '=');
+    addInsertionPoint(before, beforePointBlanks, "", 0);
+    if (switchName) out.addLine(std::string("#if (") + switchName + ")", 1);
+    addCfgFileContent(file);
+    if (switchName) out.addLine("#end", -1);
+    addInsertionPoint(after, afterPointBlanks, "", 0);
 }
 
 void TPovRayExporter::writeLights()

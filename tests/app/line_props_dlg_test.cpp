@@ -24,6 +24,7 @@
 #include "library/ld_library_manager.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
+#include "model_session_fixture.h"
 #include "text_clipboard_env.h"
 
 namespace {
@@ -59,25 +60,15 @@ const Lines modelLines = {
     "0 !TEXMAP END",
 };
 
-class LinePropsDialogs : public vornik::test::DocumentFixture {
+class LinePropsDialogs : public vornik::test::TModelSessionFixture<TTextClipboardEnv> {
 protected:
     void SetUp() override
     {
-        DocumentFixture::SetUp();
+        TModelSessionFixture::SetUp();
         ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
         registerPropsDlgs();
         registerEditorLineHooks();
-        frame = new TMainFrame(nullptr);
-        file = loadText("props.ldr", modelLines);
-        session = edits.newSession(file->subFiles[0], false);
-        session->setWaiting(false, false);
-        session->interactionMode = imEditNorm;
-    }
-    void TearDown() override
-    {
-        edits.closeSession(session);
-        delete frame;
-        DocumentFixture::TearDown();
+        openModel("props.ldr", modelLines);
     }
 
     // The loaded line whose saved text is the text.
@@ -110,15 +101,8 @@ protected:
         return line->createPropertyPanel(session);
     }
 
-    TMainFrame* frame = nullptr;
-    TTextClipboardEnv env;
-    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
-    TEditManager edits;
-    vornik::test::TScopedGlobal<TEditManager> useEdits{editMan, &edits};
     TScriptedAnswers script;
     vornik::test::TScopedGlobal<TScriptedAnswers> useScript{scriptedAnswers, &script};
-    TLDFile* file = nullptr;
-    TEditManagerSession* session = nullptr;
 };
 
 // The saved lines with the one line replaced.

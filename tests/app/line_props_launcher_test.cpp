@@ -22,6 +22,7 @@
 #include "ldraw/lines/props_dlg_registry.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
+#include "model_session_fixture.h"
 #include "support/window_shot.h"
 
 namespace {
@@ -45,29 +46,19 @@ wxDialog* runningDialog()
     return nullptr;
 }
 
-class LinePropsLaunchers : public vornik::test::DocumentFixture {
+class LinePropsLaunchers : public vornik::test::TModelSessionFixture<> {
 protected:
     void SetUp() override
     {
-        DocumentFixture::SetUp();
+        TModelSessionFixture::SetUp();
         ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
         // An accepted page hands its value to the editor, as in the program.
         registerEditorLineHooks();
-        frame = new TMainFrame(nullptr);
-        file = loadText("lines.ldr", {"0 Lines", "0 // a remark", "5 24 0 0 0 1 0 0 0 1 0 1 1 0",
+        openModel("lines.ldr", {"0 Lines", "0 // a remark", "5 24 0 0 0 1 0 0 0 1 0 1 1 0",
                                       "2 24 0 0 0 1 0 0", "0 FOO bar", "4 16 0 0 0 10 0 0 10 0 10 0 0 10",
                                       "0 ROTSTEP 0 90 0 ABS", "0 !COLOUR Dark_Red CODE 59 VALUE #720E0F EDGE #333333",
                                       "0 !TEXMAP START PLANAR -10 0 0 10 0 0 -10 0 10 logo.png",
                                       "3 16 0 0 0 10 0 0 0 0 10", "0 !TEXMAP END"});
-        session = edits.newSession(file->subFiles[0], false);
-        session->setWaiting(false, false);
-        session->interactionMode = imEditNorm;
-    }
-    void TearDown() override
-    {
-        edits.closeSession(session);
-        delete frame;
-        DocumentFixture::TearDown();
     }
     TLDLine* line(int index) { return file->subFiles[0]->getLine(index); }
 
@@ -101,13 +92,6 @@ protected:
         return launcher();
     }
 
-    TMainFrame* frame = nullptr;
-    TEnvManager env;
-    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
-    TEditManager edits;
-    vornik::test::TScopedGlobal<TEditManager> useEdits{editMan, &edits};
-    TLDFile* file = nullptr;
-    TEditManagerSession* session = nullptr;
 };
 
 TEST_F(LinePropsLaunchers, EachOpensItsCaptionAndAnswersTheButton)

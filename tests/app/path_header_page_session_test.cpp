@@ -20,6 +20,7 @@
 #include "flex/flex_content_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "ldraw/documents/document_fixture.h"
+#include "model_session_fixture.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
 
@@ -38,7 +39,7 @@ bool hasSavedLine(const Lines& lines, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-class PathHeaderPageSession : public vornik::test::DocumentFixture {
+class PathHeaderPageSession : public vornik::test::TModelSessionFixture<> {
 protected:
     void SetUp() override
     {
@@ -46,22 +47,11 @@ protected:
         // their meta lines.
         registerFlexMetas();
         registerFlexContentHandlers();
-        DocumentFixture::SetUp();
+        TModelSessionFixture::SetUp();
         ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
-        frame = new TMainFrame(nullptr);
-        file = loadText("hose.dat", pathPartLines);
-        session = edits.newSession(file->subFiles[0], false);
-        // The document is loaded already: the session stops waiting and edits.
-        session->setWaiting(false, false);
-        session->interactionMode = imEditNorm;
+        openModel("hose.dat", pathPartLines);
         edits.sfHeaderDlgShowKind = hdsNone;
         edits.defAuthor = TWideString("Tester");
-    }
-    void TearDown() override
-    {
-        edits.closeSession(session);
-        delete frame;
-        DocumentFixture::TearDown();
     }
     bool runHeader(const std::string& answers)
     {
@@ -69,15 +59,8 @@ protected:
         return session->editHeader(false, false);
     }
 
-    TMainFrame* frame = nullptr;
-    TEnvManager env;
-    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
-    TEditManager edits;
-    vornik::test::TScopedGlobal<TEditManager> useEdits{editMan, &edits};
     TScriptedAnswers script;
     vornik::test::TScopedGlobal<TScriptedAnswers> useScript{scriptedAnswers, &script};
-    TLDFile* file = nullptr;
-    TEditManagerSession* session = nullptr;
 };
 
 TEST_F(PathHeaderPageSession, AcceptWritesThePagesEditsIntoThePath)

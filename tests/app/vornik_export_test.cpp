@@ -23,23 +23,19 @@
 #include <wx/image.h>
 
 #include <algorithm>
-#include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "export_program_run.h"
 #include "support/assimp_info.h"
 #include "support/byte_files.h"
 #include "support/collada_schema_check.h"
-#include "support/edit_area_picture.h"
+#include "support/model_test_name.h"
 #include "support/povray_render.h"
-#include "support/prepared_inventory.h"
 #include "support/program_keys.h"
-#include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 
@@ -48,67 +44,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vornik::test;
 
-constexpr auto exportModelWait = std::chrono::minutes(3);
-const char* const exportLayout = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
 // The Collada, POV-Ray and PNG exports have no keys of their own.
 const char* const exportKeys =
     "[editWinHotKeys]\neditWin_viewColladaExport=F07\neditWin_viewOpenGLExport=F08\neditWin_aniOpenGLExport=F09\n"
     "editWin_viewPovRayExport=F06\neditWin_aniPovRayExport=F05\n";
-// A brick turned 9 degrees a frame, 10 frames.
-const char* const turntableModel =
-    "0 Turntable\r\n0 Name: turntable.ldr\r\n0 !VORNIK SCRIPT [source=turntable.lua]\r\n"
-    "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3003.dat\r\n";
-const char* const turntableScript =
-    "local ani = vnk.animation('Turn')\n"
-    "ani:setFPS(10)\n"
-    "ani:setLength(1)\n"
-    "ani:setEvent('frame', 'turnFrame')\n"
-    "function turnFrame()\n"
-    "  local current = vnk.animation.getCurrent()\n"
-    "  local turn = vnk.matrix()\n"
-    "  turn:setRotate(current:getFrameNr() * 9, 0, 1, 0)\n"
-    "  vnk.subfile():getRef(1):setOri(turn)\n"
-    "end\n";
 
-class VornikExportRun {
+class VornikExportRun : public TExportProgramRun {
 protected:
-    virtual ~VornikExportRun() = default;
-
-    void closeProgram()
-    {
-        if (program && !program->ended) EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
-    }
-
-    // The program on a copy of the model, the library the real one, its
-    // dialogs answered as given.
-    void start(const fs::path& data, const fs::path& model, const std::string& answers)
-    {
-        const fs::path config = home.path() / ".vornik";
-        fs::create_directories(config);
-        const fs::path library = data / "ldraw" / "complete.zip";
-        std::ofstream(config / "main.cfg") << "[envMan]\n"
-                                           << exportLayout << "<LDrawPaths>\noff->" << library.string() << "\n";
-        seedPreparedInventory(config, library);
-        std::ofstream(config / "main.hkc") << exportKeys;
-        const fs::path file = home.path() / "answers.txt";
-        std::ofstream(file) << answers;
-        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, file);
-        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-        ASSERT_TRUE(waitFor([&] { return program->logHas("LDraw file load | " + model.string() + " | Done"); },
-                            exportModelWait))
-            << program->log();
-        program->settledPicture([](const TWindowPicture&) { return true; }, exportModelWait);
-        // Keys go to the view under the pointer.
-        ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
-    }
-
-    bool logCount(const std::string& text, size_t times) const
-    {
-        return waitFor([&] { return countOf(program->log(), text) >= times; }, exportModelWait);
-    }
-
-    TempDir home;
-    std::unique_ptr<TRunningProgram> program;
+    VornikExportRun() : TExportProgramRun(exportKeys) {}
 };
 
 class VornikExport : public VornikExportRun, public ::testing::TestWithParam<const char*> {
@@ -120,15 +63,6 @@ class VornikPngExport : public VornikExportRun, public ::testing::Test {
 protected:
     void TearDown() override { closeProgram(); }
 };
-
-// What the program answered the user with, as the scripted answers logged it.
-std::string messageShown(const std::string& text) { return "to the message dialog \"Message\" (" + text + ")"; }
-
-// The export dialog's destination fields set to the file's folder and stem.
-std::string destination(const fs::path& file)
-{
-    return " dstDir=\"" + file.parent_path().string() + "\" baseName=\"" + file.stem().string() + "\"";
-}
 
 TEST_F(VornikPngExport, TheViewsPictureIsWrittenAtTheSizeAskedForAndAStopLeavesNoFile)
 {
@@ -226,19 +160,13 @@ TEST_F(VornikPngExport, ThePovRaySceneOfTheViewRendersAndAStopLeavesNoFile)
 TEST_F(VornikPngExport, TheAnimationsFramesAreWrittenOneByOneTheFirstAsTheViewShowsIt)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
-    const fs::path model = home.path() / "turntable.ldr";
-    writeBytes(model, turntableModel);
-    writeBytes(home.path() / "turntable.lua", turntableScript);
+    const fs::path model = writeTurntable(home.path());
     const fs::path folder = home.path() / "frames";
     const std::string size = " width=160 height=120\nprogress run\nmessage ok\n";
     ASSERT_NO_FATAL_FAILURE(start(dataDir, model,
                                   "confirm yes\ndialog accept" + destination(folder / "still.png") + size +
                                       "dialog accept" + destination(folder / "turn.png") + size));
-    ASSERT_TRUE(waitFor([&] { return program->logHas("Initializing LUA environment for \"" +
-                                                     (home.path() / "turntable.lua").string()); }))
-        << program->log();
-    ASSERT_TRUE(pressKey("a"));
-    program->settledPicture();
+    ASSERT_NO_FATAL_FAILURE(enterAnimation(home.path() / "turntable.lua"));
 
     ASSERT_TRUE(pressKey("F8"));
     ASSERT_TRUE(logCount(messageShown("Export has completed successfully."), 1)) << program->log();
@@ -274,18 +202,12 @@ TEST_F(VornikPngExport, TheAnimationsPovRaySceneRendersEveryFrame)
         if (runningInCI()) FAIL() << "POV-Ray is missing under CI";
         GTEST_SKIP() << "POV-Ray is not installed";
     }
-    const fs::path model = home.path() / "turntable.ldr";
-    writeBytes(model, turntableModel);
-    writeBytes(home.path() / "turntable.lua", turntableScript);
+    const fs::path model = writeTurntable(home.path());
     const fs::path folder = home.path() / "scene";
     ASSERT_NO_FATAL_FAILURE(start(dataDir, model,
                                   "confirm yes\ndialog accept" + destination(folder / "turn.pov") +
                                       " imgWidth=80 imgHeight=60\nprogress run\nmessage ok\n"));
-    ASSERT_TRUE(waitFor([&] { return program->logHas("Initializing LUA environment for \"" +
-                                                     (home.path() / "turntable.lua").string()); }))
-        << program->log();
-    ASSERT_TRUE(pressKey("a"));
-    program->settledPicture();
+    ASSERT_NO_FATAL_FAILURE(enterAnimation(home.path() / "turntable.lua"));
     ASSERT_TRUE(pressKey("F5"));
     ASSERT_TRUE(logCount(messageShown("Export has completed successfully."), 1)) << program->log();
     EXPECT_NE(readBytes(folder / "turn.ini").find("Final_Frame=10\n"), std::string::npos);
@@ -395,12 +317,6 @@ TEST_P(VornikExport, ThePictureGoesBesideTheModelAtTheSizeTypedInTheDialog)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, VornikExport, ::testing::Values("car.mpd", "889-1-RadarTruck.mpd"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = fs::path(info.param).stem().string();
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+                         modelTestName);
 
 }  // namespace

@@ -9,21 +9,18 @@
 // animation with a step key for every frame a part moves in.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <set>
 #include <string>
 
-#include "support/byte_files.h"
-#include "support/edit_area_picture.h"
-#include "support/gltf_validator_verdict.h"
+// Ahead of the running program's X11 headers, whose macros (Bool) it would meet.
 #include "support/json_reader.h"
-#include "support/prepared_inventory.h"
+
+#include "export_program_run.h"
+#include "support/byte_files.h"
+#include "support/gltf_validator_verdict.h"
+#include "support/model_test_name.h"
 #include "support/program_keys.h"
-#include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 
@@ -32,68 +29,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vornik::test;
 
-constexpr auto glTfModelWait = std::chrono::minutes(3);
-const char* const glTfLayout = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
 const char* const glTfKeys = "[editWinHotKeys]\neditWin_viewGlTfExport=F05\neditWin_aniGlTfExport=F06\n";
-const char* const completed = "to the message dialog \"Message\" (Export has completed successfully.)";
-const char* const cancelled = "to the message dialog \"Message\" (Export was cancelled.)";
-// A brick turned 9 degrees a frame for 10 frames at 10 frames a second, on
-// a brick that stays.
-const char* const turningModel =
-    "0 Turning\r\n0 Name: turning.ldr\r\n0 !VORNIK SCRIPT [source=turning.lua]\r\n"
-    "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3003.dat\r\n";
-const char* const turningScript =
-    "local ani = vnk.animation('Turn')\n"
-    "ani:setFPS(10)\n"
-    "ani:setLength(1)\n"
-    "ani:setEvent('frame', 'turnFrame')\n"
-    "function turnFrame()\n"
-    "  local current = vnk.animation.getCurrent()\n"
-    "  local turn = vnk.matrix()\n"
-    "  turn:setRotate(current:getFrameNr() * 9, 0, 1, 0)\n"
-    "  vnk.subfile():getRef(1):setOri(turn)\n"
-    "end\n";
-constexpr int turningFrames = 10;
+const std::string completed = messageShown("Export has completed successfully.");
+const std::string cancelled = messageShown("Export was cancelled.");
 
-class VornikGlTfExportRun {
+class VornikGlTfExportRun : public TExportProgramRun {
 protected:
-    virtual ~VornikGlTfExportRun() = default;
-
-    void closeProgram()
-    {
-        if (program && !program->ended) EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
-    }
-
-    // The program on the model, the library the real one, its dialogs
-    // answered as given.
-    void start(const fs::path& data, const fs::path& model, const std::string& answers)
-    {
-        const fs::path config = home.path() / ".vornik";
-        fs::create_directories(config);
-        const fs::path library = data / "ldraw" / "complete.zip";
-        std::ofstream(config / "main.cfg") << "[envMan]\n" << glTfLayout << "<LDrawPaths>\noff->" << library.string()
-                                           << "\n";
-        seedPreparedInventory(config, library);
-        std::ofstream(config / "main.hkc") << glTfKeys;
-        const fs::path file = home.path() / "answers.txt";
-        std::ofstream(file) << answers;
-        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, file);
-        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-        ASSERT_TRUE(waitFor([&] { return program->logHas("LDraw file load | " + model.string() + " | Done"); },
-                            glTfModelWait))
-            << program->log();
-        program->settledPicture([](const TWindowPicture&) { return true; }, glTfModelWait);
-        // Keys go to the view under the pointer.
-        ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
-    }
-
-    bool logCount(const std::string& text, size_t times) const
-    {
-        return waitFor([&] { return countOf(program->log(), text) >= times; }, glTfModelWait);
-    }
-
-    TempDir home;
-    std::unique_ptr<TRunningProgram> program;
+    VornikGlTfExportRun() : TExportProgramRun(glTfKeys) {}
 };
 
 class VornikGlTfExport : public VornikGlTfExportRun, public ::testing::TestWithParam<const char*> {
@@ -105,12 +47,6 @@ class VornikGlTfExportSteps : public VornikGlTfExportRun, public ::testing::Test
 protected:
     void TearDown() override { closeProgram(); }
 };
-
-// The export dialog's destination fields set to the file's folder and stem.
-std::string destination(const fs::path& file)
-{
-    return " dstDir=\"" + file.parent_path().string() + "\" baseName=\"" + file.stem().string() + "\"";
-}
 
 JsonValue readDocument(const fs::path& file)
 {
@@ -160,13 +96,7 @@ TEST_P(VornikGlTfExport, ARealModelsFileSetIsValidWithSharedMeshesAndNormals)
 
 INSTANTIATE_TEST_SUITE_P(Models, VornikGlTfExport,
                          ::testing::Values("10174-1-ImperialAT-ST-UCS.mpd", "car.mpd", "7140-1-X-wingFighter.mpd"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = fs::path(info.param).stem().string();
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+                         modelTestName);
 
 // Stopped when the templates load, while the scene is built, after the
 // buffer was written and at the very end: nothing of the export stays.
@@ -194,17 +124,11 @@ TEST_F(VornikGlTfExportSteps, AStoppedExportLeavesNoFile)
 TEST_F(VornikGlTfExportSteps, TheAnimationHoldsAStepKeyForEveryFrameAPartMovesIn)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
-    const fs::path model = home.path() / "turning.ldr";
-    writeBytes(model, turningModel);
-    writeBytes(home.path() / "turning.lua", turningScript);
-    const fs::path exported = home.path() / "ani" / "turning.gltf";
+    const fs::path model = writeTurntable(home.path());
+    const fs::path exported = home.path() / "ani" / "turntable.gltf";
     ASSERT_NO_FATAL_FAILURE(
         start(dataDir, model, "confirm yes\ndialog accept" + destination(exported) + "\nprogress run\nmessage ok\n"));
-    ASSERT_TRUE(waitFor([&] { return program->logHas("Initializing LUA environment for \"" +
-                                                     (home.path() / "turning.lua").string()); }))
-        << program->log();
-    ASSERT_TRUE(pressKey("a"));
-    program->settledPicture();
+    ASSERT_NO_FATAL_FAILURE(enterAnimation(home.path() / "turntable.lua"));
     ASSERT_TRUE(pressKey("F6"));
     ASSERT_TRUE(logCount(completed, 1)) << program->log();
     expectValid(exported);
@@ -222,9 +146,9 @@ TEST_F(VornikGlTfExportSteps, TheAnimationHoldsAStepKeyForEveryFrameAPartMovesIn
         const JsonValue& input = root["accessors"][static_cast<size_t>(sampler["input"].integer())];
         keyCounts.insert(input["count"].integer());
         EXPECT_DOUBLE_EQ(input["min"][0].number, 0.0);
-        if (input["count"].integer() == turningFrames) EXPECT_NEAR(input["max"][0].number, 0.9, 1e-6);
+        if (input["count"].integer() == turntableFrames) EXPECT_NEAR(input["max"][0].number, 0.9, 1e-6);
     }
-    EXPECT_EQ(keyCounts, (std::multiset<int>{1, 1, turningFrames, turningFrames}));
+    EXPECT_EQ(keyCounts, (std::multiset<int>{1, 1, turntableFrames, turntableFrames}));
     for (const JsonValue& channel : animation["channels"].items) {
         const JsonValue& node = root["nodes"][static_cast<size_t>(channel["target"]["node"].integer())];
         EXPECT_TRUE(node.has("rotation") && node.has("translation") && !node.has("matrix"));

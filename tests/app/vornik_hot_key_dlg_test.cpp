@@ -8,13 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
+#include "start_menu_run.h"
 #include "support/byte_files.h"
 #include "support/program_keys.h"
 #include "support/program_menu.h"
-#include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 
@@ -23,23 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vornik::test;
 
-// Without a library the first start asks for one; these runs go on without.
-const char* const noLibraryAnswer = "folder cancel\n";
 const char* const dialogKeyLines = "[globalHotKeys]\nmenuMan_hotKeyManDlg=F09\n";
-// A point of the canvas below the menu bar, where keys reach the program.
-constexpr int canvasX = 600;
-constexpr int canvasY = 400;
 
-class VornikHotKeyDialog : public ::testing::Test {
+class VornikHotKeyDialog : public TStartMenuRun {
 protected:
     void start(const std::string& answers)
     {
-        const fs::path file = home.path() / "answers.txt";
-        std::ofstream(file) << answers;
-        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{}, file);
-        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-        ASSERT_TRUE(waitFor([&] { return program->logHas("Start menu shown."); })) << program->log();
-        program->settledPicture();
+        ASSERT_NO_FATAL_FAILURE(TStartMenuRun::start(answers));
         ASSERT_TRUE(program->pointer(canvasX, canvasY));
     }
 
@@ -49,9 +38,7 @@ protected:
         return pressKey(key) && waitForMenu(*program, "File", times).width > 0;
     }
 
-    TempDir home;
-    fs::path hkc = home.path() / ".vornik" / "main.hkc";
-    std::unique_ptr<TRunningProgram> program;
+    fs::path hkc = config / "main.hkc";
 };
 
 TEST_F(VornikHotKeyDialog, AKeyGivenInTheDialogWorksAtOnceAndAfterARestart)

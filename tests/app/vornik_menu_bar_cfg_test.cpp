@@ -9,14 +9,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "start_menu_run.h"
 #include "support/byte_files.h"
 #include "support/program_keys.h"
 #include "support/program_menu.h"
-#include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 
@@ -25,26 +24,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vornik::test;
 
-const char* const noLibrary = "folder cancel\n";
 const char* const dialogKeyLines = "[globalHotKeys]\nmenuMan_menuBarCfgDlg=F08\n";
 // Clicks along the bar, this far apart, find the button after the first.
 constexpr int barScanStep = 12;
 constexpr int barScanEnd = 300;
-constexpr int canvasX = 600;
-constexpr int canvasY = 400;
 
-class VornikMenuBarConfig : public ::testing::Test {
+class VornikMenuBarConfig : public TStartMenuRun {
 protected:
-    void start(const std::string& answers)
-    {
-        const fs::path file = home.path() / "answers.txt";
-        std::ofstream(file) << answers;
-        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{}, file);
-        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-        ASSERT_TRUE(waitFor([&] { return program->logHas("Start menu shown."); })) << program->log();
-        program->settledPicture();
-    }
-
     // The caption of the menu a click on the bar at x opens; empty when none
     // opens after the attempts (a click that comes before the canvas has its
     // size finds no bar, one between two buttons none).
@@ -85,17 +71,13 @@ protected:
         const size_t begin = at + header.size();
         return text.substr(begin, text.find("\n\n", begin) - begin);
     }
-
-    TempDir home;
-    fs::path config = home.path() / ".vornik";
-    std::unique_ptr<TRunningProgram> program;
 };
 
 TEST_F(VornikMenuBarConfig, AMovedSubmenuAndToolButtonStayMovedAfterARestart)
 {
     fs::create_directories(config);
     std::ofstream(config / "main.hkc") << dialogKeyLines;
-    ASSERT_NO_FATAL_FAILURE(start(std::string(noLibrary) +
+    ASSERT_NO_FATAL_FAILURE(start(std::string(noLibraryAnswer) +
                                   "dialog accept barMenus=0 menusDown pages=Toolbuttons barButtons=0 buttonsDown\n"));
     ASSERT_TRUE(program->pointer(canvasX, canvasY));
     ASSERT_TRUE(pressKey("F8"));
@@ -110,7 +92,7 @@ TEST_F(VornikMenuBarConfig, AMovedSubmenuAndToolButtonStayMovedAfterARestart)
     const std::string buttons = group("menuBarBtns");
     EXPECT_EQ(buttons.rfind("file_save\nfile_open\nfile_saveAll\nsep\n", 0), 0u) << buttons;
 
-    ASSERT_NO_FATAL_FAILURE(start(noLibrary));
+    ASSERT_NO_FATAL_FAILURE(start(noLibraryAnswer));
     EXPECT_EQ(firstTwoBarMenus(), (std::vector<std::string>{"Session", "File"})) << program->log();
     EXPECT_FALSE(program->logHas("Scripted answers: ")) << program->log();
     EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");

@@ -19,6 +19,7 @@
 #include "support/assimp_info.h"
 #include "support/byte_files.h"
 #include "support/export_job_fakes.h"
+#include "support/model_test_name.h"
 #include "support/test_data.h"
 #include "support/xml_document.h"
 #include "support/xml_schema_verdict.h"
@@ -100,12 +101,6 @@ TEST_P(ColladaRealData, TheDocumentPassesTheSchemaAndReadsBackAsCounted)
 
 INSTANTIATE_TEST_SUITE_P(Models, ColladaRealData,
                          ::testing::Values("10174-1-ImperialAT-ST-UCS.mpd", "car.mpd", "7140-1-X-wingFighter.mpd"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = fs::path(info.param).stem().string();
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+                         vornik::test::modelTestName);
 
 }  // namespace collada_real_data_test

@@ -247,6 +247,16 @@ protected:
         return result;
     }
 
+    // The scene's frame (a still's when frames is 0) renders without a
+    // message, the squares filling a good part of the picture.
+    void expectSquaresRendered(int frame = 0, int frames = 0)
+    {
+        vornik::test::TMask mask;
+        const vornik::test::TPovRender picture = render(frame, frames, mask);
+        EXPECT_TRUE(picture.clean()) << picture.output;
+        EXPECT_GT(vornik::test::maskArea(mask), 64 * 48 / 20) << "the squares are in the picture";
+    }
+
     TAppEnvironment environment{TWideString("/nowhere/")};
     vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
     fs::path out = dir / "pov";
@@ -280,10 +290,7 @@ TEST_F(PovRayExport, AViewSceneDeclaresEachSubFileOncePlacesItByNameAndRendersWi
     EXPECT_EQ(scene.find("frameNr"), std::string::npos);
     EXPECT_FALSE(fs::exists(out / "scene.ini")) << "a view export writes no .ini unless asked";
 
-    vornik::test::TMask mask;
-    const vornik::test::TPovRender picture = render(0, 0, mask);
-    EXPECT_TRUE(picture.clean()) << picture.output;
-    EXPECT_GT(vornik::test::maskArea(mask), 64 * 48 / 20) << "the squares are in the picture";
+    expectSquaresRendered();
 }
 
 TEST_F(PovRayExport, AnOrthographicCameraAndTheIniFileRenderToo)
@@ -299,10 +306,7 @@ TEST_F(PovRayExport, AnOrthographicCameraAndTheIniFileRenderToo)
     EXPECT_EQ(vornik::test::linesOf(vornik::test::readBytes(out / "scene.ini")),
               (std::vector<std::string>{"Input_File_Name=\"scene.pov\"", "Width=1920", "Height=1080", "Antialias=On",
                                         "Antialias_Threshold=0.13"}));
-    vornik::test::TMask mask;
-    const vornik::test::TPovRender picture = render(0, 0, mask);
-    EXPECT_TRUE(picture.clean()) << picture.output;
-    EXPECT_GT(vornik::test::maskArea(mask), 64 * 48 / 20);
+    expectSquaresRendered();
 }
 
 TEST_F(PovRayExport, AnAnimationLooksEachFramesStateUpInTheScene)
@@ -380,10 +384,7 @@ TEST_F(PovRayExport, ATexturedPartIsAMacroOfThePlacingColourAndItsImageIsWritten
     EXPECT_NE(sceneText().find("  uv_indices {\n   4,\n   <0, 0, 0>,<0, 0, 0>,<0, 1, 2>,<2, 3, 0>\n"), std::string::npos)
         << sceneText();
     EXPECT_TRUE(fs::exists(out / "scene-texImg0.png"));
-    vornik::test::TMask mask;
-    const vornik::test::TPovRender picture = render(0, 0, mask);
-    EXPECT_TRUE(picture.clean()) << picture.output;
-    EXPECT_GT(vornik::test::maskArea(mask), 64 * 48 / 20);
+    expectSquaresRendered();
 }
 
 TEST_F(PovRayExport, AnAnimationsCamerasAndLightFollowTheFrames)
@@ -410,10 +411,7 @@ TEST_F(PovRayExport, AnAnimationsCamerasAndLightFollowTheFrames)
     // The first camera in perspective, the second, the first orthographic.
     for (int frame : {0, 7, 6}) {
         SCOPED_TRACE(frame);
-        vornik::test::TMask mask;
-        const vornik::test::TPovRender picture = render(frame, frames, mask);
-        EXPECT_TRUE(picture.clean()) << picture.output;
-        EXPECT_GT(vornik::test::maskArea(mask), 64 * 48 / 20);
+        expectSquaresRendered(frame, frames);
     }
 }
 

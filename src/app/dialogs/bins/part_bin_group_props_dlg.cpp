@@ -58,8 +58,7 @@ void addPropsCaption(wxWindow* parent, wxSizer* sizer, const char* caption)
 
 wxTextCtrl* addPropsField(wxWindow* parent, wxSizer* sizer, const char* name, int width)
 {
-    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(width, wxDefaultCoord), 0,
-                                 wxDefaultValidator, name);
+    wxTextCtrl* field = makeNamedField(parent, name, nullptr, width);
     sizer->Add(field, 0, propsCellFlags, propsBorder);
     return field;
 }

@@ -57,9 +57,7 @@ wxCheckBox* fcBox(wxWindow* parent, wxSizer* row, const char* caption, const cha
 
 wxTextCtrl* fcField(wxWindow* parent, wxSizer* row, const char* name, const char* tip, int width, int stretch)
 {
-    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(width, wxDefaultCoord), 0,
-                                 wxDefaultValidator, name);
-    field->SetToolTip(wxGetTranslation(tip));
+    wxTextCtrl* field = makeNamedField(parent, name, tip, width);
     row->Add(field, stretch, fcCellFlags, fcBorder);
     return field;
 }

@@ -67,9 +67,7 @@ wxStaticText* spCaption(wxWindow* parent, wxSizer* sizer, const char* caption)
 
 wxTextCtrl* spField(wxWindow* parent, wxSizer* sizer, const char* name, const char* tip, int width, int stretch)
 {
-    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(width, wxDefaultCoord), 0,
-                                 wxDefaultValidator, name);
-    field->SetToolTip(wxGetTranslation(tip));
+    wxTextCtrl* field = makeNamedField(parent, name, tip, width);
     sizer->Add(field, stretch, spCellFlags, spBorder);
     return field;
 }
