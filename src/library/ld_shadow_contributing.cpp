@@ -55,9 +55,9 @@ void sortedNames(TWideStringList& out, const TGrowArray<int>& indices, bool ids)
 {
     TWideStringList all;
     if (ids) {
-        getSnapIdNames(all, indices);
+        collectSnapIdNames(TWideString(), all, &indices);
     } else {
-        getSnapGroupNames(all, indices);
+        collectSnapGroupNames(TWideString(), all, &indices);
     }
     std::vector<std::wstring> names;
     for (int i = 0; i < all.count(); i++) {

@@ -1,16 +1,37 @@
 #include "library/snap_name_registry.h"
 
+#include "ldraw/documents/ld_file.h"
+
 TSnapNameRegistry snapIdRegistry;
 TSnapNameRegistry snapGroupRegistry;
 
-int TSnapNameRegistry::intern(const TWideString& text, const void* owner)
+namespace {
+
+// Stands between the owner and the name in a lookup key; no file name holds it.
+constexpr wchar_t ownerSeparator = L'\n';
+
+std::wstring foldedName(const TWideString& text)
 {
+    TWideString folded = text;
+    folded.setCase(-1);
+    return folded.text;
+}
+
+}  // namespace
+
+int TSnapNameRegistry::intern(const TWideString& text, const TWideString& owner)
+{
+    const std::wstring name = foldedName(text);
+    std::wstring key = owner.text;
+    key += ownerSeparator;
+    key += name;
     std::lock_guard lock(mutex);
-    for (int i = 0; i < names.count(); i++) {
-        if (owners[static_cast<size_t>(i)] == owner && names[i].compare(text, true) == 0) return i;
-    }
-    owners.push_back(owner);
-    return names.add(text);
+    if (const auto found = byOwnerAndName.find(key); found != byOwnerAndName.end()) return found->second;
+    const int index = names.add(text);
+    owners.push_back(owner.text);
+    nameKeys.push_back(byName.try_emplace(name, index).first->second);
+    byOwnerAndName.emplace(std::move(key), index);
+    return index;
 }
 
 TWideString TSnapNameRegistry::getText(int index) const
@@ -19,15 +40,44 @@ TWideString TSnapNameRegistry::getText(int index) const
     return index >= 0 && index < names.count() ? names[index] : TWideString();
 }
 
-void TSnapNameRegistry::getNames(TWideStringList& out, const TGrowArray<int>& indices) const
+bool TSnapNameRegistry::sameName(int index, int other) const
 {
+    if (index == other) return true;
+    if (index < 0 || other < 0) return false;
     std::lock_guard lock(mutex);
-    names.copyTo(nullptr, out, &indices);
+    const auto count = nameKeys.size();
+    return size_t(index) < count && size_t(other) < count && nameKeys[size_t(index)] == nameKeys[size_t(other)];
 }
 
-void getSnapIdNames(TWideStringList& out, const TGrowArray<int>& indices) { snapIdRegistry.getNames(out, indices); }
-
-void getSnapGroupNames(TWideStringList& out, const TGrowArray<int>& indices)
+void TSnapNameRegistry::collectNames(const TWideString& owner, TWideStringList& out,
+                                     const TGrowArray<int>* indices) const
 {
-    snapGroupRegistry.getNames(out, indices);
+    std::lock_guard lock(mutex);
+    if (indices) {
+        names.copyTo(nullptr, out, indices);
+        return;
+    }
+    for (int i = 0; i < names.count(); i++) {
+        if (owners[size_t(i)] == owner.text) out.add(names[i]);
+    }
+}
+
+void collectSnapIdNames(const TWideString& owner, TWideStringList& out, const TGrowArray<int>* indices)
+{
+    snapIdRegistry.collectNames(owner, out, indices);
+}
+
+void collectSnapGroupNames(const TWideString& owner, TWideStringList& out, const TGrowArray<int>* indices)
+{
+    snapGroupRegistry.collectNames(owner, out, indices);
+}
+
+TWideString snapNameOwner(const TLDFile* file)
+{
+    if (!file || !(isLibraryLocation(file->locationKind) || isTemplateLocation(file->locationKind))) {
+        return TWideString();
+    }
+    TWideString owner = file->readName(file->libName);
+    owner.setCase(-1);
+    return owner;
 }

@@ -345,6 +345,9 @@ TAction* TMenuManager::resolveAction(const char* name)
     for (TAction* action : pendingActions->actions) {
         if (actionName(*action).compare(wanted, true) == 0) return action;
     }
+    // Every command the menus name is registered before they are built: one
+    // that is not is the program's fault. It is told once; its row is greyed.
+    logMsg(nullptr, logLevelWarning, "The menus name the command \"%s\", which nothing has registered.", name);
     auto* placeholder = new TPendingAction(wanted);
     pendingActions->add(placeholder);
     return placeholder;

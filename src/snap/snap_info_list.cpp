@@ -9,6 +9,7 @@
 #include "ldraw/documents/snap_info_copy.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "library/snap_name_registry.h"
 #include "snap/snap_info.h"
 #include "snap/vnk_snap_meta_line.h"
 
@@ -128,7 +129,8 @@ void TSnapInfoList::removeByIdOrGroup(int idIndex, int groupIndex)
     int kept = 0;
     for (TSnapInfo* item : items) {
         const bool drop =
-            (idIndex >= 0 && item->idIndex == idIndex) || (groupIndex >= 0 && item->groupIndex == groupIndex);
+            (idIndex >= 0 && snapIdRegistry.sameName(item->idIndex, idIndex)) ||
+            (groupIndex >= 0 && snapGroupRegistry.sameName(item->groupIndex, groupIndex));
         if (drop) {
             delete item;
         } else {

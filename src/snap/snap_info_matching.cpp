@@ -9,6 +9,7 @@
 
 #include "base/bounding_box.h"
 #include "ldraw/documents/render_item.h"
+#include "library/snap_name_registry.h"
 #include "snap/moving_snap_point.h"
 #include "snap/snap_info_clp.h"
 #include "snap/snap_info_cyl.h"
@@ -200,7 +201,10 @@ bool matchAxialShape(const TSnapInfoAxial& moving, const TSnapSweepRegion& regio
                      TSnapMatchContext& best)
 {
     const TSnapInfo& candidate = *work.candidateItem;
-    if (!kindsMayPair(moving.kind, candidate.kind) || moving.groupIndex != candidate.groupIndex) return false;
+    if (!kindsMayPair(moving.kind, candidate.kind) ||
+        !snapGroupRegistry.sameName(moving.groupIndex, candidate.groupIndex)) {
+        return false;
+    }
     int fingerDirection = 0;
     if (candidate.kind == sikFgr) {
         if (!fingersCompatible(static_cast<const TSnapInfoFgr&>(moving), static_cast<const TSnapInfoFgr&>(candidate),
@@ -317,7 +321,8 @@ bool TSnapInfoGen::matchShape(const TSnapSweepRegion& region, TSnapMatchContext&
                               TSnapMatchContext& best) const
 {
     const TSnapInfo& candidate = *context.candidateItem;
-    if (!kindsMayPair(kind, candidate.kind) || male == candidate.isMale() || groupIndex != candidate.groupIndex) {
+    if (!kindsMayPair(kind, candidate.kind) || male == candidate.isMale() ||
+        !snapGroupRegistry.sameName(groupIndex, candidate.groupIndex)) {
         return false;
     }
     const auto& other = static_cast<const TSnapInfoGen&>(candidate);

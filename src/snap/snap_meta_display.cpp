@@ -1,8 +1,11 @@
 // The snap metas in traversals: their hot kind, their dialogs and the filter
 // by which cleared IDs and refused parent placements hide them.
+#include <algorithm>
+
 #include "base/matrix.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/props_dlg_registry.h"
+#include "library/snap_name_registry.h"
 #include "snap/snap_placement.h"
 #include "snap/vnk_snap_meta_line.h"
 #include "snap/vnk_snap_scalable_meta_line.h"
@@ -25,7 +28,10 @@ bool TVNKSnapMetaLine::passesClearFilter(const TGrowArray<int>* clearedIds, cons
 {
     if (!hasIdParam() || !clearedIds || clearedIds->isEmpty()) return true;
     if ((*clearedIds)[0] == allCleared) return false;
-    return idIndex < 0 || clearedIds->indexOf(idIndex) < 0;
+    if (idIndex < 0) return true;
+    // A clear in one file hides the metas of that name from the files it draws.
+    return std::none_of(clearedIds->begin(), clearedIds->end(),
+                        [this](int cleared) { return snapIdRegistry.sameName(cleared, idIndex); });
 }
 
 bool TVNKSnapScalableMetaLine::passesClearFilter(const TGrowArray<int>* clearedIds, const TMatrix* parent) const

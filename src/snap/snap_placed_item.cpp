@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "library/snap_name_registry.h"
 #include "snap/snap_info.h"
 
 namespace {
@@ -51,7 +52,7 @@ TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female
     TSnapItemsJoin out;
     const TSnapInfo& m = *male.info;
     const TSnapInfo& f = *female.info;
-    if (m.groupIndex != f.groupIndex) return out;
+    if (!snapGroupRegistry.sameName(m.groupIndex, f.groupIndex)) return out;
     if (m.getMaxRadius() < f.getMinRadius() || f.getMaxRadius() < m.getMinRadius()) return out;
     if (std::fabs(male.axis.dot(female.axis)) < parallelCosine) return out;
     // Along the male's axis from its start; across it.

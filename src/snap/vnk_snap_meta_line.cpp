@@ -9,11 +9,6 @@
 
 namespace {
 
-// The owner under which a meta's names are interned. Files carry no link to
-// their inventory entry, so every file shares the owner "none": one index per
-// name across all files.
-constexpr const void* snapNameOwner = nullptr;
-
 // Item kinds and descriptions by meta kind, from SNAP_CLEAR (34) to SNAP_INCL (40).
 constexpr int snapItemKinds[] = {ikSnapClear, ikSnapCyl, ikSnapClp, ikSnapGen, ikSnapFgr, ikSnapGen, ikSnapIncl};
 constexpr const char* snapDescriptions[] = {
@@ -90,7 +85,7 @@ bool TVNKSnapMetaLine::hasGroupParam() const { return true; }
 void TVNKSnapMetaLine::setIdText(const TWideString& text)
 {
     const TWideString name = trimmedName(text);
-    const int index = name.isEmpty() ? -1 : snapIdRegistry.intern(name, snapNameOwner);
+    const int index = name.isEmpty() ? -1 : snapIdRegistry.intern(name, snapNameOwner(file));
     if (index == idIndex) return;
     idIndex = index;
     if (subFile && subFile->state > sfLoading && subFile->renderData) subFile->dropRenderData();
@@ -99,7 +94,7 @@ void TVNKSnapMetaLine::setIdText(const TWideString& text)
 void TVNKSnapMetaLine::setGroupText(const TWideString& text)
 {
     const TWideString name = trimmedName(text);
-    groupIndex = name.isEmpty() ? -1 : snapGroupRegistry.intern(name, snapNameOwner);
+    groupIndex = name.isEmpty() ? -1 : snapGroupRegistry.intern(name, snapNameOwner(file));
 }
 
 TWideString TVNKSnapMetaLine::getIdText() const { return snapIdRegistry.getText(idIndex); }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "library/ld_shadow_contributing.h"
 #include "library/ld_shadow_library.h"
 #include "library/location_fixture.h"
+#include "library/snap_name_registry.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -179,6 +181,73 @@ TEST_F(ShadowCleanup, RunValidatesEveryShadowFileAndRewritesTheTables)
               "\n");
     // The opened library files stay open.
     EXPECT_EQ(manager.openFiles.count(), 3);
+}
+
+// Each library file keeps the snap names it uses apart from the other files'
+// (the names of one file can be listed alone), yet a name two files share
+// stays one name wherever names meet: in the tables, in clears and pairings.
+TEST_F(ShadowCleanup, EachLibraryFileKeepsItsSnapNamesAndASharedNameStaysOne)
+{
+    runWith([](TShadowCleanupOptions& o) { quiet(o); });
+    std::map<std::string, const TLDFile*> files;
+    for (const TLDFile* file : manager.openFiles) files[file->fileName.toUTF8()] = file;
+    ASSERT_EQ(files.size(), 3u);
+    const auto has = [](const TWideStringList& names, const char* name) {
+        for (int i = 0; i < names.count(); i++) {
+            if (names[i].toUTF8() == name) return true;
+        }
+        return false;
+    };
+    const struct {
+        const char* file;
+        std::vector<const char*> ids, notIds, groups, notGroups;
+    } cases[] = {
+        {"3001.dat", {"stud", "axle"}, {"clip"}, {"top"}, {"bottom"}},
+        {"3001s01.dat", {"stud"}, {"axle", "clip"}, {}, {"top", "bottom"}},
+        {"axle.dat", {"clip"}, {"stud", "axle"}, {"bottom"}, {"top"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TWideString owner = snapNameOwner(files[c.file]);
+        EXPECT_FALSE(owner.isEmpty());
+        TWideStringList ids;
+        TWideStringList groups;
+        collectSnapIdNames(owner, ids, nullptr);
+        collectSnapGroupNames(owner, groups, nullptr);
+        for (const char* name : c.ids) EXPECT_TRUE(has(ids, name)) << name;
+        for (const char* name : c.notIds) EXPECT_FALSE(has(ids, name)) << name;
+        for (const char* name : c.groups) EXPECT_TRUE(has(groups, name)) << name;
+        for (const char* name : c.notGroups) EXPECT_FALSE(has(groups, name)) << name;
+    }
+    // A file outside the library owns nothing of them.
+    TLDFile model(TWideString("model.ldr"), skModel);
+    EXPECT_TRUE(snapNameOwner(&model).isEmpty());
+
+    // "stud" of the part and of its sub-part: two entries, one name.
+    const auto studOf = [&](const char* file) {
+        TGrowArray<int> groups;
+        TGrowArray<int> ids;
+        files[file]->subFiles[0]->collectSnapNameIndices(groups, ids);
+        for (int id : ids) {
+            if (snapIdRegistry.getText(id).toUTF8() == "stud") return id;
+        }
+        return -1;
+    };
+    const int partStud = studOf("3001.dat");
+    const int subPartStud = studOf("3001s01.dat");
+    ASSERT_GE(partStud, 0);
+    ASSERT_GE(subPartStud, 0);
+    EXPECT_NE(partStud, subPartStud);
+    EXPECT_TRUE(snapIdRegistry.sameName(partStud, subPartStud));
+    EXPECT_FALSE(snapIdRegistry.sameName(partStud, studOf("axle.dat")));
+    TGrowArray<int> both;
+    both.add(subPartStud);
+    both.add(partStud);
+    TWideStringList names;
+    collectSnapIdNames(TWideString(), names, &both);
+    ASSERT_EQ(names.count(), 2);
+    EXPECT_EQ(names[0].toUTF8(), "stud");
+    EXPECT_EQ(names[1].toUTF8(), "stud");
 }
 
 // Before it loads anything the run says what it will check and write; a

@@ -14,11 +14,19 @@
 #include "menu/menu_fixture.h"
 #include "menu/menu_vocabulary.h"
 #include "menu/sub_menu_item.h"
+#include "support/byte_files.h"
+#include "support/scoped_log.h"
+#include "support/test_data.h"
+#include "support/wide_path.h"
 
 namespace {
 
 using vornik::test::MenuFixture;
 using vornik::test::TTestAction;
+using vornik::test::readBytes;
+using vornik::test::TempDir;
+using vornik::test::TScopedLog;
+using vornik::test::widePath;
 
 std::vector<std::string> lineGroup(TIniFile& ini, const char* name)
 {
@@ -134,6 +142,28 @@ TEST_F(MenuSettingsTest, AnEmptyButtonGroupTakesTheDefaultsWithoutAQuestion)
 }
 
 class MenuManagerTest : public MenuFixture {};
+
+// A command the menus name that nothing has registered is told in the log,
+// once, and its row runs nothing; a registered command is not told.
+TEST_F(MenuManagerTest, ACommandNothingRegisteredIsToldOnceAndRunsNothing)
+{
+    TempDir dir;
+    TScopedLog log;
+    ASSERT_TRUE(log.open(widePath(dir.path() / "log.txt")));
+    TAction* missing = menus->resolveAction("no_suchCommand");
+    EXPECT_EQ(menus->resolveAction("no_suchCommand"), missing);
+    EXPECT_FALSE(missing->isEnabled());
+    EXPECT_FALSE(missing->execute(1));
+    TTestAction* open = addAction("file_open");
+    EXPECT_EQ(menus->resolveAction("file_open"), open);
+
+    const std::string text = readBytes(dir.path() / "log.txt");
+    const std::string told = "The menus name the command \"no_suchCommand\", which nothing has registered.";
+    const size_t at = text.find(told);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(told, at + 1), std::string::npos) << text;
+    EXPECT_EQ(text.find("\"file_open\""), std::string::npos) << text;
+}
 
 TEST_F(MenuManagerTest, OptionActionsFlipTheirSettingAndShowItInTheirState)
 {

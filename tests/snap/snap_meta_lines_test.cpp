@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "base/matrix.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/lines/parse_log_capture.h"
 #include "ldraw/lines/source_row_recorder.h"
 #include "ldraw/lines/vornik_meta_fixture.h"
+#include "library/snap_name_registry.h"
 #include "snap/snap_grid.h"
 #include "snap/snap_info.h"
 #include "snap/snap_info_list.h"
@@ -134,6 +137,80 @@ TEST_F(SnapMetaLines, EachKindWritesItsKeysInOrderWithoutDefaultsAndUnknownKeysB
         EXPECT_EQ(messages(log), std::vector<std::string>{});
         EXPECT_EQ(written(*again), c.writtenBack);
     }
+}
+
+// A name is kept apart per library file and shared by every file outside
+// the library; yet a clear or a pairing by name reaches the same name in any
+// file, as shadow files written for one part rely on for the parts it uses.
+TEST_F(SnapMetaLines, NamesAreKeptPerLibraryFileAndStillMeetByName)
+{
+    const auto libraryFile = [](const char* name) {
+        auto file = std::make_unique<TLDFile>(TWideString(name), skPart);
+        file->locationKind = lkOffLibParts;
+        file->libName = TWideString((std::string("parts\\") + name).c_str());
+        return file;
+    };
+    const std::unique_ptr<TLDFile> brick = libraryFile("3001.dat");
+    const std::unique_ptr<TLDFile> plate = libraryFile("3024.dat");
+    TLDFile model(TWideString("model.ldr"), skModel);
+    const auto meta = [](TLDFile* file, const std::string& keys) {
+        TWideString rest;
+        std::unique_ptr<TLDLine> line(createLineFromText(
+            file, nullptr, TWideString("0 !VORNIK SNAP_CYL [secs=R 6 4] " + keys, true), rest));
+        line->parseText(rest, false, nullptr);
+        return std::unique_ptr<TVNKSnapCylMetaLine>(dynamic_cast<TVNKSnapCylMetaLine*>(line.release()));
+    };
+    const auto brickStud = meta(brick.get(), "[ID= stud ] [group=top]");
+    const auto brickStudAgain = meta(brick.get(), "[ID=STUD] [group=Top]");
+    const auto plateStud = meta(plate.get(), "[ID=stud] [group=top]");
+    const auto modelStud = meta(&model, "[ID= stud ]");
+    const auto modelStudAgain = meta(&model, "[ID=STUD]");
+    for (const auto* line : {brickStud.get(), brickStudAgain.get(), plateStud.get(), modelStud.get()}) {
+        ASSERT_NE(line, nullptr);
+        ASSERT_GE(line->idIndex, 0);
+    }
+    const struct {
+        const char* what;
+        const TVNKSnapCylMetaLine* a;
+        const TVNKSnapCylMetaLine* b;
+        bool sameEntry;
+    } cases[] = {
+        {"one library file, case and blanks aside", brickStud.get(), brickStudAgain.get(), true},
+        {"two library files", brickStud.get(), plateStud.get(), false},
+        {"a library file and a model", brickStud.get(), modelStud.get(), false},
+        {"one model", modelStud.get(), modelStudAgain.get(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.a->idIndex == c.b->idIndex, c.sameEntry);
+        EXPECT_TRUE(snapIdRegistry.sameName(c.a->idIndex, c.b->idIndex));
+        EXPECT_EQ(c.a->getIdText().toUTF8(), "stud");
+    }
+    EXPECT_NE(brickStud->groupIndex, plateStud->groupIndex);
+    EXPECT_TRUE(snapGroupRegistry.sameName(brickStud->groupIndex, plateStud->groupIndex));
+    EXPECT_FALSE(snapIdRegistry.sameName(brickStud->idIndex, meta(brick.get(), "[ID=axle]")->idIndex));
+
+    // A clear written in the plate hides the brick's stud and nothing else.
+    TWideString rest;
+    std::unique_ptr<TLDLine> clearLine(
+        createLineFromText(plate.get(), nullptr, TWideString("0 !VORNIK SNAP_CLEAR [ID=Stud]"), rest));
+    clearLine->parseText(rest, false, nullptr);
+    auto* clear = dynamic_cast<TVNKSnapClearMetaLine*>(clearLine.get());
+    ASSERT_NE(clear, nullptr);
+    TGrowArray<int> cleared;
+    clear->pushClearedId(cleared);
+    EXPECT_FALSE(brickStud->passesClearFilter(&cleared, nullptr));
+    EXPECT_FALSE(modelStud->passesClearFilter(&cleared, nullptr));
+    EXPECT_TRUE(meta(brick.get(), "[ID=axle]")->passesClearFilter(&cleared, nullptr));
+
+    // Collected items of the brick go at the plate's clear.
+    TSnapInfoList list;
+    brickStud->addToSnapInfo(list, TMatrix());
+    meta(brick.get(), "[ID=axle]")->addToSnapInfo(list, TMatrix());
+    ASSERT_EQ(list.items.count, 2);
+    clear->addToSnapInfo(list, TMatrix());
+    ASSERT_EQ(list.items.count, 1);
+    EXPECT_EQ(list.items[0]->getIdText().toUTF8(), "axle");
 }
 
 TEST_F(SnapMetaLines, UnusableValuesAreReportedAndTheLineIsWrittenBackAsRead)
