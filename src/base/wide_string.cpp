@@ -178,6 +178,16 @@ int TWideString::compareNatural(const TWideString& other, bool ic) const
     for (;;) {
         if (i >= a.size()) return j >= b.size() ? 0 : -1;
         if (j >= b.size()) return 1;
+        // Most places hold a letter on both sides: no number starts there.
+        const auto plain = [](wchar_t c) { return !isDigit(c) && !isBlank(c); };
+        if (plain(a[i]) && plain(b[j])) {
+            const wchar_t ca = ic ? fold(a[i]) : a[i];
+            const wchar_t cb = ic ? fold(b[j]) : b[j];
+            if (ca != cb) return ca > cb ? 1 : -1;
+            ++i;
+            ++j;
+            continue;
+        }
         uint64_t va = 0;
         uint64_t vb = 0;
         const bool numA = readNaturalNumber(a, i, va);

@@ -15,19 +15,39 @@ TPartBinBasicGroup::TPartBinBasicGroup(const TWideString& name, const TWideStrin
 
 bool TPartBinBasicGroup::isSorted() const { return sortOn != pbskNone; }
 
+namespace {
+
+bool sortsByText(int sortOn) { return sortOn == pbskName || sortOn == pbskDescription; }
+
+TWideString sortText(int sortOn, TPartBinItem& item)
+{
+    return sortOn == pbskName ? item.getNameText() : item.getDescription();
+}
+
+}  // namespace
+
+std::vector<TWideString> TPartBinBasicGroup::sortTexts(const TOwningArray<TPartBinItem>& array) const
+{
+    std::vector<TWideString> texts;
+    if (!sortsByText(sortOn)) return texts;
+    texts.reserve(size_t(array.count));
+    for (int i = 0; i < array.count; i++) texts.push_back(sortText(sortOn, *array[i]));
+    return texts;
+}
+
+int TPartBinBasicGroup::compareByText(const TWideString& textA, TPartBinItem& a, const TWideString& textB,
+                                      TPartBinItem& b) const
+{
+    int order = textA.compareNatural(textB, sortCaseInSens);
+    if (order == 0 && a.hasColor()) order = a.compareColor(b);
+    return sortDesc ? -order : order;
+}
+
 int TPartBinBasicGroup::compareItems(TPartBinItem& a, TPartBinItem& b) const
 {
+    if (sortsByText(sortOn)) return compareByText(sortText(sortOn, a), a, sortText(sortOn, b), b);
     int order = 0;
     switch (sortOn) {
-    case pbskName:
-    case pbskDescription: {
-        const bool byName = sortOn == pbskName;
-        const TWideString textA = byName ? a.getNameText() : a.getDescription();
-        const TWideString textB = byName ? b.getNameText() : b.getDescription();
-        order = textA.compareNatural(textB, sortCaseInSens);
-        if (order == 0 && a.hasColor()) order = a.compareColor(b);
-        break;
-    }
     case pbskId: {
         const int idA = a.getSortId();
         const int idB = b.getSortId();

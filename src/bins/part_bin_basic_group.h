@@ -10,6 +10,8 @@ public:
 
     bool isSorted() const override;
     int compareItems(TPartBinItem& a, TPartBinItem& b) const override;
+    std::vector<TWideString> sortTexts(const TOwningArray<TPartBinItem>& array) const override;
+    int compareByText(const TWideString& textA, TPartBinItem& a, const TWideString& textB, TPartBinItem& b) const override;
     bool optionsIO(TPartBinGroupFile& file, bool load, TLogContext* log) override;
     bool readItems(TPartBinGroupFile& file, TLogContext* log) override;
     void loadLinkedGroups() override;

@@ -198,15 +198,20 @@ const TOwningArray<TPartBinItem>& TPartBinGroup::getItems()
 int TPartBinGroup::sortArray(TOwningArray<TPartBinItem>& array) const
 {
     int swaps = 0;
-    if (array.count > 1) {
-        quickSortRange(
-            0, array.count - 1, [&](int a, int b) { return compareItems(*array[a], *array[b]); },
-            [&](int a, int b) {
-                if (a == b) return;
-                array.swapAt(a, b);
-                swaps++;
-            });
-    }
+    if (array.count <= 1) return swaps;
+    // An item is compared about log n times: its text is read once, not at
+    // each comparison (a copy each time, the most of a large group's sort).
+    std::vector<TWideString> texts = sortTexts(array);
+    const auto compare = [&](int a, int b) {
+        if (texts.empty()) return compareItems(*array[a], *array[b]);
+        return compareByText(texts[size_t(a)], *array[a], texts[size_t(b)], *array[b]);
+    };
+    quickSortRange(0, array.count - 1, compare, [&](int a, int b) {
+        if (a == b) return;
+        array.swapAt(a, b);
+        if (!texts.empty()) std::swap(texts[size_t(a)], texts[size_t(b)]);
+        swaps++;
+    });
     return swaps;
 }
 

@@ -45,6 +45,14 @@ public:
     virtual bool isSaved() const { return true; }
     virtual bool isSorted() const { return false; }
     virtual int compareItems(TPartBinItem& a, TPartBinItem& b) const { return 0; }
+    // The text each item of the array sorts by, read once for a sort, when
+    // the order compares texts; empty when it does not.
+    virtual std::vector<TWideString> sortTexts(const TOwningArray<TPartBinItem>& array) const { return {}; }
+    // compareItems for two items whose sort texts are given.
+    virtual int compareByText(const TWideString& textA, TPartBinItem& a, const TWideString& textB, TPartBinItem& b) const
+    {
+        return compareItems(a, b);
+    }
     virtual bool optionsIO(TPartBinGroupFile& file, bool load, TLogContext* log) { return true; }
     virtual bool readItems(TPartBinGroupFile& file, TLogContext* log) { return true; }
     virtual bool writeItems(TPartBinGroupFile& file, TLogContext* log);
