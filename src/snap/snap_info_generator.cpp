@@ -151,15 +151,16 @@ bool boreOf(const std::string& name, const TGenPlacement& placement, TGenBore& o
 struct TLineWords {
     std::string_view rest;
 
+    // Blanks are looked for one character at a time: find_first_of with a
+    // set of two searches the set for every character of the line, and was
+    // the generator's largest cost.
+    static bool blank(char c) { return c == ' ' || c == '\t'; }
     std::string_view next()
     {
-        size_t start = rest.find_first_not_of(" \t");
-        if (start == std::string_view::npos) {
-            rest = {};
-            return {};
-        }
-        size_t end = rest.find_first_of(" \t", start);
-        if (end == std::string_view::npos) end = rest.size();
+        size_t start = 0;
+        while (start < rest.size() && blank(rest[start])) start++;
+        size_t end = start;
+        while (end < rest.size() && !blank(rest[end])) end++;
         const std::string_view word = rest.substr(start, end - start);
         rest.remove_prefix(end);
         return word;
