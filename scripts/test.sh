@@ -55,10 +55,11 @@ export NO_AT_BRIDGE=1
 # processor time that the tests waiting for a program or an X server leave,
 # one after the other, in a process group of their own, so that the script's
 # end, early on a failed test, takes them with it:
-# - The whole-library checks (CTest label "data") check the data, not the
-#   memory: the build above runs them on a sample, and a build without
-#   sanitizers, of just their programs and the model they link, runs them on
-#   every file, in a twentieth of the time.
+# - The whole-library checks and the comparison of every model's picture
+#   with LeoCAD's (CTest label "data") check the data, not the memory: the
+#   build above runs them on a sample, and a build without sanitizers, of
+#   just their programs and the libraries they link, runs them on every
+#   file, in a twentieth of the time.
 # - The tests that start threads (CTest labels "threads" and "data") run again under
 #   ThreadSanitizer; a race report fails. Only their programs and the
 #   libraries they link are built, with clang as well: it builds them in
@@ -120,7 +121,8 @@ if ! wait "$later_builds_pid"; then
 fi
 cat "$later_builds_log"
 stage_done "the rest of the later builds"
-ctest --test-dir "$data_build" -L data --output-on-failure -j "$(nproc)"
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  ctest --test-dir "$data_build" -L data --output-on-failure -j "$(nproc)"
 stage_done "whole-library checks without sanitizers"
 TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/support/tsan.supp" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir "$tsan_build" -L "^(threads|data)$" --output-on-failure -j "$(nproc)"

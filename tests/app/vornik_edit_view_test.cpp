@@ -154,11 +154,32 @@ TEditAreaShot shoot(const TWindowPicture& picture)
             shot.count++;
         }
     }
-    for (int y = shot.area.top; y < shot.area.bottom; y++) {
-        for (int x = shot.area.left; x < shot.area.right; x++) {
-            if (!shot.solid(x, y)) continue;
-            shot.box = {std::min(shot.box.left, x), std::min(shot.box.top, y), std::max(shot.box.right, x + 1),
-                        std::max(shot.box.bottom, y + 1)};
+    // A pixel is solid when the square around it is set throughout: its
+    // count of set pixels, read off a table of counts of the rectangles from
+    // the area's corner, is the square's size. Looking at each neighbour of
+    // each pixel was most of the processor time of these tests.
+    const int width = shot.area.width();
+    const int height = shot.area.height();
+    const size_t stride = size_t(width) + 1;
+    std::vector<int> counts(stride * (size_t(height) + 1), 0);
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            counts[(size_t(y) + 1) * stride + size_t(x) + 1] =
+                int(shot.mask[size_t(y) * size_t(width) + size_t(x)]) + counts[size_t(y) * stride + size_t(x) + 1] +
+                counts[(size_t(y) + 1) * stride + size_t(x)] - counts[size_t(y) * stride + size_t(x)];
+        }
+    }
+    const int r = TEditAreaShot::solidRadius;
+    const int square = (2 * r + 1) * (2 * r + 1);
+    const auto at = [&](int x, int y) { return counts[size_t(y) * stride + size_t(x)]; };
+    for (int y = r; y < height - r; y++) {
+        for (int x = r; x < width - r; x++) {
+            if (at(x + r + 1, y + r + 1) - at(x - r, y + r + 1) - at(x + r + 1, y - r) + at(x - r, y - r) != square)
+                continue;
+            const int ax = x + shot.area.left;
+            const int ay = y + shot.area.top;
+            shot.box = {std::min(shot.box.left, ax), std::min(shot.box.top, ay), std::max(shot.box.right, ax + 1),
+                        std::max(shot.box.bottom, ay + 1)};
         }
     }
     return shot;

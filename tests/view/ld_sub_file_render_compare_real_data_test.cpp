@@ -26,6 +26,7 @@
 #include "support/gl_test_context.h"
 #include "support/leocad_picture.h"
 #include "support/silhouette.h"
+#include "support/test_data.h"
 
 namespace {
 
@@ -216,6 +217,28 @@ protected:
     vornik::test::TScopedGlobal<TRenderManager> useRender{renMan, &render};
 };
 
+// Under the sanitizers, which look for memory faults in the code the models
+// reach rather than at the pictures, the smallest model and the smallest
+// packed one (whose parts come from the file itself) go through the same
+// loading, preparation and drawing; the build without them draws every model.
+void keepSanitizerSample(std::vector<std::filesystem::path>& models)
+{
+    if (!vornik::test::underAddressSanitizer && !vornik::test::underThreadSanitizer) return;
+    const auto smallest = [&](bool packed) {
+        std::filesystem::path best;
+        for (const std::filesystem::path& model : models) {
+            if ((model.stem().string().ends_with("-packed")) != packed) continue;
+            if (best.empty() || std::filesystem::file_size(model) < std::filesystem::file_size(best)) best = model;
+        }
+        return best;
+    };
+    std::vector<std::filesystem::path> sample;
+    for (bool packed : {false, true}) {
+        if (std::filesystem::path model = smallest(packed); !model.empty()) sample.push_back(model);
+    }
+    models = std::move(sample);
+}
+
 TEST_F(RenderCompareTest, SilhouettesAgreeWithLeoCadFromThreeSides)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
@@ -230,6 +253,7 @@ TEST_F(RenderCompareTest, SilhouettesAgreeWithLeoCadFromThreeSides)
     }
     std::sort(models.begin(), models.end());
     ASSERT_FALSE(models.empty());
+    keepSanitizerSample(models);
     for (const auto& model : models) {
         SCOPED_TRACE(model.filename().string());
         TLDSubFile* main = manager.openFilePath(vornik::test::widePath(model), false);
