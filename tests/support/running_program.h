@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -222,14 +224,32 @@ public:
         if (image) {
             picture.width = attributes.width;
             picture.height = attributes.height;
-            picture.pixels.reserve(size_t(picture.width) * size_t(picture.height));
-            for (int y = 0; y < picture.height; y++) {
-                for (int x = 0; x < picture.width; x++) picture.pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
-            }
+            copyPixels(*image, picture);
             XDestroyImage(image);
         }
         XCloseDisplay(display);
         return picture;
+    }
+
+    // The image's pixels into the picture: the rows of a 32-bit image in the
+    // machine's byte order are read as they are (the tests take pictures
+    // several times a second), any other through Xlib pixel by pixel.
+    static void copyPixels(XImage& image, TWindowPicture& picture)
+    {
+        const size_t width = size_t(picture.width);
+        picture.pixels.resize(width * size_t(picture.height));
+        const bool plain = image.bits_per_pixel == 32 &&
+                           (image.byte_order == LSBFirst) == (std::endian::native == std::endian::little);
+        std::vector<uint32_t> row(plain ? width : 0);
+        for (int y = 0; y < picture.height; y++) {
+            unsigned long* out = picture.pixels.data() + size_t(y) * width;
+            if (plain) {
+                std::memcpy(row.data(), image.data + size_t(y) * size_t(image.bytes_per_line), width * sizeof(uint32_t));
+                std::transform(row.begin(), row.end(), out, [](uint32_t pixel) { return pixel & 0xFFFFFFul; });
+            } else {
+                for (int x = 0; x < picture.width; x++) out[x] = XGetPixel(&image, x, y) & 0xFFFFFF;
+            }
+        }
     }
 
     // The processor time all the program's threads have used so far, in
