@@ -67,8 +67,11 @@ export NO_AT_BRIDGE=1
 data_build="${VORNIK_DATA_BUILD_DIR:-$root/build/data}"
 tsan_build="${VORNIK_TSAN_BUILD_DIR:-$root/build/tsan}"
 later_builds_log="$build-later-builds.log"
+# Both keep line tables only, as the sanitizer builds do: full debug
+# information was a fifth of their compile time.
 setsid bash -c 'configure() {
     cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORNIK_BUILD_TESTS=ON "${@:2}"
   }
   configure "$1" && nice -n 19 cmake --build "$1" --target vornik_data_tests &&
