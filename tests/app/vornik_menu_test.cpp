@@ -320,7 +320,8 @@ TEST(VornikMenu, TheStartMenuKeepsItsLettersAfterThePreferencesMenuOpened)
 }
 
 // The program comes with example models: the start menu's third entry,
-// "Open an example model", opens the Example menu, which lists them.
+// "Open an example model", opens the Example menu, which lists them. The
+// window was made larger first: the start menu is centred in it again.
 TEST(VornikMenu, TheStartMenusExampleEntryOpensTheShippedExamples)
 {
     TempDir home;
@@ -328,12 +329,18 @@ TEST(VornikMenu, TheStartMenusExampleEntryOpensTheShippedExamples)
     ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu shown."); })) << program.log();
     program.settledPicture([](const TWindowPicture& shown) { return startMenuTextPixels(shown) > 0; });
+    constexpr int defaultWidth = 800;
+    constexpr int defaultHeight = 600;
+    constexpr int grownBy = 200;
+    ASSERT_TRUE(xdotool("windowsize --sync " + std::to_string(program.window) + " " +
+                        std::to_string(defaultWidth + grownBy) + " " + std::to_string(defaultHeight + grownBy)));
+    program.settledPicture();
 
-    // The middle of the third of the three entries.
+    // The middle of the third of the three entries, moved with the centre.
     constexpr int entries = 3;
     const int entryHeight = (startItemsBottom - startItemsTop) / entries;
-    ASSERT_TRUE(clickAt(program, (startItemsLeft + startItemsRight) / 2,
-                        startItemsTop + (entries - 1) * entryHeight + entryHeight / 2));
+    ASSERT_TRUE(clickAt(program, (startItemsLeft + startItemsRight) / 2 + grownBy / 2,
+                        startItemsTop + (entries - 1) * entryHeight + entryHeight / 2 + grownBy / 2));
     EXPECT_TRUE(waitFor([&] { return program.logHas("Menu \"Example\" opened"); })) << program.log();
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }

@@ -128,6 +128,8 @@ void TStartMenu::fitRect(TRect& newRect)
     TGLWin::fitRect(newRect);
 }
 
+void TStartMenu::canvasResized() { setRect(rect, false); }
+
 void TStartMenu::paint()
 {
     if (!redrawPending) return;

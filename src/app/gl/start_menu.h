@@ -33,8 +33,9 @@ public:
     void render() override;
     void mouseInput(TInputState& event, int x, int y) override;
     void pointerLeave() override;
-    // Always centred in the canvas.
+    // Always centred in the canvas, also after the canvas changed size.
     void fitRect(TRect& newRect) override;
+    void canvasResized() override;
     int getLayer() const override;
 
     // The texts and entry rects again, and the window's size.
