@@ -36,16 +36,7 @@ bool isKeyword(std::string_view word)
 }
 
 // The words of a line, into a list kept between lines.
-void wordsOf(std::string_view line, std::vector<std::string_view>& words)
-{
-    constexpr std::string_view blanks = " \t\r";
-    words.clear();
-    for (size_t at = line.find_first_not_of(blanks); at != std::string_view::npos;) {
-        const size_t end = std::min(line.find_first_of(blanks, at), line.size());
-        words.push_back(line.substr(at, end - at));
-        at = line.find_first_not_of(blanks, end);
-    }
-}
+void wordsOf(std::string_view line, std::vector<std::string_view>& words) { splitWords(line, " \t\r", words); }
 
 // Adds the kind unless it is there (most lines are of a kind seen before).
 void addKind(TLineKinds& kinds, std::string_view kind)
@@ -103,6 +94,19 @@ TLineKinds lineKinds(std::string_view text)
         }
     }
     return kinds;
+}
+
+void splitWords(std::string_view text, std::string_view blanks, std::vector<std::string_view>& words)
+{
+    const auto blank = [&](char c) { return std::any_of(blanks.begin(), blanks.end(), [c](char b) { return b == c; }); };
+    words.clear();
+    size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && blank(text[at])) at++;
+        const size_t start = at;
+        while (at < text.size() && !blank(text[at])) at++;
+        if (at > start) words.push_back(text.substr(start, at - start));
+    }
 }
 
 bool runningInCI()

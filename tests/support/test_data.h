@@ -97,6 +97,12 @@ void keepLineKindSample(std::vector<T>& items, std::size_t step, TextOf textOf)
     items = std::move(sample);
 }
 
+// The words of the text between the blanks. The whole-library checks split
+// every line of the library: they look at one character at a time, since
+// find_first_of searches the set of blanks for each character, which under
+// the sanitizers was a tenth of their time.
+void splitWords(std::string_view text, std::string_view blanks, std::vector<std::string_view>& words);
+
 // The data folder, or nothing when VORNIK_TEST_DATA is unset or not a folder.
 std::optional<std::filesystem::path> testDataDir();
 

@@ -75,13 +75,9 @@ constexpr std::string_view tokenBlanks(" \t\r\n\0", 5);
 
 std::vector<std::string> tokensOf(const std::string& text)
 {
-    std::vector<std::string> tokens;
-    for (size_t start = text.find_first_not_of(tokenBlanks); start != std::string::npos;) {
-        const size_t end = text.find_first_of(tokenBlanks, start);
-        tokens.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(tokenBlanks, end);
-    }
-    return tokens;
+    std::vector<std::string_view> words;
+    vornik::test::splitWords(text, tokenBlanks, words);
+    return {words.begin(), words.end()};
 }
 
 // The value of a token that is wholly a decimal number.
