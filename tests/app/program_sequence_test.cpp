@@ -224,17 +224,16 @@ TEST_F(ProgramSequence, TheShutdownBeforeExitSavesClosesStopsTheWorkersAndEndsTh
     for (const TManagerProbe& manager : managers) EXPECT_FALSE(manager.exists()) << manager.name;
 }
 
-// Every row of every menu of the started program, with the caption it shows,
-// its hint and whether it can be chosen: a command still without its owner
-// must show its caption, greyed, and say why.
-TEST_F(ProgramSequence, EveryMenuRowShowsACaptionAndAGreyedCommandSaysWhy)
+// Every row of every menu of the started program shows a caption, never an
+// action's name, and every command row names a command the program has
+// registered: none is left as a greyed stand-in.
+TEST_F(ProgramSequence, EveryMenuRowShowsACaptionAndNamesARegisteredCommand)
 {
     TWideStringList files;
     ASSERT_TRUE(start(files));
     ASSERT_NE(menuMan, nullptr);
     // An action name as the hot key file and scripts know it, never a caption.
     const std::regex actionName("[A-Za-z]+_[A-Za-z0-9]+");
-    const std::string notAvailable = "Not available in this version.";
     int rows = 0;
     std::function<void(TMenuItem*, const std::string&)> visit = [&](TMenuItem* menu, const std::string& path) {
         menu->buildIfDirty();
@@ -244,10 +243,8 @@ TEST_F(ProgramSequence, EveryMenuRowShowsACaptionAndAGreyedCommandSaysWhy)
             SCOPED_TRACE(path + " > " + caption);
             rows++;
             EXPECT_FALSE(std::regex_match(caption, actionName));
-            if (auto* entry = dynamic_cast<TActionMenuItem*>(row); entry && entry->action->getId() < 0) {
-                EXPECT_FALSE(entry->isEnabled());
-                EXPECT_TRUE(row->getHint().toUTF8().ends_with(notAvailable)) << row->getHint().toUTF8();
-                EXPECT_GT(row->getHint().toUTF8().size(), notAvailable.size()) << row->getHint().toUTF8();
+            if (auto* entry = dynamic_cast<TActionMenuItem*>(row)) {
+                EXPECT_GE(entry->action->getId(), 0) << "a stand-in for a command nothing registered";
             }
             if (row->kind == mkSubMenu) visit(row, path + " > " + caption);
         }
