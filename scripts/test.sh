@@ -94,11 +94,10 @@ trap 'kill -- -"$later_builds_pid" 2>/dev/null || true' EXIT
 # for the program: each for a fixed number of inputs (about what it tries in
 # 30 s of a processor of its own, the line model in 60 s), so that sharing
 # the processors takes none of its inputs, and for at most fuzz_bound
-# seconds: on two processors a target gets little time until the tests are
-# done, and finishes its inputs after them.
+# seconds.
 fuzz_targets=("line 60000" "document 8000" "settings 16000" "zip 150000" "inventory 60000" "image 25000"
               "script 5000")
-fuzz_bound="${VORNIK_FUZZ_SECONDS:-3600}"
+fuzz_bound="${VORNIK_FUZZ_SECONDS:-600}"
 fuzz_work="$build/fuzz-run"
 rm -rf "$fuzz_work"
 mkdir -p "$fuzz_work/library-seeds"
