@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds every test and every fuzz target with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests through CTest inside a virtual
-# X server (Mesa software OpenGL), with the fuzz targets beside them, then the
-# tests that start threads again under ThreadSanitizer.
+# X server (Mesa software OpenGL), then the tests that start threads again
+# under ThreadSanitizer, then the fuzz targets.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -80,90 +80,6 @@ setsid bash -c 'configure() {
 later_builds_pid=$!
 trap 'kill -- -"$later_builds_pid" 2>/dev/null || true' EXIT
 
-# Fuzzing every loader with the fuzz targets of the clang build above
-# (libFuzzer, AddressSanitizer and UBSan): the line model, the document
-# loader, the settings reader, the zip directory reader, the inventory cache
-# reader and the PNG header check and decoder, and the script library's
-# calls with bad arguments, each over its committed seeds
-# (tests/fuzz/seeds/<name>/) and, for the line model, seed lines cut from a
-# few library files when the LDraw data is there. A crash, a sanitizer report
-# or a loader fault found by a target fails the script. libFuzzer's own
-# output goes to a log per target that is shown only on failure.
-# The targets run at the lowest priority beside the tests, like the later
-# builds, on the processor time the real-program tests leave while they wait
-# for the program: each for a fixed number of inputs (about what it tries in
-# 30 s of a processor of its own, the line model in 60 s), so that sharing
-# the processors takes none of its inputs, and for at most fuzz_bound
-# seconds.
-fuzz_targets=("line 60000" "document 8000" "settings 16000" "zip 150000" "inventory 60000" "image 25000"
-              "script 5000")
-fuzz_bound="${VORNIK_FUZZ_SECONDS:-600}"
-fuzz_work="$build/fuzz-run"
-rm -rf "$fuzz_work"
-mkdir -p "$fuzz_work/library-seeds"
-if [ -f "$VORNIK_TEST_DATA/ldraw/complete.zip" ]; then
-  python3 - "$VORNIK_TEST_DATA/ldraw/complete.zip" "$fuzz_work/library-seeds" <<'PY'
-import os, sys, zipfile
-# Ten-line pieces of a part, a subpart, primitives with conditional lines, a
-# textured part, a part with history lines and the colour configuration.
-entries = ["ldraw/parts/3001.dat", "ldraw/parts/s/3001s01.dat", "ldraw/p/4-4cyli.dat",
-           "ldraw/parts/685p01.dat", "ldraw/parts/003238a.dat", "ldraw/LDConfig.ldr"]
-with zipfile.ZipFile(sys.argv[1]) as archive:
-    for entry in entries:
-        lines = archive.read(entry).splitlines(keepends=True)
-        for n, start in enumerate(range(0, min(len(lines), 200), 10)):
-            name = os.path.join(sys.argv[2], "%s-%02d" % (os.path.basename(entry), n))
-            with open(name, "wb") as piece:
-                piece.writelines(lines[start:start + 10])
-PY
-fi
-
-# run_fuzz_target NAME RUNS [MORE SEED FOLDERS...]
-run_fuzz_target() {
-  local name="$1" runs="$2"
-  shift 2
-  local work="$fuzz_work/$name"
-  mkdir -p "$work/corpus" "$work/artifacts"
-  if "$build/tests/fuzz/${name}_fuzz" -runs="$runs" -max_total_time="$fuzz_bound" -timeout=30 -rss_limit_mb=4096 \
-      -artifact_prefix="$work/artifacts/" \
-      "$work/corpus" "$root/tests/fuzz/seeds/$name" "$@" >"$work/fuzz.log" 2>&1; then
-    echo "${name}_fuzz: no fault in $(grep -o 'Done [0-9]* runs in [0-9]* second' "$work/fuzz.log" |
-      sed 's/Done \([0-9]*\) runs in \([0-9]*\) second/\1 inputs, \2 s/')"
-  else
-    echo "${name}_fuzz found a fault; input and report below (full log: $work/fuzz.log)" >&2
-    ls "$work/artifacts" >&2
-    # The report without libFuzzer's progress lines; "SUMMARY:" lines are
-    # renamed so that nothing reads like a test runner's summary.
-    grep -v -e '^#[0-9]' -e '^INFO:' "$work/fuzz.log" | sed 's/^SUMMARY:/Report:/' | tail -n 80 >&2
-    return 1
-  fi
-}
-
-# The targets side by side, one per processor; each is single-threaded.
-fuzz_all() {
-  local pids=() failed=0 target
-  for target in "${fuzz_targets[@]}"; do
-    set -- $target
-    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do sleep 1; done
-    if [ "$1" = line ]; then
-      run_fuzz_target line "$2" "$fuzz_work/library-seeds" &
-    else
-      run_fuzz_target "$1" "$2" &
-    fi
-    pids+=("$!")
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" || failed=1
-  done
-  return "$failed"
-}
-fuzz_log="$fuzz_work/summary.log"
-(renice -n 19 -p "$BASHPID" >/dev/null && fuzz_all) >"$fuzz_log" 2>&1 &
-fuzz_pid=$!
-# The fuzzing subshell and the targets it started end with the script.
-trap 'kill -- -"$later_builds_pid" 2>/dev/null || true; kill "$fuzz_pid" 2>/dev/null || true
-  pkill -f "$build/tests/fuzz/" 2>/dev/null || true' EXIT
-
 # The processors as CTest's resource "cpu", with as many slots a processor as
 # a computing test takes (VORNIK_CPU_SLOTS in tests/CMakeLists.txt): the
 # computing tests run one per processor, and the tests that wait part of the
@@ -215,10 +131,74 @@ TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/support/tsan.supp" xvfb-r
   ctest --test-dir "$tsan_build" -L "^(threads|data)$" --output-on-failure -j "$(nproc)"
 stage_done "tests under ThreadSanitizer"
 
+# Fuzzing every loader with the fuzz targets of the clang build above
+# (libFuzzer, AddressSanitizer and UBSan): the line model, the document
+# loader, the settings reader, the zip directory reader, the inventory cache
+# reader and the PNG header check and decoder, and the script library's
+# calls with bad arguments, each for a bounded time over
+# its committed seeds (tests/fuzz/seeds/<name>/) and, for the line model, seed
+# lines cut from a few library files when the LDraw data is there. A crash, a
+# sanitizer report or a loader fault found by a target fails the script.
+# libFuzzer's own output goes to a log per target that is shown only on
+# failure.
+fuzz_targets=(line document settings zip inventory image script)
+fuzz_work="$build/fuzz-run"
+rm -rf "$fuzz_work"
+mkdir -p "$fuzz_work/library-seeds"
+if [ -f "$VORNIK_TEST_DATA/ldraw/complete.zip" ]; then
+  python3 - "$VORNIK_TEST_DATA/ldraw/complete.zip" "$fuzz_work/library-seeds" <<'PY'
+import os, sys, zipfile
+# Ten-line pieces of a part, a subpart, primitives with conditional lines, a
+# textured part, a part with history lines and the colour configuration.
+entries = ["ldraw/parts/3001.dat", "ldraw/parts/s/3001s01.dat", "ldraw/p/4-4cyli.dat",
+           "ldraw/parts/685p01.dat", "ldraw/parts/003238a.dat", "ldraw/LDConfig.ldr"]
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    for entry in entries:
+        lines = archive.read(entry).splitlines(keepends=True)
+        for n, start in enumerate(range(0, min(len(lines), 200), 10)):
+            name = os.path.join(sys.argv[2], "%s-%02d" % (os.path.basename(entry), n))
+            with open(name, "wb") as piece:
+                piece.writelines(lines[start:start + 10])
+PY
+fi
+
+# run_fuzz_target NAME SECONDS [MORE SEED FOLDERS...]
+run_fuzz_target() {
+  local name="$1" seconds="$2"
+  shift 2
+  local work="$fuzz_work/$name"
+  mkdir -p "$work/corpus" "$work/artifacts"
+  if "$build/tests/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
+      -artifact_prefix="$work/artifacts/" \
+      "$work/corpus" "$root/tests/fuzz/seeds/$name" "$@" >"$work/fuzz.log" 2>&1; then
+    echo "${name}_fuzz: no fault in $seconds s ($(grep -o 'Done [0-9]* runs' "$work/fuzz.log" | cut -d' ' -f2) inputs)"
+  else
+    echo "${name}_fuzz found a fault; input and report below (full log: $work/fuzz.log)" >&2
+    ls "$work/artifacts" >&2
+    # The report without libFuzzer's progress lines; "SUMMARY:" lines are
+    # renamed so that nothing reads like a test runner's summary.
+    grep -v -e '^#[0-9]' -e '^INFO:' "$work/fuzz.log" | sed 's/^SUMMARY:/Report:/' | tail -n 80 >&2
+    exit 1
+  fi
+}
+
+# The targets run side by side, one per processor; each is single-threaded.
+fuzz_seconds="${VORNIK_FUZZ_SECONDS:-30}"
+fuzz_pids=()
+for target in "${fuzz_targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do sleep 1; done
+  if [ "$target" = line ]; then
+    run_fuzz_target line 60 "$fuzz_work/library-seeds" &
+  else
+    run_fuzz_target "$target" "$fuzz_seconds" &
+  fi
+  fuzz_pids+=("$!")
+done
 fuzz_failed=0
-wait "$fuzz_pid" || fuzz_failed=1
-cat "$fuzz_log"
-stage_done "the rest of the fuzzing"
+for pid in "${fuzz_pids[@]}"; do
+  wait "$pid" || fuzz_failed=1
+done
+stage_done "fuzzing"
 if [ "$fuzz_failed" = 0 ]; then
   echo "Time of each stage:"
   printf '%s\n' "${stage_times[@]}"
