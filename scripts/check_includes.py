@@ -137,6 +137,25 @@ SWITCH_ON_CHANNEL = re.compile(r"switch\s*\(\s*[\w>.-]*[Cc]hannel\w*\s*\)\s*\{")
 CASE_NUMBER = re.compile(r"\bcase\s+" + CHANNEL_LITERAL + r"\s*:")
 
 
+# The toolkit's headers are precompiled for every batch of vornik_core
+# (src/CMakeLists.txt), so a rendering file could use a toolkit name without
+# including it and still compile; the names themselves are checked instead.
+TOOLKIT_NAME = re.compile(r"\bwx[A-Z_]\w*")
+
+
+def toolkit_name_faults(src: pathlib.Path):
+    lowest = RANK[OUTSIDE["wx"]]
+    for path in sorted(src.rglob("*")):
+        relative = pathlib.PurePosixPath(path.relative_to(src).as_posix())
+        layer = layer_of(relative)
+        if path.suffix not in (".h", ".cpp") or layer is None or RANK[layer] >= lowest:
+            continue
+        code = re.sub(r"//[^\n]*", "", path.read_text(errors="replace"))
+        for number, line in enumerate(code.splitlines(), 1):
+            if TOOLKIT_NAME.search(line):
+                yield f"{relative}:{number}: {layer} may not use the toolkit ({TOOLKIT_NAME.search(line).group()})"
+
+
 def switch_body(text: str, start: int) -> str:
     """The text of the braces that open at start."""
     depth = 0
@@ -173,7 +192,8 @@ def channel_faults(src: pathlib.Path):
 
 def main() -> int:
     src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent / "src")
-    found = list(table_faults()) + list(violations(src)) + list(channel_faults(src))
+    found = (list(table_faults()) + list(violations(src)) + list(toolkit_name_faults(src))
+             + list(channel_faults(src)))
     for line in found:
         print(line, file=sys.stderr)
     if found:
