@@ -10,6 +10,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/images/png_writer.h"
@@ -38,7 +40,7 @@ namespace vornik::test {
 struct TWindowPicture {
     int width = 0;
     int height = 0;
-    std::vector<unsigned long> pixels;
+    std::vector<std::uint32_t> pixels;
     unsigned long at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
 };
 
@@ -213,8 +215,21 @@ public:
     TWindowPicture picture() const
     {
         TWindowPicture picture;
+        takePicture(picture);
+        return picture;
+    }
+
+    // The same into a picture whose pixels are kept from an earlier one of the
+    // same size: a test that waits for a settled picture takes several a
+    // second, and a fresh block of that size is fresh memory each time under
+    // the sanitizers (its pages were half of the test program's time).
+    void takePicture(TWindowPicture& picture) const
+    {
+        picture.width = 0;
+        picture.height = 0;
+        picture.pixels.clear();
         Display* display = XOpenDisplay(nullptr);
-        if (!display) return picture;
+        if (!display) return;
         XWindowAttributes attributes{};
         XImage* image = nullptr;
         if (XGetWindowAttributes(display, window, &attributes)) {
@@ -228,7 +243,6 @@ public:
             XDestroyImage(image);
         }
         XCloseDisplay(display);
-        return picture;
     }
 
     // The image's pixels into the picture: the rows of a 32-bit image in the
@@ -240,12 +254,11 @@ public:
         picture.pixels.resize(width * size_t(picture.height));
         const bool plain = image.bits_per_pixel == 32 &&
                            (image.byte_order == LSBFirst) == (std::endian::native == std::endian::little);
-        std::vector<uint32_t> row(plain ? width : 0);
         for (int y = 0; y < picture.height; y++) {
-            unsigned long* out = picture.pixels.data() + size_t(y) * width;
+            std::uint32_t* out = picture.pixels.data() + size_t(y) * width;
             if (plain) {
-                std::memcpy(row.data(), image.data + size_t(y) * size_t(image.bytes_per_line), width * sizeof(uint32_t));
-                std::transform(row.begin(), row.end(), out, [](uint32_t pixel) { return pixel & 0xFFFFFFul; });
+                std::memcpy(out, image.data + size_t(y) * size_t(image.bytes_per_line), width * sizeof(std::uint32_t));
+                std::transform(out, out + width, out, [](std::uint32_t pixel) { return pixel & 0xFFFFFFu; });
             } else {
                 for (int x = 0; x < picture.width; x++) out[x] = XGetPixel(&image, x, y) & 0xFFFFFF;
             }
@@ -302,15 +315,16 @@ public:
         const long ticksPerSecond = sysconf(_SC_CLK_TCK);
         const long busyTicks = ticksPerSecond * settlePause.count() / busyShare / 1000;
         TWindowPicture last = picture();
+        TWindowPicture next;
         long ticks = cpuTicks();
         waitFor(
             [&] {
                 std::this_thread::sleep_for(settlePause);
-                TWindowPicture next = picture();
+                takePicture(next);
                 const long nextTicks = cpuTicks();
                 const bool idle = nextTicks >= 0 && nextTicks - ticks < busyTicks && !anyThreadRunnable();
                 const bool same = !next.pixels.empty() && next.pixels == last.pixels;
-                last = std::move(next);
+                std::swap(last, next);
                 ticks = nextTicks;
                 return idle && same && (!shows || shows(last));
             },

@@ -36,7 +36,8 @@ bool isKeyword(std::string_view word)
 }
 
 // The words of a line, into a list kept between lines.
-void wordsOf(std::string_view line, std::vector<std::string_view>& words) { splitWords(line, " \t\r", words); }
+constexpr std::string_view lineBlanks = " \t\r";
+void wordsOf(std::string_view line, std::vector<std::string_view>& words) { splitWords(line, lineBlanks, words); }
 
 // Adds the kind unless it is there (most lines are of a kind seen before).
 void addKind(TLineKinds& kinds, std::string_view kind)
@@ -59,6 +60,25 @@ std::string_view placementKind(const std::vector<std::string_view>& words)
     return "1";
 }
 
+// The next word of the text, taken off its front; empty at its end.
+std::string_view nextWord(std::string_view& text)
+{
+    const size_t start = std::min(text.find_first_not_of(lineBlanks), text.size());
+    const size_t end = std::min(text.find_first_of(lineBlanks, start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
+
+// A geometry line's kind, and its colour when the reader treats it apart:
+// the main and edge colours, and direct colours.
+void addGeometryKind(TLineKinds& kinds, std::string_view type, std::string_view kind, std::string_view colour)
+{
+    addKind(kinds, kind);
+    const bool special = colour == "16" || colour == "24" || colour.starts_with("0x") || colour.starts_with('#');
+    if (special) addKind(kinds, std::string(type) + " colour " + std::string(colour));
+}
+
 }  // namespace
 
 TLineKinds lineKinds(std::string_view text)
@@ -68,16 +88,21 @@ TLineKinds lineKinds(std::string_view text)
     std::string meta;
     while (!text.empty()) {
         const size_t end = std::min(text.find('\n'), text.size());
-        wordsOf(text.substr(0, end), words);
+        const std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
-        if (words.empty()) continue;
+        // Most lines are polygons and edges, whose kind is in their first two
+        // words: the rest of such a line is not split.
+        std::string_view rest = line;
+        const std::string_view type = nextWord(rest);
+        if (type.empty()) continue;
+        if (type != "0" && type != "1") {
+            addGeometryKind(kinds, type, type, nextWord(rest));
+            continue;
+        }
+        wordsOf(line, words);
         if (words[0] != "0" || words.size() == 1) {
-            // A geometry line's kind, and its colour when the reader treats it
-            // apart: the main and edge colours, and direct colours.
-            const std::string_view colour = words.size() > 1 ? words[1] : std::string_view();
-            const bool special = colour == "16" || colour == "24" || colour.starts_with("0x") || colour.starts_with('#');
-            addKind(kinds, words[0] == "1" ? placementKind(words) : words[0]);
-            if (special) addKind(kinds, std::string(words[0]) + " colour " + std::string(colour));
+            addGeometryKind(kinds, words[0], words[0] == "1" ? placementKind(words) : words[0],
+                            words.size() > 1 ? words[1] : std::string_view());
             continue;
         }
         // A comment's first word is free text, a header's ends with ':'.
