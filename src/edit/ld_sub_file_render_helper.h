@@ -191,6 +191,7 @@ private:
     void markerPass();
     void customItemPass(THotIntObj* hot);
     void linePass(bool conditional);
+    void snapInfoPass();
     void transparentPass(TLDSubFileRenderHelper* nested);
     void selectionBoxPass(TLDSubFileRenderHelper* parent);
     void drawFaceGroups(TRenderItem* item, bool textured, bool transparentOnly);

@@ -25,6 +25,7 @@
 #include "render/gl_texture.h"
 #include "render/gl_work_throttle.h"
 #include "render/render_manager.h"
+#include "snap/snap_info_list.h"
 
 namespace {
 
@@ -272,6 +273,8 @@ void TLDSubFileRenderHelper::drawPasses(THotIntObj* hot, TLDSubFileRenderHelper*
         // The nested helper's transparent instances are sorted with ours.
         transOrderDirty = true;
     }
+    // F11 draws the snap info items of the parts over them.
+    if (!snapInfoPickMode && editMan && editMan->showSnapInfo && bucketCount[blEdges] > 0 && !parent) snapInfoPass();
     if (alphaTransparency && !parent && (transparentItems.count > 0 || nested)) transparentPass(nested);
     setMirrored(false);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -518,6 +521,34 @@ void TLDSubFileRenderHelper::linePass(bool conditional)
     }
     if (vsProgram) vsProgram->unuse();
     if (conditional && conLineMethod == passConLineGS) renMan->conLineGSProgram->unuse();
+}
+
+// ---- snap info overlay ----
+
+void TLDSubFileRenderHelper::snapInfoPass()
+{
+    glLineWidth(highlightLineWidth);
+    renMan->setStipple(false);
+    renMan->setLighting(false);
+    renMan->setBlend(false);
+    renMan->setTwoSided(true);
+    renMan->setVertexArray(false);
+    renMan->setNormalArray(false);
+    if (useVBO) {
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
+    for (int b = 0; b < bucketCount[blEdges]; b++) {
+        const TRenderBucket* bucket = buckets[blEdges][b];
+        const TSnapInfoList* snaps = bucket->renderData ? TSnapInfoList::of(bucket->renderData->owner) : nullptr;
+        if (!snaps || snaps->itemCount() == 0) continue;
+        for (const TRenderItem* item : bucket->items) {
+            if (!item->visible) continue;
+            glLoadMatrixd(item->worldMatrix.m);
+            snaps->drawItems();
+        }
+    }
+    glLineWidth(1.0f);
 }
 
 // ---- selection boxes ----

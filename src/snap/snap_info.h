@@ -62,6 +62,10 @@ public:
     virtual double getLengthF() const;
     virtual bool isMale() const;
     virtual bool canSlide() const;
+    // Draws the item's lines in its placement with the current OpenGL
+    // matrix and state: the snap info overlay of parts (F11), a check of
+    // what the generator and the metas made.
+    virtual void drawGL() const = 0;
 
     // The registry names of the item's ID and group; empty for none.
     TWideString getIdText() const;

@@ -15,6 +15,7 @@ public:
     int getMaxRadius() const override;
     int getLength() const override;
     bool canSlide() const override;
+    void drawGL() const override;
 
     int radius = 0;   // hundredths
     int length = 0;

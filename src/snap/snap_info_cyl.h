@@ -19,6 +19,7 @@ public:
     int getMaxRadius() const override;
     int getLength() const override;
     bool isMale() const override;
+    void drawGL() const override;
     bool canSlide() const override;
 
     // The shape a section's cross-section has: its own, or for a lock

@@ -17,6 +17,7 @@ public:
     int getMaxRadius() const override;
     int getLength() const override;
     bool isMale() const override;
+    void drawGL() const override;
 
     bool male = true;                // the first finger's gender
     TGrowArray<int> fingerWidths;    // hundredths, in order

@@ -33,6 +33,7 @@ public:
     int getMaxRadius() const override;
     int getLength() const override;
     bool isMale() const override;
+    void drawGL() const override;
 
     TSnapInfoBounding bounding;
     int match = smShape;          // TSnapMatchKind

@@ -36,6 +36,11 @@ const TSnapInfoList* TSnapInfoList::of(const TLDSubFile* subFile)
     return static_cast<const TSnapInfoList*>(subFile->snapInfo.get());
 }
 
+void TSnapInfoList::drawItems() const
+{
+    for (const TSnapInfo* item : items) item->drawGL();
+}
+
 void TSnapInfoList::clear(bool deleteItems)
 {
     if (deleteItems) {

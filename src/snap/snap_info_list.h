@@ -46,6 +46,7 @@ public:
     void removeByIdOrGroup(int idIndex, int groupIndex);
     // "Subfile has %i snap info points." or "Subfile has no snap info.".
     void logSummary(TLogContext* log) const override;
+    void drawItems() const override;
 
     std::unique_ptr<TSubFileSnapInfo> newLevel() const override;
     void takeLevel(TSubFileSnapInfo& level) override;

@@ -2,7 +2,8 @@
 // the edit view of the part, a click on a figure selects its meta, and Enter
 // opens the meta's property dialog, whose change (a scripted answer sets its
 // controls and presses "Accept") reaches the saved file as one undo step. In
-// a model F11 shows the figures of the selected parts.
+// a model F11 shows the figures of the selected parts, and draws the snap
+// items of every part that has edges over it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,6 +40,15 @@ const std::string centredPartText = std::string("0 Snap test plate\r\n0 Name: sn
                                                 "0 !LDRAW_ORG Unofficial_Part\r\n\r\n"
                                                 "4 16 -10 0 -10 10 0 -10 10 0 10 -10 0 10\r\n"
                                                 "0 !VORNIK SNAP_CYL [ID=stud] [secs=R 6 4] [pos=0 -4 0]\r\n");
+// A plate with its edges and a male stud's snap meta standing on it.
+const std::string edgedPartText = std::string("0 Edged snap test plate\r\n0 Name: edged.dat\r\n0 Author: Tester\r\n"
+                                              "0 !LDRAW_ORG Unofficial_Part\r\n\r\n"
+                                              "4 16 -10 0 -10 10 0 -10 10 0 10 -10 0 10\r\n"
+                                              "2 24 -10 0 -10 10 0 -10\r\n2 24 10 0 -10 10 0 10\r\n"
+                                              "2 24 10 0 10 -10 0 10\r\n2 24 -10 0 10 -10 0 -10\r\n"
+                                              "0 !VORNIK SNAP_CYL [ID=stud] [gender=M] [secs=R 6 8] [pos=0 -8 0]\r\n");
+// The colour in which the snap items draw a male stud's axis and rings.
+constexpr unsigned long maleSnapItemColour = 0x4D4DFF;
 // A model of that part, beside it in its folder.
 const char* const modelText = "0 Plate on its own\r\n0 Name: plate.ldr\r\n0 Author: Tester\r\n"
                               "1 4 0 0 0 1 0 0 0 1 0 0 0 1 snapper.dat\r\n";
@@ -46,6 +56,16 @@ constexpr auto modelWait = std::chrono::minutes(3);
 // Pixels a drawn figure changes at the least.
 constexpr size_t minimumFigurePixels = 20;
 constexpr auto inputPause = std::chrono::milliseconds(300);
+
+// The pixels of the edit area near the colour.
+size_t inEditAreaOfColour(const TWindowPicture& shown, unsigned long colour)
+{
+    size_t count = 0;
+    for (int y = editAreaTop; y < shown.height - statusBarHeight; y++) {
+        for (int x = editAreaLeft; x < shown.width - editAreaMargin; x++) count += !differs(shown.at(x, y), colour);
+    }
+    return count;
+}
 
 // The pixels of the edit area in which two pictures of the window differ.
 size_t differingInEditArea(const TWindowPicture& a, const TWindowPicture& b)
@@ -214,6 +234,29 @@ TEST_F(VornikSnapMeta, InAModelF11ShowsTheFiguresOfTheSelectedParts)
         differing = differingInEditArea(withFigures, program->settledPicture({}, modelWait));
         return differing > minimumFigurePixels;
     })) << differing << " pixels differ";
+}
+
+TEST_F(VornikSnapMeta, InAModelF11DrawsTheSnapItemsOfEachPartWithEdgesOverIt)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeBytes(home.path() / "models" / "edged.dat", edgedPartText);
+    const fs::path model = home.path() / "models" / "plate.ldr";
+    writeBytes(model, std::string("0 Edged plate on its own\r\n0 Name: plate.ldr\r\n0 Author: Tester\r\n"
+                                  "1 4 0 0 0 1 0 0 0 1 0 0 0 1 edged.dat\r\n"));
+    ASSERT_NO_FATAL_FAILURE(start(model, ""));
+    ASSERT_GT(setCount(settledArea()), 0u) << "the plate is not drawn";
+    const size_t before = inEditAreaOfColour(program->settledPicture({}, modelWait), maleSnapItemColour);
+    ASSERT_TRUE(key("F11"));
+    // Nothing is selected: the stud's axis and rings stand over the plate.
+    size_t shown = 0;
+    EXPECT_TRUE(waitFor([&] {
+        shown = inEditAreaOfColour(program->settledPicture({}, modelWait), maleSnapItemColour);
+        return shown > before + minimumFigurePixels;
+    })) << before << " pixels of the stud's colour before F11, " << shown << " after";
+    ASSERT_TRUE(key("F11"));
+    EXPECT_TRUE(waitFor([&] {
+        return inEditAreaOfColour(program->settledPicture({}, modelWait), maleSnapItemColour) <= before;
+    }));
 }
 
 }  // namespace

@@ -417,4 +417,36 @@ TEST_F(RenderHelperDrawTest, ANestedHelperIsDrawnInItsParentsFrameWithOneTranspa
     EXPECT_EQ(parent->transOrder.count(), 1);
 }
 
+TEST_F(RenderHelperDrawTest, WithSnapInfoShownEachPartsSnapItemsAreDrawnOverIt)
+{
+    // A square part with a male stud beside it to the right and a female
+    // box above it to the left, placed in the model without turning.
+    std::vector<std::string> part = squarePart("a.dat", 5);
+    part.push_back("0 !VORNIK SNAP_CYL [gender=M] [secs=R 6 12] [pos=20 0 0]");
+    part.push_back("0 !VORNIK SNAP_GEN [gender=F] [bounding=box 8 8 8] [pos=-20 12 0]");
+    TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "a.dat")}, part}));
+    TEditManager edit;
+    vornik::test::TScopedGlobal<TEditManager> useEdit{editMan, &edit};
+    const TRgb white{255, 255, 255};
+    const TRgb maleAxis{77, 77, 255};
+    const TRgb femaleBox{255, 0, 0};
+    const TRgb yAxis{0, 255, 0};
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        edit.showSnapInfo = shown;
+        auto helper = helperFor(model);
+        ASSERT_TRUE(frame(*helper));
+        // The stud: a white cross of its radius where it starts, its axis
+        // down to its end and a cross of its radius there.
+        EXPECT_EQ(lineAt(16, 0, false, white), shown);
+        EXPECT_EQ(lineAt(20, -6, true, maleAxis), shown);
+        EXPECT_EQ(lineAt(24, -12, false, maleAxis), shown);
+        // The box: its wire frame around the point and its Y axis up.
+        EXPECT_EQ(lineAt(-16, 20, false, femaleBox), shown);
+        EXPECT_EQ(lineAt(-28, 8, true, femaleBox), shown);
+        EXPECT_EQ(lineAt(-20, 16, true, yAxis), shown);
+        EXPECT_TRUE(reddish(at(0, 0)));
+    }
+}
+
 }  // namespace
