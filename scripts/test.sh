@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds every test and every fuzz target with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests through CTest inside a virtual
-# X server (Mesa software OpenGL), then the tests that start threads again
-# under ThreadSanitizer, then the fuzz targets.
+# X server (Mesa software OpenGL); beside them, the whole-library checks
+# without sanitizers and the tests that start threads again under
+# ThreadSanitizer; then the fuzz targets.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -51,10 +52,11 @@ export GDK_BACKEND=x11
 export LIBGL_ALWAYS_SOFTWARE=1
 export NO_AT_BRIDGE=1
 
-# Two more builds run at the lowest priority beside the tests below, on the
-# processor time that the tests waiting for a program or an X server leave,
-# one after the other, in a process group of their own, so that the script's
-# end, early on a failed test, takes them with it:
+# Two more builds, each followed by its tests, run at the lowest priority
+# beside the tests below, on the processor time that the tests waiting for a
+# program or an X server leave, one after the other, in a process group of
+# their own, so that the script's end, early on a failed test, takes them
+# with it:
 # - The whole-library checks and the comparison of every model's picture
 #   with LeoCAD's (CTest label "data") check the data, not the memory: the
 #   build above runs them on a sample, and a build without sanitizers, of
@@ -66,7 +68,7 @@ export NO_AT_BRIDGE=1
 #   little more than half the processor time GCC takes.
 data_build="${VORNIK_DATA_BUILD_DIR:-$root/build/data}"
 tsan_build="${VORNIK_TSAN_BUILD_DIR:-$root/build/tsan}"
-later_builds_log="$build-later-builds.log"
+later_log="$build-later-builds.log"
 # Both keep line tables only, as the sanitizer builds do: full debug
 # information was a fifth of their compile time.
 setsid bash -c 'configure() {
@@ -74,11 +76,17 @@ setsid bash -c 'configure() {
       -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORNIK_BUILD_TESTS=ON "${@:2}"
   }
+  on_display() { xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"; }
   configure "$1" && nice -n 19 cmake --build "$1" --target vornik_data_tests &&
-  configure "$2" -DVORNIK_TSAN=ON && exec nice -n 19 cmake --build "$2" --target vornik_threaded_tests' \
-  later-builds "$data_build" "$tsan_build" >"$later_builds_log" 2>&1 &
-later_builds_pid=$!
-trap 'kill -- -"$later_builds_pid" 2>/dev/null || true' EXIT
+  echo "Whole-library checks without sanitizers:" &&
+  on_display nice -n 19 ctest --test-dir "$1" -L data --output-on-failure -j "$(nproc)" &&
+  configure "$2" -DVORNIK_TSAN=ON && nice -n 19 cmake --build "$2" --target vornik_threaded_tests &&
+  echo "Tests under ThreadSanitizer:" &&
+  TSAN_OPTIONS="halt_on_error=1 suppressions=$3" \
+    on_display nice -n 19 ctest --test-dir "$2" -L "^(threads|data)$" --output-on-failure -j "$(nproc)"' \
+  later-checks "$data_build" "$tsan_build" "$root/tests/support/tsan.supp" >"$later_log" 2>&1 &
+later_pid=$!
+trap 'kill -- -"$later_pid" 2>/dev/null || true' EXIT
 
 # The processors as CTest's resource "cpu", with as many slots a processor as
 # a computing test takes (VORNIK_CPU_SLOTS in tests/CMakeLists.txt): the
@@ -117,19 +125,14 @@ if ! run_tests "$@"; then
 fi
 
 stage_done "tests under AddressSanitizer and UBSan"
-if ! wait "$later_builds_pid"; then
-  cat "$later_builds_log" >&2
-  echo "The build without sanitizers or the ThreadSanitizer build failed." >&2
+# The later builds' checks, once the tests above are done.
+if ! wait "$later_pid"; then
+  cat "$later_log" >&2
+  echo "The build without sanitizers, the ThreadSanitizer build or their tests failed." >&2
   exit 1
 fi
-cat "$later_builds_log"
-stage_done "the rest of the later builds"
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  ctest --test-dir "$data_build" -L data --output-on-failure -j "$(nproc)"
-stage_done "whole-library checks without sanitizers"
-TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/support/tsan.supp" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  ctest --test-dir "$tsan_build" -L "^(threads|data)$" --output-on-failure -j "$(nproc)"
-stage_done "tests under ThreadSanitizer"
+cat "$later_log"
+stage_done "the rest of the later builds and their checks (without sanitizers, under ThreadSanitizer)"
 
 # Fuzzing every loader with the fuzz targets of the clang build above
 # (libFuzzer, AddressSanitizer and UBSan): the line model, the document
