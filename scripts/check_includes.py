@@ -90,11 +90,20 @@ def table_faults():
             yield f"outside library {first} names no layer ({lowest})"
 
 
-def violations(src: pathlib.Path):
+def source_files(src: pathlib.Path):
+    """Each header and source file below src, with its path relative to src."""
     for path in sorted(src.rglob("*")):
-        if path.suffix not in (".h", ".cpp"):
-            continue
-        relative = pathlib.PurePosixPath(path.relative_to(src).as_posix())
+        if path.suffix in (".h", ".cpp"):
+            yield path, pathlib.PurePosixPath(path.relative_to(src).as_posix())
+
+
+def code_of(path: pathlib.Path) -> str:
+    """The file's text without its line comments."""
+    return re.sub(r"//[^\n]*", "", path.read_text(errors="replace"))
+
+
+def violations(src: pathlib.Path):
+    for path, relative in source_files(src):
         layer = layer_of(relative)
         if layer is None:
             yield f"{relative}: its folder is in no layer of the table"
@@ -145,15 +154,14 @@ TOOLKIT_NAME = re.compile(r"\bwx[A-Z_]\w*")
 
 def toolkit_name_faults(src: pathlib.Path):
     lowest = RANK[OUTSIDE["wx"]]
-    for path in sorted(src.rglob("*")):
-        relative = pathlib.PurePosixPath(path.relative_to(src).as_posix())
+    for path, relative in source_files(src):
         layer = layer_of(relative)
-        if path.suffix not in (".h", ".cpp") or layer is None or RANK[layer] >= lowest:
+        if layer is None or RANK[layer] >= lowest:
             continue
-        code = re.sub(r"//[^\n]*", "", path.read_text(errors="replace"))
-        for number, line in enumerate(code.splitlines(), 1):
-            if TOOLKIT_NAME.search(line):
-                yield f"{relative}:{number}: {layer} may not use the toolkit ({TOOLKIT_NAME.search(line).group()})"
+        for number, line in enumerate(code_of(path).splitlines(), 1):
+            name = TOOLKIT_NAME.search(line)
+            if name:
+                yield f"{relative}:{number}: {layer} may not use the toolkit ({name.group()})"
 
 
 def switch_body(text: str, start: int) -> str:
@@ -170,12 +178,10 @@ def switch_body(text: str, start: int) -> str:
 
 
 def channel_faults(src: pathlib.Path):
-    for path in sorted(src.rglob("*")):
-        relative = pathlib.PurePosixPath(path.relative_to(src).as_posix())
-        if path.suffix not in (".h", ".cpp") or relative == CHANNEL_TABLE:
+    for path, relative in source_files(src):
+        if relative == CHANNEL_TABLE:
             continue
-        text = path.read_text(errors="replace")
-        code = re.sub(r"//[^\n]*", "", text)
+        code = code_of(path)
         for number, line in enumerate(code.splitlines(), 1):
             for what, pattern in CHANNEL_NUMBER:
                 if pattern.search(line):

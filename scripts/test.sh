@@ -51,6 +51,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export GDK_BACKEND=x11
 export LIBGL_ALWAYS_SOFTWARE=1
 export NO_AT_BRIDGE=1
+# The virtual X server every stage that draws runs in.
+export VORNIK_XVFB_SERVER_ARGS="-screen 0 1280x1024x24 -nolisten tcp"
 
 # Two more builds, each followed by its tests, run at the lowest priority
 # beside the tests below, on the processor time that the tests waiting for a
@@ -76,7 +78,7 @@ setsid bash -c 'configure() {
       -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORNIK_BUILD_TESTS=ON "${@:2}"
   }
-  on_display() { xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"; }
+  on_display() { xvfb-run -a -s "$VORNIK_XVFB_SERVER_ARGS" "$@"; }
   configure "$1" && nice -n 19 cmake --build "$1" --target vornik_data_tests &&
   echo "Whole-library checks without sanitizers:" &&
   on_display nice -n 19 ctest --test-dir "$1" -L data --output-on-failure -j "$(nproc)" &&
@@ -99,7 +101,7 @@ cat >"$resources" <<JSON
 {"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "all", "slots": $cpu_slots}]}]}
 JSON
 run_tests() {
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  xvfb-run -a -s "$VORNIK_XVFB_SERVER_ARGS" \
     ctest --test-dir "$build" --output-on-failure --resource-spec-file "$resources" -j "$cpu_slots" "$@"
 }
 # LeakSanitizer's own tracer can crash at exit while a thread of the desktop

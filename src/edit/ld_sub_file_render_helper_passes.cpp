@@ -545,7 +545,7 @@ void TLDSubFileRenderHelper::snapInfoPass()
         for (const TRenderItem* item : bucket->items) {
             if (!item->visible) continue;
             glLoadMatrixd(item->worldMatrix.m);
-            snaps->drawItems();
+            snaps->drawGL();
         }
     }
     glLineWidth(1.0f);

@@ -36,7 +36,7 @@ const TSnapInfoList* TSnapInfoList::of(const TLDSubFile* subFile)
     return static_cast<const TSnapInfoList*>(subFile->snapInfo.get());
 }
 
-void TSnapInfoList::drawItems() const
+void TSnapInfoList::drawGL() const
 {
     for (const TSnapInfo* item : items) item->drawGL();
 }

@@ -46,7 +46,9 @@ public:
     void removeByIdOrGroup(int idIndex, int groupIndex);
     // "Subfile has %i snap info points." or "Subfile has no snap info.".
     void logSummary(TLogContext* log) const override;
-    void drawItems() const override;
+    // Draws every item in the current OpenGL matrix: the render passes call
+    // it with a part's placement.
+    void drawGL() const;
 
     std::unique_ptr<TSubFileSnapInfo> newLevel() const override;
     void takeLevel(TSubFileSnapInfo& level) override;

@@ -37,9 +37,6 @@ public:
     virtual void copyItem(int index, TSnapInfoCopy& out) const = 0;
     // The number of items found, to the log at info level.
     virtual void logSummary(TLogContext* log) const = 0;
-    // Draws every item in the current OpenGL matrix (the snapping layer
-    // draws; the render passes call it with a part's placement).
-    virtual void drawItems() const = 0;
     // The list outlives the log context of its preparation.
     virtual void clearLogContext() = 0;
 };
