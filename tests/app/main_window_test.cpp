@@ -58,7 +58,11 @@ public:
         state.position = position;
         pointer.push_back(state);
     }
-    void onKey(TInputEvent& event) override { keys.push_back(event); }
+    void onKey(TInputEvent& event) override
+    {
+        keys.push_back(event);
+        movesBeforeKey.push_back(pointer.size());
+    }
     bool dropFiles(const TWideStringList& names, bool isDrop) override
     {
         for (int i = 0; i < names.count(); ++i) dropped.push_back(names[i].toUTF8());
@@ -68,6 +72,7 @@ public:
 
     std::vector<TInputState> pointer;
     std::vector<TInputEvent> keys;
+    std::vector<size_t> movesBeforeKey;  // pointer records delivered before each key
     TWideString hint;
     TWideString position;
     std::vector<std::string> dropped;
@@ -301,6 +306,27 @@ TEST_F(MainWindowTest, APressIsDeliveredAtOnceAndDropsThePendingMove)
     // The status line shows the texts the handler wrote, the ampersand as it is.
     EXPECT_EQ(frame->hintShown(), wxString("Drag & drop"));
     EXPECT_EQ(frame->positionShown(), wxString("1; 2; 3"));
+}
+
+// A key pressed right after a move, before the input timer ran, comes after
+// that move: what the key does happens where the pointer went.
+TEST_F(MainWindowTest, AKeyComesAfterTheMoveBeforeIt)
+{
+    makeFrame();
+    const int height = canvas->GetClientSize().GetHeight();
+    pointer(wxEVT_MOTION, 30, 40);
+    ASSERT_TRUE(canvas->hasPendingMove());
+    wxKeyEvent press(wxEVT_KEY_DOWN);
+    press.SetEventObject(canvas);
+    press.m_keyCode = WXK_F1;
+    canvas->GetEventHandler()->ProcessEvent(press);
+    ASSERT_EQ(env.keys.size(), 1u);
+    EXPECT_EQ(env.movesBeforeKey[0], 1u);
+    ASSERT_EQ(env.pointer.size(), 1u);
+    EXPECT_EQ(env.pointer[0].kind, ptrMotion);
+    EXPECT_EQ(env.pointer[0].x, 30);
+    EXPECT_EQ(env.pointer[0].y, height - 40);
+    EXPECT_FALSE(canvas->hasPendingMove());
 }
 
 TEST_F(MainWindowTest, WheelTurnsGiveTheirSignOnly)

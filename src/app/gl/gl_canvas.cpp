@@ -310,6 +310,9 @@ void TGLCanvas::onKeyInput(wxKeyEvent& event, int direction)
     if (direction == kdDown) event.Skip();
     if (inputSuspended) noteUserReturned();
     if (inputSuspended || !glReady) return;
+    // A move that came before the key still waits for the input timer: it
+    // goes first, so that the key acts where the pointer now is.
+    flushPendingMove();
     const wxPoint at = wxGetMousePosition() - GetScreenPosition();
     TInputEvent input;
     if (!makeInputEvent(event, direction, at.x, at.y, input)) return;
