@@ -108,7 +108,7 @@ struct TSaveRun {
     bool failWrite(const TWideString& path, int code)
     {
         const std::string reason = std::strerror(errno);
-        logText(log, 0, "Could not open or write to file.");
+        logText(log, logLevelError, "Could not open or write to file.");
         logPathAt(log, 0, "The system's reason: %s.", TWideString(reason, true));
         if (errorText) *errorText = TWideString(strFormat("Could not open or write to file \"%s\" (%s).",
                                                           path.toUTF8().c_str(), reason.c_str()), true);
@@ -137,7 +137,7 @@ bool writeShadowPart(TLDFile& file, TSaveRun& run, TWideStringList& text)
     }
     logPathAt(run.log, 2, "Shadow content has changes, saving to \"%s\"", file.shadowPath);
     if (file.dirCache && file.dirCache->hasZippedShadow()) {
-        logText(run.log, 1, "Zipped shadow content can't be saved, skipping.");
+        logText(run.log, logLevelWarning, "Zipped shadow content can't be saved, skipping.");
         run.shadowUnsaved = true;
     } else if (file.hasUsefulShadowContent()) {
         file.collectSaveLines(text, true);
@@ -146,10 +146,11 @@ bool writeShadowPart(TLDFile& file, TSaveRun& run, TWideStringList& text)
                                                                   : TLDFile::saveNothingLeft);
         }
     } else {
-        logText(run.log, 3, "Shadow content is not or no longer useful, will delete the shadow file if it exists.");
+        logText(run.log, logLevelInfo,
+                "Shadow content is not or no longer useful, will delete the shadow file if it exists.");
         if (fileExists(file.shadowPath.toUTF8())) {
             if (delFile(file.shadowPath.toUTF8())) {
-                logText(run.log, 2, "Shadow file deleted.");
+                logText(run.log, logLevelProgress, "Shadow file deleted.");
             } else {
                 logPathAt(run.log, 0, "Could not delete \"%s\".", file.shadowPath);
                 run.shadowUnsaved = true;
@@ -172,7 +173,7 @@ bool TLDFile::save(bool addToRecentFiles, TWideString* errorText, int* resultCod
     if (!mainChanged) {
         logPathAt(&log, 2, "Main content has no changes, will not save to \"%s\"", path);
     } else if (dirCache && dirCache->isArchive) {
-        logText(&log, 1, "Zipped main content can't be saved, skipping.");
+        logText(&log, logLevelWarning, "Zipped main content can't be saved, skipping.");
         run.mainUnsaved = true;
     } else {
         collectSaveLines(text, false);

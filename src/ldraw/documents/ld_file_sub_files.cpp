@@ -256,7 +256,7 @@ TLDSubFile* TLDSubFile::duplicate(bool toNewFile, bool initialise, const TGrowAr
             target->settleLoadState();
         }
     }
-    if (logAdmits(3)) logMsg(&log, 3, "Duplicated %i of %i lines.", copied, lineCount);
+    if (logAdmits(logLevelInfo)) logMsg(&log, logLevelInfo, "Duplicated %i of %i lines.", copied, lineCount);
     return target;
 }
 

@@ -556,8 +556,9 @@ void TLDSubFile::addMovedToHistory(TGrowArray<TLDLine*>& lines, int& addedCount)
 
 void TLDSubFile::resolveOpenRefs(TLogContext* log, bool includeRemoved)
 {
-    if (logAdmits(2)) {
-        logMsg(log, 2, "Updating references used by \"%s\".", getListLabel(true, false).toUTF8().c_str());
+    if (logAdmits(logLevelProgress)) {
+        logMsg(log, logLevelProgress, "Updating references used by \"%s\".",
+               getListLabel(true, false).toUTF8().c_str());
     }
     const int end = getUserContentEnd(false);
     for (int i = 0; i < end; i++) {
