@@ -377,7 +377,6 @@ void TPath::releaseGLData()
     auto release = [](TRenderData* mesh) {
         if (!mesh) return;
         mesh->releaseAllBuffers();
-        mesh->releaseBuffers();
     };
     release(fallBackRenderData.get());
     for (TVNKPathSkinMetaLine* skin : fresh().skins) {

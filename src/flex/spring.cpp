@@ -66,7 +66,6 @@ void releaseSpringMesh(TRenderData* mesh)
 {
     if (!mesh) return;
     mesh->releaseAllBuffers();
-    mesh->releaseBuffers();
 }
 
 TVec3f springPointPosition(const TMatrix& m)

@@ -297,6 +297,8 @@ public:
     // Frees the render data of every open file and placeholder (caller made
     // the GL context current).
     void releaseRenderData();
+    // releaseRenderData with the GL context made current around it.
+    void releaseRenderDataInContext();
     void onEvent(TEvent* event) override;
 
     // The pages the lines of loaded files are stored in. Declared before the

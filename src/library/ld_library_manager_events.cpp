@@ -62,6 +62,13 @@ void TLDLibraryManager::releaseRenderData()
     releaseTextureGLData();
 }
 
+void TLDLibraryManager::releaseRenderDataInContext()
+{
+    const bool glToken = TLDRenderer::contextAcquire();
+    releaseRenderData();
+    TLDRenderer::contextRelease(glToken);
+}
+
 void TLDLibraryManager::onEvent(TEvent* event)
 {
     switch (event->channel) {
@@ -72,6 +79,14 @@ void TLDLibraryManager::onEvent(TEvent* event)
         return;
     case hubChannelFileChangeOffered:
         claimFileChange(static_cast<TFileChangeNotice*>(event));
+        return;
+    case hubChannelRenderSetting:
+        // A mesh is uploaded again, to buffers or client arrays as the
+        // setting now says, once its GL data is gone.
+        if (TLDRenderer::isBufferUseChange(*event)) {
+            releaseRenderDataInContext();
+            redrawAll();
+        }
         return;
     case hubChannelLibrarySetting:
         onLibrarySettingChanged(static_cast<TLDEvent*>(event)->detail);
@@ -110,9 +125,7 @@ void TLDLibraryManager::onLibrarySettingChanged(int setting)
 {
     if (!changesMeshes(setting) && !changesColours(setting) && !changesDrawing(setting)) return;
     if (changesColours(setting)) materialsPending = true;
-    const bool glToken = TLDRenderer::contextAcquire();
-    releaseRenderData();
-    TLDRenderer::contextRelease(glToken);
+    releaseRenderDataInContext();
     if (changesMeshes(setting)) {
         for (TLDFile* file : openFiles.snapshot()) file->discardAllMeshes();
     }

@@ -30,6 +30,12 @@ bool TLDRenderer::isMSAAAvailable()
     return renderer && renderer->msaaAvailable();
 }
 
+bool TLDRenderer::isBufferUseChange(const TEvent& event)
+{
+    const TLDRenderer* renderer = installedRenderer.get();
+    return renderer && renderer->bufferUseChange(event);
+}
+
 int TLDRenderer::msaaSampleCount()
 {
     const TLDRenderer* renderer = installedRenderer.get();

@@ -10,6 +10,7 @@
 #include "base/vec4f.h"
 
 class TAltRenObj;
+class TEvent;
 class TLDrawColor;
 
 class TLDRenderer {
@@ -28,6 +29,10 @@ public:
     static bool isConEdgeShaderReady(int method);
     // Frame buffers with multisampling exist.
     static bool isMSAAAvailable();
+    // The render setting change (hub channel 16) switched the use of buffer
+    // objects while the driver offers them: meshes drawn so far keep the
+    // storage they were uploaded to until their GL data is released.
+    static bool isBufferUseChange(const TEvent& event);
     // The multisample count of the MSAA frame buffers; 0 when none.
     static int msaaSampleCount();
     // Makes the canvas's context current for GL work outside a paint; the
@@ -51,6 +56,7 @@ protected:
     virtual bool platformUsable() const = 0;
     virtual bool conEdgeShaderReady(int method) const = 0;
     virtual bool msaaAvailable() const = 0;
+    virtual bool bufferUseChange(const TEvent& event) const = 0;
     virtual int msaaSamples() const = 0;
     virtual bool acquireContext() = 0;
     virtual void releaseContext(bool token) = 0;

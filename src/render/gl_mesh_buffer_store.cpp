@@ -12,7 +12,10 @@ void TGLMeshBufferStore::installForProcess()
     install(&store);
 }
 
-bool TGLMeshBufferStore::buffersInUse() const { return renMan && renMan->vboAvailable && glGenBuffers; }
+bool TGLMeshBufferStore::buffersInUse() const
+{
+    return renMan && renMan->vboAvailable && renMan->useVBO && glGenBuffers;
+}
 
 uint32_t TGLMeshBufferStore::makeBuffer(bool indexes, const void* data, size_t bytes)
 {

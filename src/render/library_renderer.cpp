@@ -8,6 +8,7 @@
 #include "render/gl_context_lock.h"
 #include "render/render_host.h"
 #include "render/render_manager.h"
+#include "render/render_setting_event.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ bool TLibraryRenderer::conEdgeShaderReady(int method) const
 bool TLibraryRenderer::msaaAvailable() const
 {
     return renMan && renMan->frameBuffersAvailable && renMan->msaaSampleCnt > 0;
+}
+
+bool TLibraryRenderer::bufferUseChange(const TEvent& event) const
+{
+    if (event.getGroup() != TRenderSettingEvent::group) return false;
+    const auto& change = static_cast<const TRenderSettingEvent&>(event);
+    return change.setting == renderSettingVBO && renMan && renMan->vboAvailable;
 }
 
 int TLibraryRenderer::msaaSamples() const { return renMan ? renMan->msaaSampleCnt : 0; }

@@ -16,6 +16,7 @@ protected:
     bool platformUsable() const override;
     bool conEdgeShaderReady(int method) const override;
     bool msaaAvailable() const override;
+    bool bufferUseChange(const TEvent& event) const override;
     int msaaSamples() const override;
     bool acquireContext() override;
     void releaseContext(bool token) override;

@@ -7,6 +7,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "ldraw/lines/ld_meta_line.h"
 #include "library/ldraw_color.h"
 #include "render/render_manager.h"
+#include "render/render_setting_event.h"
 #include "support/gl_call_counter.h"
 #include "support/gl_test_context.h"
 
@@ -355,6 +357,38 @@ TEST_F(RenderHelperDrawTest, AStillFrameBindsBuffersPerMeshAndQueriesNoState)
     }
     EXPECT_GT(still[0].bufferBinds, 0);
     EXPECT_EQ(still[1].bufferBinds, still[0].bufferBinds);
+}
+
+// "Use VBO" switched either way: the part already drawn moves to the storage
+// the setting now asks for and is still drawn.
+TEST_F(RenderHelperDrawTest, SwitchingBufferObjectsMovesThePartsDrawnSoFar)
+{
+    render.vboAvailable = true;
+    render.useVBO = true;
+    hub.subscribe(&manager, hubChannelRenderSetting);
+    TLDSubFile* model =
+        loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "a.dat")}, squarePart("a.dat", 10)}));
+    // The model is an open file of the library, as every document shown is.
+    files.erase(std::find(files.begin(), files.end(), doc));
+    manager.openFiles.add(std::unique_ptr<TLDFile>(doc), false);
+    auto helper = helperFor(model);
+    ASSERT_TRUE(frame(*helper));
+    for (const bool useBuffers : {false, true}) {
+        SCOPED_TRACE(useBuffers);
+        render.useVBO = useBuffers;
+        render.postSettingChanged(renderSettingVBO);
+        // The first frame after the switch uploads, the next one shows where
+        // the part is drawn from.
+        ASSERT_TRUE(frame(*helper));
+        vornik::test::TGLCallCounts counts;
+        {
+            vornik::test::TGLCallCounter counter;
+            ASSERT_TRUE(frame(*helper));
+            counts = counter.counts();
+        }
+        EXPECT_EQ(counts.bufferBinds > 0, useBuffers);
+        EXPECT_TRUE(reddish(at(5, 5))) << at(5, 5).r << " " << at(5, 5).g;
+    }
 }
 
 TEST_F(RenderHelperDrawTest, AWorkPartLineDrawsItselfWhereTheViewPlacesIt)

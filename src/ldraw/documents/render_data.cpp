@@ -79,7 +79,6 @@ TRenderData::TRenderData(TLDSubFile* owner, bool useBFC, bool generated, const T
 TRenderData::~TRenderData()
 {
     releaseAllBuffers();
-    releaseBuffers();
     deleteGroups();
 }
 

@@ -69,7 +69,8 @@ public:
     void clear(TLDSubFile* newOwner);
     // Deletes the face buffers (GUI thread, context current).
     void releaseBuffers();
-    // Frees the line GL data and deletes the line buffers (GUI thread, context current).
+    // Deletes the face buffers, frees the line GL data and deletes the line
+    // buffers (GUI thread, context current); the next draw uploads again.
     void releaseAllBuffers();
     // Resizes each array whose count is 0 or more (positions and normals
     // together), copying the source's contents when one is given; false,

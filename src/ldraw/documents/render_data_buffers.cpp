@@ -47,6 +47,7 @@ void TRenderData::releaseBuffers()
 
 void TRenderData::releaseAllBuffers()
 {
+    releaseBuffers();
     lineGLVertices.setCapacityClip(0);
     lineGLIndices.setCapacityClip(0);
     deleteBuffer(lineVertexBuffer);
