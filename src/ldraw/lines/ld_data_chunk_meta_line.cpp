@@ -100,20 +100,27 @@ TWideString TLDDataChunkMetaLine::dataText() const
     return TWideString(reinterpret_cast<const char*>(data.data));
 }
 
-void TLDDataChunkMetaLine::writeLineText(TWideString& out, bool, bool) const
+TWideString TLDDataChunkMetaLine::savedText() const
 {
     // Empty or invalid: what was read is kept.
+    return data.size == 0 ? unreadText : dataText();
+}
+
+void TLDDataChunkMetaLine::writeLineText(TWideString& out, bool, bool) const
+{
     const int keywordId = kwDataChunk;
-    writeMetaLine(out, &keywordId, 1, data.size == 0 ? unreadText : dataText());
+    writeMetaLine(out, &keywordId, 1, savedText());
 }
 
 TLDLine* TLDDataChunkMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { return nullptr; }
 
 void TLDDataChunkMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
+    // The row shows what a save writes, also of a line that stored nothing.
+    const TWideString shown = savedText();
     if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !block.addSpace(1)) return;
-    if (!block.addText(keywordText(kwDataChunk), "LDrawHL_metaKW") || !block.addSpace(1)) return;
-    block.addText(dataText(), "LDrawHL_metaParam");
+    if (!block.addText(keywordText(kwDataChunk), "LDrawHL_metaKW") || shown.isEmpty() || !block.addSpace(1)) return;
+    block.addText(shown, "LDrawHL_metaParam");
 }
 
 bool TLDDataChunkMetaLine::isSelectable() const { return false; }

@@ -44,6 +44,9 @@ public:
     TWideString unreadText;
 
 private:
+    // The text behind "0 !:" as a save writes it: the data text, or what was
+    // read when nothing was stored.
+    TWideString savedText() const;
     // Sizes the buffer for count characters and their padding.
     void allocate(int count);
     // Pads from charCount to the multiple of four and ends with a zero byte.

@@ -99,6 +99,10 @@ TEST_F(DataChunkTest, OddAndMalformedChunks)
         // What was stored is written; a line that stored nothing keeps its text.
         const std::string kept = c.text.substr(0, c.text.find_last_not_of(" \t") + 1);
         EXPECT_EQ(written(*data), c.stored.empty() ? kept : "0 !: " + c.stored);
+        // The source window shows the line as it is saved.
+        TSourceRowRecorder row;
+        data->writeSourceRow(row, 0);
+        EXPECT_EQ(utf8(row.plainText()), written(*data));
     }
 }
 
