@@ -144,6 +144,16 @@ protected:
     std::string storedLicense;
 };
 
+// A type the library no longer uses is named in the choice it shows in.
+TEST_F(HeaderDialogs, AnObsoleteTypeIsShownByItsName)
+{
+    TLDFile* file = loadText("old.dat", {"0 Old brick", "0 Name: old.dat", "0 !LDRAW_ORG Element",
+                                         "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    use(file->subFiles[0]);
+    TFileHeaderDlg* dialog = loaded();
+    EXPECT_EQ(named<wxChoice>(dialog, "type")->GetStringSelection(), "LDraw.org Element (ABSOLETE)");
+}
+
 TEST_F(HeaderDialogs, TheHeaderOpensOnItsPagesAsTheFileHasIt)
 {
     TLDFile* file = loadText("bricks.ldr", headerModel);

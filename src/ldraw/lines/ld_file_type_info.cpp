@@ -1,5 +1,9 @@
 #include "ldraw/lines/ld_file_type_info.h"
 
+#include <iterator>
+#include <string>
+#include <string_view>
+
 #include "base/logger.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
@@ -18,6 +22,8 @@ constexpr int typeHiResPrimitive = 14;
 constexpr int typeCount = 17;   // also "no type" where a type is tested
 
 constexpr int displayObsolete = 15;
+// Where the obsolete kind's text takes the type's name.
+constexpr std::string_view typeNamePlace = "%s";
 constexpr int displayFirstOfficial = 6;
 
 const TWideString unofficialPrefix("UNOFFICIAL_");
@@ -239,6 +245,17 @@ void TLDFileTypeInfo::getKeywordPair(int& firstKeywordId, int& typeKeywordId) co
     case typeHelper: typeKeywordId = kwHelper; break;
     default: typeKeywordId = 0; break;
     }
+}
+
+TWideString TLDFileTypeInfo::displayKindText(int kind) const
+{
+    if (kind < 0 || kind >= static_cast<int>(std::size(ldFileTypeDisplayNames))) return TWideString();
+    std::string text = ldFileTypeDisplayNames[kind];
+    if (kind == displayObsolete) {
+        const char* name = type >= typeFirstObsolete && type < typeCount ? ldFileTypeNames[type] : "";
+        text.replace(text.find(typeNamePlace), typeNamePlace.size(), name);
+    }
+    return TWideString(text.c_str());
 }
 
 void TLDFileTypeInfo::getExcludedDisplayKinds(TGrowArray<int>& out) const

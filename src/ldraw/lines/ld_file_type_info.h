@@ -43,6 +43,9 @@ public:
     void getKeywordPair(int& firstKeywordId, int& typeKeywordId) const;
     // The display kinds the header editor must not offer for this type.
     void getExcludedDisplayKinds(TGrowArray<int>& out) const;
+    // What the header editor shows for a display kind: the obsolete kind
+    // names this file's own obsolete type ("LDraw.org Element (ABSOLETE)").
+    TWideString displayKindText(int kind) const;
     // True when the type is a real type (neither 0 nor 17).
     bool hasType() const;
     // True when an update word (ORIGINAL or UPDATE) is written.

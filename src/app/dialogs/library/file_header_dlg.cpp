@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/dialogs/flex/path_content_options_page.h"
 #include "app/dialogs/kit/dialog_build.h"
@@ -480,7 +481,11 @@ void TFileHeaderDlg::loadHeader()
     TGrowArray<int> excluded;
     type.getExcludedDisplayKinds(excluded);
     typeCtrl->Clear();
-    fillEnumChoice(typeCtrl, type.displayKind, ldFileTypeDisplayNames, fileTypeKindCount, &excluded);
+    std::vector<std::string> kindTexts;
+    for (int kind = 0; kind < fileTypeKindCount; kind++) kindTexts.push_back(type.displayKindText(kind).toUTF8());
+    std::vector<const char*> kindNames;
+    for (const std::string& text : kindTexts) kindNames.push_back(text.c_str());
+    fillEnumChoice(typeCtrl, type.displayKind, kindNames.data(), fileTypeKindCount, &excluded);
     static const TWideStringList noThemes;
     fillComboBox(themeCtrl, libMan ? libMan->themeNames : noThemes, props.theme);
     aliasCtrl->SetValue(type.alias);
