@@ -29,7 +29,6 @@
 TRenderManager* renMan = nullptr;
 
 const char* const frameRenderMethodNames[frmCount] = {"basic", "FBO"};
-const char* const frameRenderMethodDisplayNames[frmCount] = {"Basic", "Frame Buffer Object"};
 
 namespace {
 

@@ -33,9 +33,8 @@ enum TFrameRenderMethod : int {
     frmCount = 2
 };
 
-// Code names (main.cfg, action state) and display names of the methods.
+// Code names of the methods: main.cfg and the action's state text.
 extern const char* const frameRenderMethodNames[frmCount];
-extern const char* const frameRenderMethodDisplayNames[frmCount];
 
 constexpr int stipplePatternRows = 32;
 

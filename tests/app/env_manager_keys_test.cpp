@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dialogs/kit/scripted_answers.h"
@@ -290,6 +291,14 @@ TEST_F(HotKeyFileTest, OwnActionsTextsAndStates)
         EXPECT_EQ(state.toUTF8(), "No");
         EXPECT_TRUE(vbo->execute(1));
         EXPECT_FALSE(render.useVBO);
+        // The frame method is told by its code name, as main.cfg has it.
+        TAction* method = own("renMan_toggleFrameRenderMethod");
+        for (const auto& [value, text] : {std::pair{frmBasic, "basic"}, std::pair{frmFBO, "FBO"}}) {
+            render.frameRenderMethod = value;
+            state = TWideString();
+            method->getStateText(state);
+            EXPECT_EQ(state.toUTF8(), text);
+        }
     }
     TWideString hint;
     own("env_flipZoomEditArea")->getHintWithHotKey(hint, true);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/gl/gl_win.h"
+#include "app/shell/action.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/layout_node.h"
 #include "app/shell/layout_text.h"
@@ -179,6 +180,20 @@ TEST_F(LayoutEnv, DefaultLayoutGivesTheLeftColumnAndTheEditArea)
     EXPECT_EQ(env.editAreaRect, TRect(275, 0, 525, 600));
     ASSERT_EQ(env.mainLayoutRoot->dividers.size(), 1U);
     EXPECT_EQ(env.mainLayoutRoot->dividers[0], TRect(273, 0, 5, 600));
+}
+
+// "Zoom edit area" gives the edit area the whole canvas, and again gives the
+// panels their places back.
+TEST_F(LayoutEnv, ZoomingTheEditAreaGivesItTheCanvasAndBack)
+{
+    start(defaultMainLayout);
+    TAction* zoom = env.findAction(TWideString("env_flipZoomEditArea"));
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_TRUE(zoom->execute(1));
+    EXPECT_EQ(env.editAreaRect, TRect(0, 0, 800, 600));
+    ASSERT_TRUE(zoom->execute(1));
+    EXPECT_EQ(env.editAreaRect, TRect(275, 0, 525, 600));
+    EXPECT_EQ(winOfKind(lwkPartBin)->rect, TRect(0, 0, 275, 350));
 }
 
 // At start-up the menu bar is shown before the canvas has its size: laying

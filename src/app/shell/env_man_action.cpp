@@ -18,9 +18,8 @@
 
 namespace {
 
-// The value of the flag notification for the docking lock and the zoom.
+// The value of the flag notification for the docking lock.
 constexpr int32_t envFlagLockDocking = 1;
-constexpr int32_t envFlagZoomEditArea = 2;
 // The common option of the source windows' hot tracking.
 constexpr int32_t optionSrcWinHotTracking = 3;
 
@@ -159,8 +158,8 @@ bool TEnvManAction::execute(int step)
         return true;
     case emaFlipZoomEditArea:
         if (!envMan) return false;
-        envMan->zoomEditArea = !envMan->zoomEditArea;
-        postEnvFlag(envFlagZoomEditArea);
+        // Laid out again: the edit area takes the panels' place or gives it back.
+        envMan->setZoomEditArea(!envMan->zoomEditArea, true);
         envMan->refresh(-1);
         return true;
     case emaFlipGlobalHotTracking:
@@ -217,7 +216,7 @@ void TEnvManAction::getStateText(TWideString& out) const
         break;
     case emaToggleFrameRenderMethod:
         if (renMan && renMan->frameRenderMethod >= 0 && renMan->frameRenderMethod < frmCount) {
-            out += TWideString(frameRenderMethodDisplayNames[renMan->frameRenderMethod]);
+            out += TWideString(frameRenderMethodNames[renMan->frameRenderMethod]);
         }
         break;
     case emaToggleMSAASampleCnt:
