@@ -1,13 +1,22 @@
 #include "menu/grouping_layer_menu_item.h"
 
+#include <algorithm>
+
 #include "base/text_helpers.h"
 #include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
 
-bool TGroupingLayerMenuItem::isEnabled() { return false; }
+namespace {
+
+TEditManagerSession* currentSession() { return editMan ? editMan->curSession : nullptr; }
+
+}  // namespace
+
+bool TGroupingLayerMenuItem::isEnabled() { return currentSession() != nullptr; }
 
 TWideString TGroupingLayerMenuItem::getCaption() const
 {
-    if (!editMan || !editMan->curSession) return TWideString();
+    if (!currentSession()) return TWideString();
     if (layer == 0) return TWideString("0: none/disabled");
     return TWideString(strFormat("%i: Layer %i", layer, layer), true);
 }
@@ -18,5 +27,17 @@ TWideString TGroupingLayerMenuItem::getHint() const
     return TWideString(strFormat("Make layer %i the active grouping layer", layer), true);
 }
 
-bool TGroupingLayerMenuItem::isCurrent() { return false; }
-bool TGroupingLayerMenuItem::apply() { return false; }
+bool TGroupingLayerMenuItem::isCurrent()
+{
+    const TEditManagerSession* session = currentSession();
+    // Every layer below 1 disables grouping, as layer 0 does.
+    return session && std::max(session->groupingLayer, 0) == layer;
+}
+
+bool TGroupingLayerMenuItem::apply()
+{
+    TEditManagerSession* session = currentSession();
+    if (!session) return false;
+    session->setGroupingLayer(layer);
+    return true;
+}

@@ -1,7 +1,6 @@
 #pragma once
-// TGroupingLayerMenuItem: one grouping layer 0 to 32 of the current session.
-// The editing sessions keep no grouping layer yet, so the rows are shown
-// disabled and never current.
+// TGroupingLayerMenuItem: one grouping layer 0 to 32 of the current session;
+// choosing it makes it the session's grouping layer, 0 disabling grouping.
 #include "menu/state_menu_item.h"
 
 class TGroupingLayerMenuItem : public TStateMenuItem {

@@ -1,6 +1,9 @@
 #include "menu/script_menu_item.h"
 
+#include <string>
+
 #include "app/shell/env_manager.h"
+#include "base/text_helpers.h"
 #include "script/macro.h"
 #include "script/macro_manager.h"
 #include "script/script_env.h"
@@ -16,8 +19,12 @@ TWideString TScriptMenuItem::getCaption() const
 
 TWideString TScriptMenuItem::getHint() const
 {
-    if (kind == mkScriptReload) return TWideString("Reload the script, starting it anew.");
-    if (kind == mkScriptOpen) return TWideString("Open the script using the system's default .lua handler.");
+    const std::string path = script ? script->fileName.toUTF8() : std::string();
+    if (kind == mkScriptReload) return TWideString(strFormat("Reload the \"%s\" lua script.", path.c_str()), true);
+    if (kind == mkScriptOpen) {
+        const char* format = "Open the \"%s\" lua script using the system's default .lua handler.";
+        return TWideString(strFormat(format, path.c_str()), true);
+    }
     return macro ? macro->hint : TWideString();
 }
 

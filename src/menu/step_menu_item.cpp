@@ -10,7 +10,7 @@ TEditManagerSession* currentSession() { return editMan ? editMan->curSession : n
 
 }  // namespace
 
-bool TStepMenuItem::isEnabled() { return goTo && currentSession(); }
+bool TStepMenuItem::isEnabled() { return currentSession() != nullptr; }
 bool TStepMenuItem::closesMenu() const { return !goTo; }
 TWideString TStepMenuItem::getCaption() const { return TWideString(strFormat("Step %i", step), true); }
 
@@ -30,7 +30,8 @@ bool TStepMenuItem::isCurrent()
 bool TStepMenuItem::apply()
 {
     TEditManagerSession* session = currentSession();
-    if (!goTo || !session) return false;
+    if (!session) return false;
+    if (!goTo) return session->moveSelToStep(step);
     // The session refreshes the views and tells every step list (and the
     // other listeners) of the new current step; the lists only recolour, yet
     // nothing of this row is used afterwards.

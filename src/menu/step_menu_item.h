@@ -1,8 +1,7 @@
 #pragma once
 // TStepMenuItem: one building step of the current session, "Step n". In the
-// go-to list choosing it shows that step; the current step is drawn in the
-// current colour. In the move list it would move the selection to the step,
-// which the editing sessions cannot do yet: those rows are shown disabled.
+// go-to list choosing it shows that step; in the move list it moves the
+// selection to that step. The current step is drawn in the current colour.
 #include "menu/state_menu_item.h"
 
 class TStepMenuItem : public TStateMenuItem {

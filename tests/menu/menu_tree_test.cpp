@@ -235,6 +235,11 @@ TEST_F(MenuTreeTest, TheScriptsMenuListsEveryScriptWithItsMacros)
     EXPECT_EQ(dumpRows(scriptsMenu), (Rows{"A scriptMan_showConsole", "- Global", "M tool"}));
     TMenuItem* toolMenu = scriptsMenu->child(2);
     EXPECT_EQ(dumpRows(toolMenu), (Rows{"Reload script", "Open script", "- Macros", "Apple", "Zebra"}));
+    // The rows name the script they act on.
+    const std::string path = (dir / "tool.lua").string();
+    EXPECT_EQ(toolMenu->child(0)->getHint().toUTF8(), "Reload the \"" + path + "\" lua script.");
+    EXPECT_EQ(toolMenu->child(1)->getHint().toUTF8(),
+              "Open the \"" + path + "\" lua script using the system's default .lua handler.");
     TMenuItem* apple = toolMenu->child(3);
     EXPECT_TRUE(apple->choose(nullptr));
     EXPECT_EQ(printed, (std::vector<std::string>{"apple ran"}));

@@ -20,16 +20,20 @@
 #include "base/event_listener.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/item_group.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
+#include "ldraw/lines/line_path.h"
 #include "library/ld_library_manager.h"
 #include "menu/action_menu_item.h"
 #include "menu/menu_bar_win.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_vocabulary.h"
+#include "menu/grouping_layer_menu_item.h"
 #include "menu/step_list_menu.h"
+#include "menu/step_menu_item.h"
 #include "menu/sub_menu_item.h"
 #include "support/gl_test_context.h"
 #include "support/scoped_global.h"
@@ -525,6 +529,50 @@ TEST_F(MenuWinTest, PinnedStepMenuFollowsTheModelsSteps)
     EXPECT_EQ(win->visibleRows, 14);
     EXPECT_EQ(win->scrollBar.position, 0);
     win->render();   // no row beyond the list is drawn
+}
+
+// A row of the move list moves the selected part to its step; a grouping
+// layer row makes its layer the session's, and chosen again does nothing.
+TEST_F(MenuWinTest, MoveToStepAndGroupingLayerRowsActOnTheCurrentSession)
+{
+    TStepModel steps(2);
+    TWideString rest;
+    TLDLine* part =
+        createLineFromText(&steps.file, steps.model, TWideString("1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"), rest);
+    part->parseText(rest, false, nullptr);
+    steps.file.appendLine(part);
+    steps.model->headerInfo.markDirty();
+    TLinePath path;
+    path.add(part);
+    steps.session->selection.selectItem(path, nullptr, true, scrAdded, false);
+    const auto stepOfThePart = [&steps] {
+        for (int i = 0; i < steps.model->lineCount; i++) {
+            const TLDLine* line = steps.model->getLine(i);
+            if (line->state == lsActive && line->isRef()) return steps.model->headerInfo.getSteps().getStepOfLine(i);
+        }
+        return 0;
+    };
+    ASSERT_EQ(stepOfThePart(), 2);
+    TStepMenuItem moveToFirst(1, false, nullptr);
+    EXPECT_TRUE(moveToFirst.isEnabled());
+    EXPECT_TRUE(moveToFirst.choose(nullptr));
+    EXPECT_EQ(stepOfThePart(), 1);
+
+    TGroupingLayerMenuItem third(3, nullptr);
+    TGroupingLayerMenuItem none(0, nullptr);
+    EXPECT_TRUE(third.isEnabled());
+    EXPECT_FALSE(third.isCurrent());
+    EXPECT_TRUE(third.choose(nullptr));
+    EXPECT_EQ(steps.session->groupingLayer, 3);
+    EXPECT_TRUE(third.isCurrent());
+    EXPECT_FALSE(third.choose(nullptr));
+    EXPECT_TRUE(none.choose(nullptr));
+    EXPECT_EQ(steps.session->groupingLayer, 0);
+    EXPECT_TRUE(none.isCurrent());
+
+    steps.editor.curSession = nullptr;
+    EXPECT_FALSE(moveToFirst.isEnabled());
+    EXPECT_FALSE(third.isEnabled());
 }
 
 TEST_F(MenuWinTest, NotificationsBeforeOpenGLRunsChangeNothing)
