@@ -395,3 +395,6 @@ private:
 
 // The process-wide edit manager; null while none exists.
 extern TEditManager* editMan;
+
+// The edit manager's current session; null without either.
+inline TEditManagerSession* currentEditSession() { return editMan ? editMan->curSession : nullptr; }

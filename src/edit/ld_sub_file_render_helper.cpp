@@ -238,7 +238,7 @@ TEditManagerSession* TLDSubFileRenderHelper::session() const
 void TLDSubFileRenderHelper::updateRenderFlags()
 {
     editingPart = sessionView && subFile && subFile->isPartLevel;
-    useVBO = renMan && renMan->vboAvailable && renMan->useVBO;
+    useVBO = renMan && renMan->buffersWanted();
     if (libMan) {
         alphaTransparency = libMan->transparencyMethod == transparencyAlpha;
         const int edgeMode = settingsOverride && settingsOverride->edgeMode != 0 ? settingsOverride->edgeMode

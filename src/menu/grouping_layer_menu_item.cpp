@@ -6,17 +6,11 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 
-namespace {
-
-TEditManagerSession* currentSession() { return editMan ? editMan->curSession : nullptr; }
-
-}  // namespace
-
-bool TGroupingLayerMenuItem::isEnabled() { return currentSession() != nullptr; }
+bool TGroupingLayerMenuItem::isEnabled() { return currentEditSession() != nullptr; }
 
 TWideString TGroupingLayerMenuItem::getCaption() const
 {
-    if (!currentSession()) return TWideString();
+    if (!currentEditSession()) return TWideString();
     if (layer == 0) return TWideString("0: none/disabled");
     return TWideString(strFormat("%i: Layer %i", layer, layer), true);
 }
@@ -29,14 +23,14 @@ TWideString TGroupingLayerMenuItem::getHint() const
 
 bool TGroupingLayerMenuItem::isCurrent()
 {
-    const TEditManagerSession* session = currentSession();
+    const TEditManagerSession* session = currentEditSession();
     // Every layer below 1 disables grouping, as layer 0 does.
     return session && std::max(session->groupingLayer, 0) == layer;
 }
 
 bool TGroupingLayerMenuItem::apply()
 {
-    TEditManagerSession* session = currentSession();
+    TEditManagerSession* session = currentEditSession();
     if (!session) return false;
     session->setGroupingLayer(layer);
     return true;

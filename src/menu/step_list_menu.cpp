@@ -48,7 +48,7 @@ void TStepListMenu::buildFixedPart()
 void TStepListMenu::build()
 {
     if (fixedCount < 0) buildFixedPart();
-    TEditManagerSession* session = editMan ? editMan->curSession : nullptr;
+    TEditManagerSession* session = currentEditSession();
     // A session whose file is still loading has no steps yet.
     const int steps = session ? session->getStepCount() : 0;
     const int wanted = fixedCount + steps;

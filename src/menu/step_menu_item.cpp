@@ -4,13 +4,7 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 
-namespace {
-
-TEditManagerSession* currentSession() { return editMan ? editMan->curSession : nullptr; }
-
-}  // namespace
-
-bool TStepMenuItem::isEnabled() { return currentSession() != nullptr; }
+bool TStepMenuItem::isEnabled() { return currentEditSession() != nullptr; }
 bool TStepMenuItem::closesMenu() const { return !goTo; }
 TWideString TStepMenuItem::getCaption() const { return TWideString(strFormat("Step %i", step), true); }
 
@@ -23,13 +17,13 @@ TWideString TStepMenuItem::getHint() const
 
 bool TStepMenuItem::isCurrent()
 {
-    TEditManagerSession* session = currentSession();
+    TEditManagerSession* session = currentEditSession();
     return session && session->getCurStepNr() == step;
 }
 
 bool TStepMenuItem::apply()
 {
-    TEditManagerSession* session = currentSession();
+    TEditManagerSession* session = currentEditSession();
     if (!session) return false;
     if (!goTo) return session->moveSelToStep(step);
     // The session refreshes the views and tells every step list (and the

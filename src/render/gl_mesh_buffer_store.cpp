@@ -12,10 +12,7 @@ void TGLMeshBufferStore::installForProcess()
     install(&store);
 }
 
-bool TGLMeshBufferStore::buffersInUse() const
-{
-    return renMan && renMan->vboAvailable && renMan->useVBO && glGenBuffers;
-}
+bool TGLMeshBufferStore::buffersInUse() const { return renMan && renMan->buffersWanted() && glGenBuffers; }
 
 uint32_t TGLMeshBufferStore::makeBuffer(bool indexes, const void* data, size_t bytes)
 {

@@ -137,7 +137,7 @@ bool TGlyphBatch::isStale() const
 void TGlyphBatch::upload()
 {
     usesBuffer = false;
-    const bool wanted = renMan && renMan->vboAvailable && renMan->useVBO;
+    const bool wanted = renMan && renMan->buffersWanted();
     // The entry points exist only once GLEW has been started on a driver that has them.
     if (!wanted || !glGenBuffers || !glBindBuffer || !glBufferData || !glDeleteBuffers || vertices.empty()) return;
     releaseBuffer();

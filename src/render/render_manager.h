@@ -172,6 +172,8 @@ public:
     // The "rendering" settings.
     bool shadingEnabled = true;
     bool useVBO = true;
+    // Buffer objects are drawn from: the driver has them and the user wants them.
+    bool buffersWanted() const { return vboAvailable && useVBO; }
     int frameRenderMethod = frmFBO;
     bool allowHotTracking = true;
     float polygonOffsetFactor = 1.0f;

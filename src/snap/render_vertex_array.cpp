@@ -35,7 +35,7 @@ void TRenderVertexArray::draw(int state) const
 {
     if (!vertices || total <= 0) return;
     if (renMan) {
-        if (renMan->vboAvailable && renMan->useVBO) {
+        if (renMan->buffersWanted()) {
             glBindBuffer(GL_ARRAY_BUFFER, 0);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         }

@@ -212,7 +212,7 @@ void TEnvManAction::getStateText(TWideString& out) const
         out += bool2YesNoStr(renMan && renMan->allowHotTracking);
         break;
     case emaFlipUseVBO:
-        out += bool2YesNoStr(renMan && renMan->vboAvailable && renMan->useVBO);
+        out += bool2YesNoStr(renMan && renMan->buffersWanted());
         break;
     case emaToggleFrameRenderMethod:
         if (renMan && renMan->frameRenderMethod >= 0 && renMan->frameRenderMethod < frmCount) {
