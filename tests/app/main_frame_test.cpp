@@ -147,6 +147,7 @@ TEST_F(MainFrameTest, DestroyedFrameTakesNoMorePosts)
 
 TEST_F(MainFrameTest, PostsRacingTheFramesDestructionAreNotLost)
 {
+    constexpr int dispatchedWhilePosting = 100;
     frame = new TMainFrame(nullptr);
     std::atomic<bool> stop{false};
     std::atomic<int> posted{0};
@@ -159,7 +160,14 @@ TEST_F(MainFrameTest, PostsRacingTheFramesDestructionAreNotLost)
             }
         });
     }
-    processUntil([&] { return posted > 200; });
+    // The toolkit's own dispatch runs until the frame's queue is empty, which
+    // four threads posting faster than one thread dispatches never let it
+    // be: the test could then run, and the queue grow, for as long as the
+    // posting threads were faster. The frame dispatches one queued event a
+    // call: a hundred of them while the threads go on posting.
+    while (posted <= 200) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    wxEvtHandler* queue = frame;
+    for (int i = 0; i < dispatchedWhilePosting; ++i) queue->ProcessPendingEvents();
     delete frame;
     frame = nullptr;
     stop = true;
@@ -169,6 +177,7 @@ TEST_F(MainFrameTest, PostsRacingTheFramesDestructionAreNotLost)
     // Every event was either dispatched and destroyed, dropped, or destroyed
     // with the frame's queue: none is leaked and none reached a gone frame.
     EXPECT_EQ(destroyed, posted);
+    EXPECT_EQ(recorder.received, dispatchedWhilePosting);
     EXPECT_EQ(recorder.offThread, 0);
 }
 

@@ -59,13 +59,21 @@ inline std::string commandOutput(const std::string& command)
 inline bool xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
 
 // Waits (at most the limit, a minute unless told) until the condition holds.
+// A stall of the machine does not count against the limit: when a short
+// sleep between two looks took seconds, the program stood still as long as
+// the test did, and the wait is longer by as much.
 inline bool waitFor(const std::function<bool()>& condition,
                     std::chrono::steady_clock::duration limit = std::chrono::minutes(1))
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    constexpr std::chrono::milliseconds pollPause{50};
+    constexpr std::chrono::seconds stall{2};
+    auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto before = std::chrono::steady_clock::now();
+        if (before > deadline) return false;
+        std::this_thread::sleep_for(pollPause);
+        const auto overrun = std::chrono::steady_clock::now() - before - pollPause;
+        if (overrun > stall) deadline += overrun;
     }
     return true;
 }
@@ -344,7 +352,9 @@ public:
 
     // Asks the main window to close as a window manager does and waits for
     // the program to end; its exit status. A program that has not ended a
-    // minute later is killed (status -1): a test never waits for ever.
+    // minute later is killed (status -1): a test never waits for ever. A
+    // program that did not end cleanly has its threads, its log's end or its
+    // own output written out for the test's failure.
     int close()
     {
         int status = 0;
@@ -355,13 +365,27 @@ public:
                 return result != 0;
             });
         }
-        ended = true;
-        if (result == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         if (result == 0) {
+            reportStall("the program did not end within a minute of its window's close");
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        return -1;
+        ended = true;
+        if (result != pid) return -1;
+        const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (exitStatus != 0) reportEnd(status);
+        return exitStatus;
+    }
+
+    // Writes how the program ended, and the end of what it wrote on its
+    // standard output and error (a sanitizer's report goes there).
+    void reportEnd(int status) const
+    {
+        const std::string how = WIFSIGNALED(status) ? "was ended by signal " + std::to_string(WTERMSIG(status))
+                                                     : "ended with status " + std::to_string(WEXITSTATUS(status));
+        const std::string output = readBytes(home / "output.txt");
+        const size_t tail = output.size() > stallLogTail ? output.size() - stallLogTail : 0;
+        std::fprintf(stderr, "The program %s. The end of its output:\n%s\n", how.c_str(), output.substr(tail).c_str());
     }
 
     // One close request to the main window; false without a display.
