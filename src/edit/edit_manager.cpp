@@ -377,6 +377,14 @@ TLDFile* TEditManager::fileOf(const TEditManagerSession* session)
     return session && session->subFile ? session->subFile->file : nullptr;
 }
 
+bool TEditManager::currentFileName(bool withFolder, TWideString& name) const
+{
+    if (!curSession) return false;
+    const TLDFile* file = fileOf(curSession);
+    name = !file ? TWideString() : withFolder ? file->folder + file->fileName : file->fileName;
+    return true;
+}
+
 void TEditManager::collectSessionFiles(TGrowArray<TLDFile*>& out) const
 {
     for (TEditManagerSession* session : sessions) {

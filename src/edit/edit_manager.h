@@ -107,6 +107,7 @@ public:
     TEditManagerSession* openFile(const TWideString& name, int kind, TLDLibLocation* location);
     // Sessions as envMan sees them.
     bool hasCurrentSession() const override { return curSession != nullptr; }
+    bool currentFileName(bool withFolder, TWideString& name) const override;
     bool hasSessions() const override { return sessions.count > 0; }
     // Whether a frame drawn now shows the current session's model whole: its
     // file is read and prepared and so is every part it uses. Parts that can

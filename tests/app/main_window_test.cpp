@@ -33,6 +33,7 @@
 #include "app/shell/session_host.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
+#include "base/program_version.h"
 #include "library/ld_job_result.h"
 #include "library/ld_library_manager.h"
 #include "render/render_manager.h"
@@ -82,7 +83,13 @@ public:
 // Answers the question about unsaved files and notes how it was asked.
 class RecordingSessions : public TSessionHost {
 public:
-    bool hasCurrentSession() const override { return false; }
+    bool hasCurrentSession() const override { return current; }
+    bool currentFileName(bool withFolder, TWideString& name) const override
+    {
+        if (!current) return false;
+        name = withFolder ? folder + fileName : fileName;
+        return true;
+    }
     void openFileByName(const TWideString&) override {}
     bool closeAllSessions(TSessionCloseMode mode, bool& cancelled) override
     {
@@ -93,6 +100,9 @@ public:
 
     std::vector<TSessionCloseMode> modes;
     bool userCancels = false;
+    bool current = false;
+    TWideString folder;
+    TWideString fileName;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -624,6 +634,40 @@ TEST_F(MainWindowTest, FrameTakesItsSavedStateAndTitleFromTheEnvironment)
     // Captured on the way out, and the record lets go of the window.
     EXPECT_EQ(state.window, nullptr);
     EXPECT_EQ(state.rect, TRect(60, 70, 520, 410));
+}
+
+TEST_F(MainWindowTest, TheTitleNamesTheCurrentSessionsFileWithOrWithoutItsFolder)
+{
+    TAppEnvironment environment(TWideString("/inst/"));
+    TScopedGlobal<TAppEnvironment> useEnvironment(appEnv, &environment);
+    RecordingSessions sessions;
+    env.sessionHost = &sessions;
+    frame = new TMainFrame(nullptr);
+    const std::string program = vornik::programTitle();
+    struct Case {
+        bool current;
+        const char* fileName;
+        bool withFolder;
+        std::string title;
+    };
+    const Case cases[] = {
+        {false, "car.ldr", true, program},
+        {true, "car.ldr", true, "/models/car.ldr - " + program},
+        {true, "car.ldr", false, "car.ldr - " + program},
+        {true, "", false, "[New file] - " + program},
+    };
+    for (const Case& c : cases) {
+        sessions.current = c.current;
+        sessions.folder = TWideString(c.fileName[0] ? "/models/" : "");
+        sessions.fileName = TWideString(c.fileName);
+        env.useAbsFileNameInTitleBar = c.withFolder;
+        TEnvManEvent event(hubChannelEnvManSetting, envSettingAbsFileNameInTitle);
+        hub.post(&event);
+        EXPECT_EQ(frame->GetTitle().utf8_string(), c.title);
+    }
+    delete frame;
+    frame = nullptr;
+    env.sessionHost = nullptr;
 }
 
 TEST_F(MainWindowTest, StatusTextsChangeOnlyWhenTheyDiffer)

@@ -41,12 +41,10 @@ constexpr int editAreaY = 400;
 constexpr int upButtonX = 45;
 constexpr int pinFromRight = 45;
 
-// Rows of the menus walked besides the main menu's "Preferences" row: that
-// menu's "GUI" row, and its second row, a yes/no setting of the title bar.
+// The number of rows of the menus walked besides the main menu, and the
+// Preferences menu's "LDraw" row.
 constexpr int prefsRows = 6;
-constexpr int guiRow = 5;
 constexpr int guiRows = 16;
-constexpr int titleBarRow = 1;
 constexpr int ldrawRow = 0;
 
 // A press on the menu bar released over the edit area: its log line says
@@ -85,14 +83,14 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
     ASSERT_TRUE(program.pointer(mainMenu.x + rowX, mainMenu.rowY(mainMenuRows, prefsRow), "click 1"));
     const TOpenedMenu prefs = waitForMenu(program, "Preferences", 1);
     ASSERT_GT(prefs.width, 0) << program.log();
-    ASSERT_TRUE(program.pointer(prefs.x + rowX, prefs.rowY(prefsRows, guiRow), "click 1"));
+    ASSERT_TRUE(program.pointer(prefs.x + rowX, prefs.rowY(prefsRows, guiPrefsRow), "click 1"));
     const TOpenedMenu gui = waitForMenu(program, "GUI", 1);
     ASSERT_GT(gui.width, 0) << program.log();
 
     // A state row steps forward on a left click and back on a right click,
     // and the menu stays open through both.
     const std::string stepped = "Menu entry now reads ";
-    const int titleBarY = gui.rowY(guiRows, titleBarRow);
+    const int titleBarY = gui.rowY(guiRows, absFileNameRow);
     ASSERT_TRUE(program.pointer(gui.x + rowX, titleBarY, "click 1"));
     ASSERT_TRUE(waitFor([&] { return countOf(program.log(), stepped) == 1; })) << program.log();
     const std::string log = program.log();

@@ -41,6 +41,7 @@
 #include "support/model_silhouette.h"
 #include "support/prepared_inventory.h"
 #include "support/program_menu.h"
+#include "support/program_menu.h"
 #include "support/program_run.h"
 #include "support/running_program.h"
 #include "support/silhouette.h"
@@ -595,7 +596,7 @@ TEST_F(VornikUserFlow, ASecondStartHandsItsFileToTheRunningCopyAndEnds)
     endCleanly();
 }
 
-TEST_F(VornikUserFlow, TheWindowTitleAndTheLogNameTheProjectsVersion)
+TEST_F(VornikUserFlow, TheWindowTitleNamesTheFileAndTheProjectsVersionAndTheLogTheVersion)
 {
     const fs::path model = home.path() / "models" / "first.ldr";
     std::ofstream(model) << "0 First\n0 Name: first.ldr\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
@@ -603,11 +604,16 @@ TEST_F(VornikUserFlow, TheWindowTitleAndTheLogNameTheProjectsVersion)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(loaded(model)) << program->log();
     const std::string shown = std::string("Vornik ") + VORNIK_PROJECT_VERSION;
-    // The title is the name and version, after the shown file's name when
-    // the title names one.
-    const std::string title = commandOutput("xdotool getwindowname " + std::to_string(program->window));
-    EXPECT_TRUE(title == shown + "\n" || title.ends_with(" - " + shown + "\n")) << title;
+    const auto title = [&] { return commandOutput("xdotool getwindowname " + std::to_string(program->window)); };
+    // The current file with its folder, then the program's name and version.
+    EXPECT_TRUE(waitFor([&] { return title() == model.string() + " - " + shown + "\n"; })) << title();
     EXPECT_TRUE(program->logHas("| Starting log for " + shown + ".\n")) << program->log();
+
+    // Preferences > GUI > "Show abs filename" switched off: the name alone.
+    const TPrefsSubMenu gui = openPreferencesSubMenu(*program, guiPrefsRow, "GUI");
+    ASSERT_GT(gui.menu.width, 0) << program->log();
+    ASSERT_TRUE(program->pointer(gui.menu.x + rowX, gui.rowY(absFileNameRow), "click 1"));
+    EXPECT_TRUE(waitFor([&] { return title() == "first.ldr - " + shown + "\n"; })) << title();
     endCleanly();
 }
 

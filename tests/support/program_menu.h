@@ -118,6 +118,10 @@ constexpr int captionButtonY = 16;
 constexpr int mainMenuRows = 12;
 constexpr int prefsRow = 10;
 constexpr int partBinMenuRow = 7;
+// The Preferences menu's "GUI" row, and that menu's "Show abs filename" row,
+// a yes/no setting of the title bar.
+constexpr int guiPrefsRow = 5;
+constexpr int absFileNameRow = 1;
 
 // A menu opened from the main menu and the height of its rows.
 struct TPrefsSubMenu {

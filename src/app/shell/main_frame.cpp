@@ -300,8 +300,10 @@ void TMainFrame::onBackgroundTimer(wxTimerEvent&)
 void TMainFrame::updateTitle()
 {
     if (!appEnv) return;
-    // The sessions do not tell their file yet: the title names none.
-    SetTitle(fromWide(appEnv->getTitle(nullptr)));
+    TWideString fileName;
+    const bool withFolder = envMan && envMan->useAbsFileNameInTitleBar;
+    const bool named = envMan && envMan->sessionHost && envMan->sessionHost->currentFileName(withFolder, fileName);
+    SetTitle(fromWide(appEnv->getTitle(named ? &fileName : nullptr)));
 }
 
 void TMainFrame::applyHintFont(bool force)

@@ -17,6 +17,10 @@ class TSessionHost {
 public:
     // Whether a session is current.
     virtual bool hasCurrentSession() const = 0;
+    // The name of the current session's file, with its folder in front when
+    // withFolder; empty for a file never saved. False without a current
+    // session.
+    virtual bool currentFileName(bool withFolder, TWideString& name) const { return false; }
     // Whether any session is open; a host that keeps only the current one
     // answers for that.
     virtual bool hasSessions() const { return hasCurrentSession(); }
