@@ -57,7 +57,6 @@ constexpr int barThickness = 16;
 constexpr int textInset = 6;
 constexpr int iconSize = 16;
 constexpr int iconGap = 6;
-constexpr int defHorWidth = 200;     // the least horizontal range, in characters
 constexpr int dragDistance = 5;
 // The line that marks an insertion point, and how far it stands off the row.
 constexpr int insertLineThickness = 3;
@@ -320,8 +319,11 @@ void TSrcWin::layoutScrollBars()
     const int keepRow = curView->vScroll.position;
     const int keepColumn = curView->hScroll.position;
     curView->vScroll.setup(false, rect.width - barStrip, frameRect.y, barThickness, frameRect.height, rows, rowPage);
+    // The horizontal range is the user's least width in characters, or the
+    // page when that is wider.
+    const int leastColumns = envMan ? envMan->defHorWidth : 0;
     curView->hScroll.setup(true, frameRect.x, rect.height - barStrip, barThickness, frameRect.width,
-                           std::max(defHorWidth, columnPage), columnPage);
+                           std::max(leastColumns, columnPage), columnPage);
     curView->vScroll.scroll(keepRow, false, false);
     curView->hScroll.scroll(keepColumn, false, false);
 }

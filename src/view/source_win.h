@@ -68,6 +68,9 @@ public:
     int hitTest(int x, int y);
     // The row under y (downwards from the top), -1 when none.
     int rowAtY(int y) const;
+    // Where row i's text starts, from the text rect's left edge: after its
+    // indent, less the columns scrolled away.
+    int rowTextLeft(int row) const;
 
     TSrcWinSettings settings;
     TOwningArray<TSrcWinView> views;
@@ -107,7 +110,6 @@ private:
     void fillText();
     // Row i's outline rectangle.
     TRect rowRect(int row) const;
-    int rowTextLeft(int row) const;
     void handlePress(TInputState& event, int code);
     // The hot code of an insertion pick at (x, y) inside the text rect.
     int insertCodeAt(int y) const;

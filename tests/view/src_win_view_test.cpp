@@ -543,6 +543,26 @@ TEST_F(SrcWinTest, WheelScrollsOneRowOrAPageWithCtrl)
     EXPECT_EQ(win->curView->hScroll.position, 0) << "the wheel never moves the horizontal bar";
 }
 
+// Scrolled right to the end, the text stands as many characters left as the
+// user's least width ("defHorWidth") goes past the page; a narrower setting
+// than the page leaves nothing to scroll.
+TEST_F(SrcWinTest, TheTextScrollsRightAsFarAsTheLeastWidthTheUserSet)
+{
+    TEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    const int page = (win->frameRect.width - 12) / win->charWidth;
+    for (const int least : {300, 40, 0}) {
+        SCOPED_TRACE(least);
+        env.defHorWidth = least;
+        win->relayout(false, false);
+        win->layout();
+        const int textLeft = win->rowTextLeft(0);
+        win->curView->hScroll.scroll(1000000, false, false);
+        EXPECT_EQ(textLeft - win->rowTextLeft(0), std::max(least - page, 0) * win->charWidth);
+        win->curView->hScroll.scroll(0, false, false);
+    }
+}
+
 TEST_F(SrcWinTest, DrawsTheCurrentStepAndTheSelection)
 {
     vornik::test::TGLTestContext gl(300, 200);
