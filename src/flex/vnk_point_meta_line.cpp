@@ -29,12 +29,15 @@ struct TPointKind {
     int itemKind;
     int hotKind;
     const char* description;
+    TVec4f TGuiColors::*crossColour;   // the theme colour of its cross
 };
 
 constexpr TPointKind pointKinds[] = {
-    {miPathAnchor, kwPathAnchor, ikPathAnchor, hkPathAnchor, "Path anchor meta."},
-    {miSpringPoint, kwSpringPoint, ikSpringPoint, hkSpringPoint, "Spring point meta."},
-    {miSpringAnchor, kwSpringAnchor, ikSpringAnchor, hkSpringAnchor, "Spring anchor meta."},
+    {miPathAnchor, kwPathAnchor, ikPathAnchor, hkPathAnchor, "Path anchor meta.", &TGuiColors::pathAnchor_crossNor},
+    {miSpringPoint, kwSpringPoint, ikSpringPoint, hkSpringPoint, "Spring point meta.",
+     &TGuiColors::springPoint_crossNor},
+    {miSpringAnchor, kwSpringAnchor, ikSpringAnchor, hkSpringAnchor, "Spring anchor meta.",
+     &TGuiColors::springAnchor_crossNor},
 };
 
 const TPointKind* kindOf(int metaId)
@@ -190,9 +193,11 @@ bool TVNKPointMetaLine::render(TLDRenderWalk* helper, const TMatrix& placement, 
 void TVNKPointMetaLine::drawGL(int highlight, bool, THotIntObj*, bool applyPosOri)
 {
     const TGuiColors& colours = currentGuiColors();
+    const TPointKind* kind = kindOf(getMetaId());
     // Hot below 0, selected above.
     const TVec4f& colour = highlight < 0   ? colours.editor_partHot
                            : highlight > 0 ? colours.editor_partSel
+                           : kind          ? colours.*kind->crossColour
                                            : colours.pathAnchor_crossNor;
     if (applyPosOri) {
         glMatrixMode(GL_MODELVIEW);
