@@ -1,7 +1,9 @@
 #include "flex/spring.h"
 
 #include <iterator>
+#include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "base/log_file_section.h"
@@ -35,6 +37,26 @@ constexpr int springInheritedColour = 16;
 constexpr double springStateMmPerLdu = 0.4;
 // The used length to a millionth of a millimetre, trailing zeros trimmed.
 constexpr int springStateDecimals = 6;
+
+// What makes one shape of a section's coil: the wire and coil settings, the
+// section's share and windings and the placement of every point. In an
+// animated export, frames with the same key share one mesh; a spring that
+// moves or stretches gets a mesh for each shape it takes.
+std::string sectionStateKey(const TSpringContentProps& settings, const TVNKSpringSectionMetaLine& section,
+                            const TGrowArray<TVNKPointMetaLine*>& points)
+{
+    constexpr int lengthDecimals = 15;
+    const auto lengthText = [](const TLength& length) { return length.toText(lengthDecimals, true, true, true).toUTF8(); };
+    std::ostringstream key;
+    key.precision(std::numeric_limits<double>::max_digits10);
+    key << settings.wCol.code << ' ' << settings.wRes << ' ' << lengthText(settings.wDia) << ' ' << settings.cRes << ' '
+        << lengthText(settings.cDia) << ' ' << settings.cRoll << ' ' << section.props.proportion << ' '
+        << section.props.windingCnt;
+    for (const TVNKPointMetaLine* point : points) {
+        for (const double number : point->posOri.m) key << ' ' << number;
+    }
+    return key.str();
+}
 
 // Keeps at most the limit of lines in the list; the others are removed.
 void dropSurplus(TGrowArray<TVNKPointMetaLine*>& list, int limit, TLogFileSection* log, const char* message)
@@ -418,12 +440,13 @@ void TSpring::exportMesh(TDependencySink* exporter)
     // The straight line of a spring without a coil is an edge line, which
     // the exports leave out.
     if (!geometry.valid) return;
-    const std::string state = "coil";
+    const TSpringContentProps settings = getSettings();
     for (TVNKSpringSectionMetaLine* section : spring.sections) {
         TRenderData* mesh = section->mesh.get();
         if (!mesh) continue;
         exporter->addRenderData(mesh, subFile);
-        exporter->addGenMeshState(section, mesh, state, exporter->animation ? section->visible != 0 : true);
+        exporter->addGenMeshState(section, mesh, sectionStateKey(settings, *section, spring.points),
+                                  exporter->animation ? section->visible != 0 : true);
     }
 }
 

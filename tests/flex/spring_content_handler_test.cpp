@@ -20,6 +20,7 @@
 #include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/info_line_sink.h"
+#include "ldraw/documents/dependency_sink.h"
 #include "library/ldraw_color.h"
 #include "meta_line_parsing.h"
 #include "spring_test_lines.h"
@@ -322,6 +323,50 @@ TEST_F(SpringHandlerTest, TheStateTextGivesTheUsedLengthInMillimetres)
         spring->appendStateText(state);
         EXPECT_EQ(state.toUTF8(), c.text);
     }
+}
+
+// An export's sink that keeps the shape key each section's mesh comes with.
+class ShapeKeySink : public TDependencySink {
+public:
+    bool addSubfile(TLDSubFile*, TLDSubFile*) override { return false; }
+    void addRenderData(TRenderData*, TLDSubFile*) override {}
+    void addRefState(TLDLine*, bool) override {}
+    void addGenMeshState(TLDLine* line, TRenderData*, const std::string& key, bool) override
+    {
+        keys.emplace_back(line, key);
+    }
+    void addSkinRefsState(TLDLine*, TLDSubFile*, const std::string&, const std::vector<TMatrix>&, bool) override {}
+
+    std::vector<std::pair<TLDLine*, std::string>> keys;
+};
+
+// In an animated export, frames whose sections have the same key share one
+// mesh: a stretched spring or other windings give a new key, the shape it
+// had before its old key again.
+TEST_F(SpringHandlerTest, AnExportedSectionsKeyFollowsTheShapeOfItsCoil)
+{
+    TSpring* spring = loadSpring({springStart, springEnd, springTenWindings});
+    ASSERT_NE(spring, nullptr);
+    const auto exportedKey = [&] {
+        EXPECT_TRUE(spring->prepRenderData(nullptr));
+        ShapeKeySink sink;
+        sink.animation = true;
+        spring->exportMesh(&sink);
+        EXPECT_EQ(sink.keys.size(), 1u);
+        if (sink.keys.empty()) return std::string();
+        EXPECT_EQ(sink.keys[0].first, spring->sections[0]);
+        return sink.keys[0].second;
+    };
+    const std::string first = exportedKey();
+    TVNKPointMetaLine* end = spring->points[1];
+    const TMatrix rest = end->posOri;
+    end->posOri = TMatrix::translation(TVec3d(0, -80, 0));
+    const std::string stretched = exportedKey();
+    EXPECT_NE(stretched, first);
+    end->posOri = rest;
+    EXPECT_EQ(exportedKey(), first);
+    spring->sections[0]->props.windingCnt = 12;
+    EXPECT_NE(exportedKey(), first);
 }
 
 }  // namespace
