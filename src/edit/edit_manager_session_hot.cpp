@@ -11,6 +11,7 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_menu_kind.h"
+#include "edit/flex_hot_obj.h"
 #include "edit/hot_int_obj.h"
 #include "edit/hot_line_obj.h"
 #include "edit/hot_spot_obj.h"
@@ -18,7 +19,6 @@
 #include "edit/path_point_hot_obj.h"
 #include "edit/session_event.h"
 #include "edit/snap_hot_object.h"
-#include "edit/spring_hot_obj.h"
 #include "edit/vnk_marker_hot_obj.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -52,8 +52,9 @@ THotIntObj* TEditManagerSession::makeHotIntObj(TLDLine* target, int kind, int ho
     if (kind == hkSnapMeta) return new TSnapHotObject(this, view, handed);
     if (kind == hkPathPoint) return new TPathPointHotObj(this, view, handed, hotId);
     if (kind == hkPathAnchor) return new TPathAnchorHotObj(this, view, handed, 0);
-    if (kind == hkSpringPoint || kind == hkSpringAnchor || kind == hkSpringSection || kind == hkSpringCap) {
-        return new TSpringHotObj(this, view, handed, 0);
+    if (kind == hkSpringPoint || kind == hkSpringAnchor || kind == hkSpringSection || kind == hkSpringCap ||
+        kind == hkPathCap || kind == hkPathSkin) {
+        return new TFlexHotObj(this, view, handed, 0);
     }
     // Other lines learn the hot id when they are retargeted.
     return new THotLineObj(this, view, handed, 0);

@@ -1,7 +1,8 @@
 // The hot object of a path point in an edit view: dragging its control point
 // and radius handles (half units, one live step, Ctrl for both sides), its
 // hints, the keys that step the hot handle, and the point itself handled as
-// a line; the hints of a spring's points, anchors, sections and caps.
+// a line; the hints of a spring's points, anchors, sections and caps and of
+// a path's caps and skins.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,8 +16,8 @@
 #include "base/gl_view_transform.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/flex_hot_obj.h"
 #include "edit/path_point_hot_obj.h"
-#include "edit/spring_hot_obj.h"
 #include "flex/path.h"
 #include "flex/path_point_action.h"
 #include "flex/vnk_path_point_meta_line.h"
@@ -253,10 +254,46 @@ TEST_F(PathPointHotObjTest, ASpringsLinesSayWhichEndOrSectionTheyAre)
         auto* held = new TLinePath;
         held->add(line);
         THotIntObj* hot = session.setHotIntObj(line, c.kind, 0, &view, held);
-        ASSERT_NE(dynamic_cast<TSpringHotObj*>(hot), nullptr);
+        ASSERT_NE(dynamic_cast<TFlexHotObj*>(hot), nullptr);
         TInputState state;
         hot->describe(state);
         EXPECT_EQ(state.hint.toUTF8(), c.hint);
+    }
+    session.changeHotIntObj(nullptr);
+}
+
+TEST_F(PathPointHotObjTest, APathsCapsAndSkinsSayWhichEndOrSkinTheyAreAndWhatTheyUse)
+{
+    load();
+    TLDFile* file =
+        loadCase("skinned.ldr", {"0 Hose", pathContent,
+                                 "0 !VORNIK PATH_CAP [group=start] [color=4] [posOri=0 5 0 1 0 0 0 1 0 0 0 1] "
+                                 "[part=3001.dat]",
+                                 "0 !VORNIK PATH_SKIN [donPart=3001.dat] [donPlace=refsStat]",
+                                 "0 !VORNIK PATH_SKIN [donPart=3002.dat] [donCol=4] [donPlace=refsStat]"});
+    TLDSubFile* hose = file->subFiles[0];
+    hose->contentHandler->refreshMetas();
+    struct Case {
+        int line;
+        int kind;
+        const char* hint;
+    } cases[] = {
+        {2, hkPathCap, "Start cap using : 3001.dat (MISSING) in MISSING (4) at 0; 5; 0"},
+        {3, hkPathSkin, "Path skin section #1 using : 3001.dat (MISSING)"},
+        {4, hkPathSkin, "Path skin section #2 using : 3002.dat (MISSING) in MISSING (4)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        TLDLine* line = hose->getLine(c.line);
+        ASSERT_EQ(line->getHotKind(), c.kind);
+        auto* held = new TLinePath;
+        held->add(line);
+        THotIntObj* hot = session.setHotIntObj(line, c.kind, 0, &view, held);
+        ASSERT_NE(dynamic_cast<TFlexHotObj*>(hot), nullptr);
+        TInputState state;
+        hot->describe(state);
+        EXPECT_EQ(state.hint.toUTF8(), c.hint);
+        EXPECT_EQ(state.cursorKind, cursorKindHand);
     }
     session.changeHotIntObj(nullptr);
 }
