@@ -18,12 +18,13 @@
 namespace {
 
 // Shorthands of the tables: an action by name, a submenu by id, a line, a
-// labelled separator, an interaction mode.
+// labelled separator, an interaction mode, one of several values.
 TMenuEntry A(const char* name) { return {metAction, name, 0}; }
 TMenuEntry M(int menuId) { return {metMenu, nullptr, menuId}; }
 const TMenuEntry DASH{metDash, nullptr, 0};
 TMenuEntry L(const char* label) { return {metLabel, label, 0}; }
 TMenuEntry I(int mode) { return {metIntMode, nullptr, mode}; }
+TMenuEntry V(const char* name) { return {metValueAction, name, 0}; }
 
 // The static menus: id, all rows shown, rows, channels on which row states change.
 const TStaticMenuDef staticMenus[] = {
@@ -72,14 +73,14 @@ const TStaticMenuDef staticMenus[] = {
     // Editing views
     {miEditViews, false,
      {A("editWin_flipPerspective"), A("editWin_toggleRotCtrl"), A("editWin_viewSelCenter"), A("editWin_viewFitModel"),
-      A("editWin_flipStepRot"), A("editWin_compassEnabled"), L("Base edit mode"), A("editWin_editPinModeRot"),
-      A("editWin_editPinModeMov"), A("editWin_editPinModeCenMov"), DASH, M(miEditPlane), M(miViewAngle),
+      A("editWin_flipStepRot"), A("editWin_compassEnabled"), L("Base edit mode"), V("editWin_editPinModeRot"),
+      V("editWin_editPinModeMov"), V("editWin_editPinModeCenMov"), DASH, M(miEditPlane), M(miViewAngle),
       M(miViewSplit), M(miViewExport)},
      {}},
     // Editing plane
     {miEditPlane, false,
      {A("editSes_gridSelOri"), A("editSes_gridResetOri"), A("editWin_flipAutoPlane"), A("editWin_flipPartSnap"),
-      L("Edit plane"), A("editWin_planeSetFront"), A("editWin_planeSetTop"), A("editWin_planeSetSides")},
+      L("Edit plane"), V("editWin_planeSetFront"), V("editWin_planeSetTop"), V("editWin_planeSetSides")},
      {}},
     // View angle
     {miViewAngle, false,

@@ -22,6 +22,13 @@ void addIntModeEntry(TMenuItem& menu, int mode)
     menu.addChild(std::make_unique<TEditActionMenuItem>(action, [action] { return action->isCurrent(); }, &menu));
 }
 
+void addValueEntry(TMenuItem& menu, const char* name)
+{
+    TAction* action = menuMan ? menuMan->resolveAction(name) : nullptr;
+    if (!action) return;
+    menu.addChild(std::make_unique<TEditActionMenuItem>(action, [action] { return action->isCurrentValue(); }, &menu));
+}
+
 }  // namespace
 
 void addMenuEntry(TMenuItem& menu, const TMenuEntry& entry)
@@ -47,6 +54,9 @@ void addMenuEntry(TMenuItem& menu, const TMenuEntry& entry)
         break;
     case metIntMode:
         addIntModeEntry(menu, entry.menuId);
+        break;
+    case metValueAction:
+        addValueEntry(menu, entry.text);
         break;
     default:
         break;

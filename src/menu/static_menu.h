@@ -19,6 +19,8 @@ enum TMenuEntryType : int {
     metMoveToStep,    // the "Move to step" list
     metIntMode,       // menuId: the number of an interaction mode, whose
                       // command the row runs, marked while it is current
+    metValueAction,   // text: the name of an action that sets one of several
+                      // values, marked while its value is in use
 };
 
 struct TMenuEntry {

@@ -15,3 +15,5 @@ const TActionText pinModeTexts[editPinModeActionCount] = {
 TEditPinModeAction::TEditPinModeAction(int mode) : TEditViewTableAction(mode, editPinModeActionBase, pinModeTexts) {}
 
 bool TEditPinModeAction::execute(int) { return view && view->setKbEditMode(index); }
+
+bool TEditPinModeAction::isCurrentValue() const { return isEnabled() && view->kbEditMode == index; }

@@ -11,4 +11,6 @@ public:
     explicit TEditPinModeAction(int mode);
 
     bool execute(int step) override;
+    // The current view's editing pin is in this mode.
+    bool isCurrentValue() const override;
 };

@@ -16,6 +16,8 @@ const TActionText planeTexts[editPlaneActionCount] = {
 
 TEditPlaneAction::TEditPlaneAction(int plane) : TEditViewTableAction(plane, editPlaneActionBase, planeTexts) {}
 
+bool TEditPlaneAction::isCurrentValue() const { return isEnabled() && view->editPlane == index; }
+
 bool TEditPlaneAction::execute(int)
 {
     if (!view || (view->session && view->session->pickMode != pmNone)) return false;

@@ -12,4 +12,6 @@ public:
     explicit TEditPlaneAction(int plane);
 
     bool execute(int step) override;
+    // The current view edits in this plane.
+    bool isCurrentValue() const override;
 };

@@ -19,6 +19,7 @@
 #include "library/ld_library_manager.h"
 #include "menu/action_menu_item.h"
 #include "menu/caption_menu_item.h"
+#include "menu/edit_action_menu_item.h"
 #include "menu/examples_menu.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_vocabulary.h"
@@ -37,8 +38,9 @@ using vornik::test::MenuFixture;
 using vornik::test::TTestAction;
 using vornik::test::TempDir;
 
-// One line per row: "A name" for an action, "M caption" for a submenu,
-// "-" or "- label" for a separator, "H label" for a heading, else the caption.
+// One line per row: "A name" for an action, "V name" for an action that
+// sets one of several values, "M caption" for a submenu, "-" or "- label"
+// for a separator, "H label" for a heading, else the caption.
 std::vector<std::string> dumpRows(TMenuItem* menu)
 {
     std::vector<std::string> rows;
@@ -49,6 +51,11 @@ std::vector<std::string> dumpRows(TMenuItem* menu)
             TWideString name;
             action->action->getName(name);
             rows.push_back("A " + name.toUTF8());
+        } else if (auto* value = dynamic_cast<TEditActionMenuItem*>(row); value && value->action->getId() < 0) {
+            // A stand-in: the command's owner, the view, is not there.
+            TWideString name;
+            value->action->getName(name);
+            rows.push_back("V " + name.toUTF8());
         } else if (row->kind == mkSubMenu) {
             rows.push_back("M " + row->getCaption().toUTF8());
         } else if (auto* sep = dynamic_cast<TSeparatorMenuItem*>(row)) {
@@ -95,7 +102,12 @@ TEST_F(MenuTreeTest, MenusHoldTheirRowsInOrder)
           "A editWin_viewAngleLeft3D", "A editWin_viewAngleRight3D"}},
         {miEditPlane,
          {"A editSes_gridSelOri", "A editSes_gridResetOri", "A editWin_flipAutoPlane", "A editWin_flipPartSnap",
-          "- Edit plane", "A editWin_planeSetFront", "A editWin_planeSetTop", "A editWin_planeSetSides"}},
+          "- Edit plane", "V editWin_planeSetFront", "V editWin_planeSetTop", "V editWin_planeSetSides"}},
+        {miEditViews,
+         {"A editWin_flipPerspective", "A editWin_toggleRotCtrl", "A editWin_viewSelCenter", "A editWin_viewFitModel",
+          "A editWin_flipStepRot", "A editWin_compassEnabled", "- Base edit mode", "V editWin_editPinModeRot",
+          "V editWin_editPinModeMov", "V editWin_editPinModeCenMov", "-", "M Editing plane", "M View angle", "M Split",
+          "M Export"}},
         {miEditSelReorg,
          {"M Move to step", "A editSes_selInlineSf", "A editSes_selRemoveRedir", "A editSes_selMove2Sf",
           "A editSes_selMove2Top", "A editSes_SelEmbed", "A editSes_SelDetach"}},

@@ -258,6 +258,26 @@ TEST_F(ViewActionsTest, PlaneCommandsAreRefusedDuringAPick)
     EXPECT_TRUE(run("editWin_editPinModeMov"));
 }
 
+// The menus mark the pin mode and the edit plane the current view uses.
+TEST_F(ViewActionsTest, ThePinModeAndPlaneCommandsTellWhetherTheViewUsesTheirValue)
+{
+    const char* const modes[] = {"editWin_editPinModeRot", "editWin_editPinModeMov", "editWin_editPinModeCenMov"};
+    const char* const planes[] = {"editWin_planeSetSides", "editWin_planeSetTop", "editWin_planeSetFront"};
+    EXPECT_FALSE(action(modes[0])->isCurrentValue()) << "no view, no value in use";
+    showView();
+    const auto current = [&](const char* const (&names)[3]) {
+        std::vector<bool> marks;
+        for (const char* name : names) marks.push_back(action(name)->isCurrentValue());
+        return marks;
+    };
+    EXPECT_EQ(current(modes), (std::vector<bool>{true, false, false}));
+    ASSERT_TRUE(run(modes[2]));
+    EXPECT_EQ(current(modes), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(current(planes), (std::vector<bool>{false, true, false}));
+    ASSERT_TRUE(run(planes[0]));
+    EXPECT_EQ(current(planes), (std::vector<bool>{true, false, false}));
+}
+
 // The keys of the lists as a fresh hot key file gives them, the brick
 // selected and the view shown in its window, looking at the back, where X
 // runs to the left on screen.

@@ -13,6 +13,8 @@ bool TAction::isBuiltIn() const { return true; }
 
 bool TAction::isEnabled() const { return true; }
 
+bool TAction::isCurrentValue() const { return false; }
+
 void appendNotAvailable(TWideString& hint)
 {
     const TWideString sentence("Not available in this version.");

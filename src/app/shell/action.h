@@ -34,6 +34,9 @@ public:
     // Subscribes the listener (a menu item) to the hub channel that announces
     // changes of the state; the base has no such channel.
     virtual void subscribeStateEvents(TEventListener* listener);
+    // A command that sets one of several values (a mode, a plane): whether
+    // its value is the one in use; the base answers false.
+    virtual bool isCurrentValue() const;
     // False only for actions that scripts add.
     virtual bool isBuiltIn() const;
     virtual bool isEnabled() const;
