@@ -197,10 +197,14 @@ private:
     void drawFaceGroups(TRenderItem* item, bool textured, bool transparentOnly);
     void drawLineGroups(TRenderItem* item, bool conditional, int highlight);
     void bindGroupTexture(const TRenderGroup* group, const TLDrawColor* colour);
+    // Sets the texture matrix to scale the coordinates by the share of its
+    // texture an image covers; 1 and 1 put it back.
+    void scaleTextureCoords(float across, float down);
     // Front faces wound clockwise while an instance is placed mirrored.
     void setMirrored(bool mirrored);
 
     TLDSubFileRenderHelper* parentHelper = nullptr;   // while drawn as a nested helper
     TGLTexture* boundTexture = nullptr;               // last texture bound in a pass
+    bool textureCoordsScaled = false;                 // the texture matrix is not the identity
     bool frontFaceMirrored = false;                    // glFrontFace is GL_CW
 };

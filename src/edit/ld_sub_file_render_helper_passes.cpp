@@ -306,6 +306,7 @@ void TLDSubFileRenderHelper::bindGroupTexture(const TRenderGroup* group, const T
     if (texture != boundTexture) {
         if (!texture->bind(true)) return;
         boundTexture = texture;
+        scaleTextureCoords(texture->uScale, texture->vScale);
     }
     if (texture->hasAlpha) return;
     // Where the clamped image ends the surface shows its own colour.
@@ -314,6 +315,20 @@ void TLDSubFileRenderHelper::bindGroupTexture(const TRenderGroup* group, const T
         for (int i = 0; i < 4; i++) border[i] = colour->mainRGBA[i];
     }
     glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+}
+
+void TLDSubFileRenderHelper::scaleTextureCoords(float across, float down)
+{
+    // A driver without non-power-of-two sizes has the image in a corner of a
+    // larger texture. The meshes keep the coordinates of the image itself,
+    // which the exports write beside it, and are scaled to that corner here.
+    const bool scaled = across != 1.0f || down != 1.0f;
+    if (!scaled && !textureCoordsScaled) return;
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    if (scaled) glScalef(across, down, 1.0f);
+    glMatrixMode(GL_MODELVIEW);
+    textureCoordsScaled = scaled;
 }
 
 void TLDSubFileRenderHelper::drawFaceGroups(TRenderItem* item, bool textured, bool transparentOnly)
@@ -380,6 +395,7 @@ void TLDSubFileRenderHelper::facePass(bool textured)
     }
     renMan->setStipple(false);
     if (textured) {
+        scaleTextureCoords(1.0f, 1.0f);
         renMan->setTexCoordArray(false);
         renMan->setTexture2D(false);
         renMan->setTexEnvMode(GL_MODULATE);
@@ -417,6 +433,7 @@ void TLDSubFileRenderHelper::transparentPass(TLDSubFileRenderHelper* nested)
         bindFaceData(mesh, false, useVBO);
         drawFaceGroups(item, false, true);
     }
+    scaleTextureCoords(1.0f, 1.0f);
     renMan->setTexture2D(false);
     renMan->setTexEnvMode(GL_MODULATE);
     renMan->setBlend(false);

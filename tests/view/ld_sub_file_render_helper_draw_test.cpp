@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/shell/app_environment.h"
+#include "app/shell/resource_manager.h"
 #include "app/theme/gui_theme.h"
 #include "edit/edit_manager.h"
 #include "edit/render_helper_fixture.h"
@@ -389,6 +390,34 @@ TEST_F(RenderHelperDrawTest, SwitchingBufferObjectsMovesThePartsDrawnSoFar)
         EXPECT_EQ(counts.bufferBinds > 0, useBuffers);
         EXPECT_TRUE(reddish(at(5, 5))) << at(5, 5).r << " " << at(5, 5).g;
     }
+}
+
+// A driver without non-power-of-two textures gets the 100 x 60 picture in
+// the corner of a 128 x 64 texture: the face still shows the whole picture,
+// its right half blue up to the face's right and top edges, not the padding.
+TEST_F(RenderHelperDrawTest, ATexturedFaceShowsItsWholePictureAlsoInAPaddedTexture)
+{
+    // Red left of column 50, blue right of it.
+    const char* const halves =
+        "0 !: iVBORw0KGgoAAAANSUhEUgAAAGQAAAA8CAIAAAAfXYiZAAAAbUlEQVR42u3QAQkAAAzDsPk3vdsYJ1ABJWky2ORUAwsWLFiwYMGCBQsWLFiwYM"
+        "GCBQsWLFiwYMGCBQsWLFiwYMGCBQsWLFiwYMGCBQsWLFiwYMGCBQsWLFiwYMGCBQsWLFiwYMGCBQsWLFg/sQ5xHlnqC9nJrQAAAABJRU5ErkJggg==";
+    // The shell's resources decode the picture.
+    TResourceManager resources;
+    vornik::test::TScopedGlobal<TResourceManager> useResources(resMan, &resources);
+    render.powerOfTwoTextures = true;
+    TLDSubFile* model = loadModel(
+        {"0 FILE main.ldr", placeAt("16", 0, 0, 0, "face.dat"), "0 FILE face.dat", "0 Face", "0 Name: face.dat",
+         "0 !LDRAW_ORG Part", "0 !TEXMAP START PLANAR -20 -20 0 20 -20 0 -20 20 0 halves.png",
+         "0 !: 4 16 -20 -20 0 20 -20 0 20 20 0 -20 20 0", "0 !TEXMAP FALLBACK", "0 !TEXMAP END",
+         "0 !DATA halves.png", halves});
+    auto helper = helperFor(model);
+    EXPECT_TRUE(frame(*helper));
+    const TRgb blue{0, 0, 255};
+    for (const auto& [x, y] : {std::pair{15, 0}, std::pair{18, 18}, std::pair{18, -18}}) {
+        EXPECT_TRUE(near(at(x, y), blue, 8)) << x << ", " << y << ": " << vornik::test::rgbText(at(x, y));
+    }
+    EXPECT_TRUE(reddish(at(-15, 0))) << vornik::test::rgbText(at(-15, 0));
+    render.powerOfTwoTextures = false;
 }
 
 TEST_F(RenderHelperDrawTest, AWorkPartLineDrawsItselfWhereTheViewPlacesIt)
