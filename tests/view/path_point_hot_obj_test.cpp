@@ -225,66 +225,44 @@ TEST_F(PathPointHotObjTest, TheSessionMakesTheHotObjectsOfPointsAndAnchors)
     EXPECT_EQ(point(1)->hotHandle, 0);
 }
 
-TEST_F(PathPointHotObjTest, ASpringsLinesSayWhichEndOrSectionTheyAre)
+TEST_F(PathPointHotObjTest, AFlexiblePartsLinesSayWhichEndSectionOrSkinTheyAreAndWhatTheyUse)
 {
     load();
-    TLDFile* file = loadCase("spring.ldr", {"0 Spring", std::string(springContent) + " [wCol=4]",
-                                            "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
-                                            "0 !VORNIK SPRING_ANCHOR [group=end] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1]",
-                                            "0 !VORNIK SPRING_SECTION [windingCnt=4] [proportion=1]",
-                                            "0 !VORNIK SPRING_SECTION [windingCnt=4] [proportion=1]",
-                                            "0 !VORNIK SPRING_CAP [group=end] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1] "
-                                            "[part=3001.dat]"});
-    TLDSubFile* spring = file->subFiles[0];
-    spring->contentHandler->refreshMetas();
-    struct Case {
-        int line;
-        int kind;
-        const char* hint;
-    } cases[] = {
-        {2, hkSpringPoint, "Start spring point at 0; 0; 0"},
-        {3, hkSpringAnchor, "End spring anchor at 0; -80; 0"},
-        {5, hkSpringSection, "Spring section #2 in MISSING (4)"},   // the test library has no colours
-        {6, hkSpringCap, "End cap using : 3001.dat (MISSING) at 0; -80; 0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.hint);
-        TLDLine* line = spring->getLine(c.line);
-        ASSERT_EQ(line->getHotKind(), c.kind);
-        auto* held = new TLinePath;
-        held->add(line);
-        THotIntObj* hot = session.setHotIntObj(line, c.kind, 0, &view, held);
-        ASSERT_NE(dynamic_cast<TFlexHotObj*>(hot), nullptr);
-        TInputState state;
-        hot->describe(state);
-        EXPECT_EQ(state.hint.toUTF8(), c.hint);
-    }
-    session.changeHotIntObj(nullptr);
-}
-
-TEST_F(PathPointHotObjTest, APathsCapsAndSkinsSayWhichEndOrSkinTheyAreAndWhatTheyUse)
-{
-    load();
-    TLDFile* file =
+    TLDFile* springFile =
+        loadCase("spring.ldr", {"0 Spring", std::string(springContent) + " [wCol=4]",
+                                "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                                "0 !VORNIK SPRING_ANCHOR [group=end] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1]",
+                                "0 !VORNIK SPRING_SECTION [windingCnt=4] [proportion=1]",
+                                "0 !VORNIK SPRING_SECTION [windingCnt=4] [proportion=1]",
+                                "0 !VORNIK SPRING_CAP [group=end] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1] [part=3001.dat]"});
+    TLDFile* hoseFile =
         loadCase("skinned.ldr", {"0 Hose", pathContent,
                                  "0 !VORNIK PATH_CAP [group=start] [color=4] [posOri=0 5 0 1 0 0 0 1 0 0 0 1] "
                                  "[part=3001.dat]",
                                  "0 !VORNIK PATH_SKIN [donPart=3001.dat] [donPlace=refsStat]",
                                  "0 !VORNIK PATH_SKIN [donPart=3002.dat] [donCol=4] [donPlace=refsStat]"});
-    TLDSubFile* hose = file->subFiles[0];
+    TLDSubFile* spring = springFile->subFiles[0];
+    TLDSubFile* hose = hoseFile->subFiles[0];
+    spring->contentHandler->refreshMetas();
     hose->contentHandler->refreshMetas();
+    // The test library has no colours: colour 4 is named by its number.
     struct Case {
+        TLDSubFile* part;
         int line;
         int kind;
         const char* hint;
     } cases[] = {
-        {2, hkPathCap, "Start cap using : 3001.dat (MISSING) in MISSING (4) at 0; 5; 0"},
-        {3, hkPathSkin, "Path skin section #1 using : 3001.dat (MISSING)"},
-        {4, hkPathSkin, "Path skin section #2 using : 3002.dat (MISSING) in MISSING (4)"},
+        {spring, 2, hkSpringPoint, "Start spring point at 0; 0; 0"},
+        {spring, 3, hkSpringAnchor, "End spring anchor at 0; -80; 0"},
+        {spring, 5, hkSpringSection, "Spring section #2 in MISSING (4)"},
+        {spring, 6, hkSpringCap, "End cap using : 3001.dat (MISSING) at 0; -80; 0"},
+        {hose, 2, hkPathCap, "Start cap using : 3001.dat (MISSING) in MISSING (4) at 0; 5; 0"},
+        {hose, 3, hkPathSkin, "Path skin section #1 using : 3001.dat (MISSING)"},
+        {hose, 4, hkPathSkin, "Path skin section #2 using : 3002.dat (MISSING) in MISSING (4)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hint);
-        TLDLine* line = hose->getLine(c.line);
+        TLDLine* line = c.part->getLine(c.line);
         ASSERT_EQ(line->getHotKind(), c.kind);
         auto* held = new TLinePath;
         held->add(line);
