@@ -51,6 +51,8 @@ int TPath::getLevel() const { return slPath; }
 
 bool TPath::hasGeneratedGeometry() const { return true; }
 
+bool TPath::showsBeyondBox(const TLDRenderWalk* walk) const { return pathHandlesShown(walk, subFile); }
+
 void TPath::getCaption(TWideString& out) const { out = TWideString("Edit this path part"); }
 
 int TPath::getContentKind() const { return ckPath; }

@@ -77,6 +77,8 @@ public:
     // the skin's line.
     bool pick(TPickRay& ray, TLDRenderWalk* helper) override;
     bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper) override;
+    // The handles of points and anchors, where they are shown.
+    bool showsBeyondBox(const TLDRenderWalk* walk) const override;
     // A donor or cap part changed: every skin's donor is built again and a
     // prepared path is prepared again.
     void invalidateMeshes() override;

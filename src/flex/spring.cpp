@@ -103,6 +103,8 @@ int TSpring::getLevel() const { return slSpring; }
 
 bool TSpring::hasGeneratedGeometry() const { return true; }
 
+bool TSpring::showsBeyondBox(const TLDRenderWalk* walk) const { return pathHandlesShown(walk, subFile); }
+
 void TSpring::getCaption(TWideString& out) const { out = TWideString("Edit this spring part"); }
 
 int TSpring::getContentKind() const { return ckSpring; }

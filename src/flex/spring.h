@@ -70,6 +70,8 @@ public:
     // points' and anchors' crosses are picked first and win.
     bool pick(TPickRay& ray, TLDRenderWalk* helper) override;
     bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper) override;
+    // The handles of points and anchors, where they are shown.
+    bool showsBeyondBox(const TLDRenderWalk* walk) const override;
 
     // ---- Meta lists ----
     int getMetaKindCount() const override;

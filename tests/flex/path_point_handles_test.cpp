@@ -211,6 +211,25 @@ TEST_F(PathPointHandlesTest, HandlesArePickedWithTheirIdsAndThePointByItsCross)
     EXPECT_FALSE(path->pick(elsewhere, &other));
 }
 
+// Shown handles stand out of the part's box, here the box of a part not
+// laid out yet: a pick or a region test through the part reaches them, and
+// one in a model that does not show them stops at the box.
+TEST_F(PathPointHandlesTest, ShownHandlesArePickedThroughThePartBeyondItsBox)
+{
+    ASSERT_NE(loadPath({"0 Hose", pathContent, pointAt(0, 100), pointAt(0, 0), pointAt(0, -100)}), nullptr);
+    TSessionWalk shown(sf);
+    TPickRay ray = rayAt(0, 25);
+    ASSERT_TRUE(sf->pick(ray, &shown));
+    EXPECT_EQ(ray.hitId, 7000);
+    TPickRegion region = xyRegion(-2, 23, 2, 27);
+    EXPECT_TRUE(sf->hitTestRegion(region, &shown));
+    TSessionWalk model(nullptr);
+    TPickRay missed = rayAt(0, 25);
+    EXPECT_FALSE(sf->pick(missed, &model));
+    TPickRegion outside = xyRegion(-2, 23, 2, 27);
+    EXPECT_FALSE(sf->hitTestRegion(outside, &model));
+}
+
 TEST_F(PathPointHandlesTest, ACircleOffersItsRadiusHandles)
 {
     ASSERT_NE(loadPath({"0 Hose", pathContent, pointAt(0, 100),

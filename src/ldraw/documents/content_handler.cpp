@@ -133,6 +133,8 @@ int TContentHandler::getLevel() const { return slNone; }
 
 bool TContentHandler::hasGeneratedGeometry() const { return false; }
 
+bool TContentHandler::showsBeyondBox(const TLDRenderWalk*) const { return false; }
+
 void TContentHandler::getCaption(TWideString& out) const { out = TWideString(); }
 
 void TContentHandler::appendStateText(TWideString&) const {}

@@ -92,6 +92,10 @@ public:
     // handler owns no content to hit.
     virtual bool pick(TPickRay& ray, TLDRenderWalk* helper);
     virtual bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper);
+    // Whether what the walk shows of the part (a flexible part's handles) can
+    // stand out of the sub-file's box, so that a pick or a region test must
+    // not stop at the box; the plain handler shows nothing beyond it.
+    virtual bool showsBeyondBox(const TLDRenderWalk* walk) const;
     // Starts the hub subscriptions once the sub-file's load state settled.
     virtual void startListening();
     // Releases the handler's GL objects.

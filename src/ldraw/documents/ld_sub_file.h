@@ -611,8 +611,13 @@ public:
     bool calcBoundingBox(TBoundingBox& box, const TMatrix& posOri);
     // The ray pick through the render helper, which keeps the nearest hit and
     // its line path; the reference on top of the helper's line stack is the
-    // one descending into this sub-file. Tests bounds before any line or mesh.
+    // one descending into this sub-file. Tests bounds before any line or mesh,
+    // unless what the walk shows may stand out of them (showsBeyondBox).
     bool pick(TPickRay& ray, TLDRenderWalk* helper);
+    // Whether handles the walk shows in or below the sub-file can stand out of
+    // its box: those of a flexible part shown with them, and in nested editing
+    // those of every flexible part inside a model.
+    bool showsBeyondBox(const TLDRenderWalk* helper) const;
     // Picks the visible reference lines and snap lines of a prepared part.
     bool pickRefs(TPickRay& ray, TLDRenderWalk* helper);
     // Whether the selection region touches the sub-file; helper (may be null)

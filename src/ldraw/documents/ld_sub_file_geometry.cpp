@@ -47,6 +47,14 @@ bool isMeshMode(int renderMode) { return renderMode == rmSubPartMesh || renderMo
 
 }  // namespace
 
+bool TLDSubFile::showsBeyondBox(const TLDRenderWalk* helper) const
+{
+    // Nested editing shows the handles of the flexible parts inside the
+    // models it walks, which can stand out of every box around them.
+    if (renderMode == rmRefs && helper && helper->nestedTracking) return true;
+    return contentHandler && contentHandler->hasGeneratedGeometry() && contentHandler->showsBeyondBox(helper);
+}
+
 bool TLDSubFile::pick(TPickRay& ray, TLDRenderWalk* helper)
 {
     if (state < sfPrepFailed) return false;
@@ -57,8 +65,9 @@ bool TLDSubFile::pick(TPickRay& ray, TLDRenderWalk* helper)
     TLDLine* parent = pickParent(helper);
     // Failed and missing sub-files are hit as their placeholder box.
     if (state <= sfMissing) return box.pick(ray, parent ? parent->getHotKind() : 0, parent, 0);
-    if (!box.rayTest(ray)) return false;
-    if (contentHandler && contentHandler->hasGeneratedGeometry()) return contentHandler->pick(ray, helper);
+    const bool generated = contentHandler && contentHandler->hasGeneratedGeometry();
+    if (!showsBeyondBox(helper) && !box.rayTest(ray)) return false;
+    if (generated) return contentHandler->pick(ray, helper);
     if (renderMode == rmRefs) return pickLines(ray, helper, parent);
     if (!isMeshMode(renderMode)) return false;
     if (parent) return renderData && renderData->pickFaces(ray, parent->getHotKind(), parent);
@@ -103,7 +112,7 @@ bool TLDSubFile::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)
 {
     if (state <= sfLoading || !refreshBounds()) return false;
     const TBoundingBox& box = currentBounds(this);
-    if (!box.valid || region.excludesBox(box, false)) return false;
+    if ((!box.valid || region.excludesBox(box, false)) && !showsBeyondBox(helper)) return false;
     if (contentHandler) return contentHandler->hitTestRegion(region, helper);
     const bool snapShown = helper && helper->showSnapInfo;
     if (renderData && !snapShown) return renderData->intersectsRegion(region);
