@@ -159,7 +159,7 @@ bool TWorkPart::matchesLine(const TLDLine* other) const
 bool TWorkPart::isPlaceable() const
 {
     if (kind == kindSubFile) return true;
-    return line && line->isPlaceable();
+    return line && line->isModelRef();
 }
 
 TLDLine* TWorkPart::getMetaTemplate() const
@@ -169,7 +169,7 @@ TLDLine* TWorkPart::getMetaTemplate() const
 
 bool TWorkPart::getHint(TWideString& hint, bool release) const
 {
-    if (!line || line->isPlaceable()) return false;
+    if (!line || line->isModelRef()) return false;
     hint = release ? TWideString("invisible part selected, release it anywhere to add it.")
                    : TWideString("invisible part selected, click anywhere to add it.");
     return true;

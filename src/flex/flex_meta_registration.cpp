@@ -21,4 +21,14 @@ void registerFlexMetas()
     registerVornikMeta(kwSpringSection, constructVornikMeta<TVNKSpringSectionMetaLine>);
     registerVornikMeta(kwSpringCap, constructVornikMeta<TVNKSpringCapMetaLine>);
     registerVornikMeta(kwSpringAnchor, constructVornikMeta<TVNKPointMetaLine, miSpringAnchor>);
+    // The metas the user creates by kind, such as the part bin's tools; the
+    // caps count as reference lines by kind and are not made by kind.
+    registerVornikMetaOfKind(ikPathAnchor, constructVornikMetaOfKind<TVNKPointMetaLine, miPathAnchor>);
+    registerVornikMetaOfKind(ikPathPoint, constructVornikMetaOfKind<TVNKPathPointMetaLine>);
+    registerVornikMetaOfKind(ikPathPointAlt, constructVornikMetaOfKind<TVNKPathPointMetaLine>);
+    registerVornikMetaOfKind(ikPathSkin, constructVornikMetaOfKind<TVNKPathSkinMetaLine>);
+    registerVornikMetaOfKind(ikPathLength, constructVornikMetaOfKind<TVNKPathLengthMetaLine>);
+    registerVornikMetaOfKind(ikSpringPoint, constructVornikMetaOfKind<TVNKPointMetaLine, miSpringPoint>);
+    registerVornikMetaOfKind(ikSpringSection, constructVornikMetaOfKind<TVNKSpringSectionMetaLine>);
+    registerVornikMetaOfKind(ikSpringAnchor, constructVornikMetaOfKind<TVNKPointMetaLine, miSpringAnchor>);
 }

@@ -98,6 +98,7 @@ void TVNKPathSkinMetaLine::setProps(const TPathSkinProps& values, bool quiet)
     notifySubFileChanged(true);
 }
 bool TVNKPathSkinMetaLine::isPlaceable() const { return true; }
+bool TVNKPathSkinMetaLine::isModelRef() const { return false; }
 bool TVNKPathSkinMetaLine::isScalable() const { return true; }
 bool TVNKPathSkinMetaLine::showsInfoText() const { return true; }
 bool TVNKPathSkinMetaLine::infoTextNeedsPlacement() const { return false; }

@@ -24,6 +24,8 @@ public:
     bool isHotTrackable() const override;
     bool isFlexShapeItem() const override;
     bool isPlaceable() const override;
+    // Placed along its part, never on its own in a model.
+    bool isModelRef() const override;
     bool isScalable() const override;
     bool showsInfoText() const override;
     bool infoTextNeedsPlacement() const override;

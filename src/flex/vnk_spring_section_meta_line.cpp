@@ -46,6 +46,7 @@ void TVNKSpringSectionMetaLine::getDescription(TWideString& out) const { out = T
 int TVNKSpringSectionMetaLine::getHotKind() const { return hkSpringSection; }
 bool TVNKSpringSectionMetaLine::isHotTrackable() const { return true; }
 bool TVNKSpringSectionMetaLine::isPlaceable() const { return true; }
+bool TVNKSpringSectionMetaLine::isModelRef() const { return false; }
 bool TVNKSpringSectionMetaLine::isFlexShapeItem() const { return true; }
 
 namespace {

@@ -23,6 +23,8 @@ public:
     int getHotKind() const override;
     bool isHotTrackable() const override;
     bool isPlaceable() const override;
+    // Placed along its part, never on its own in a model.
+    bool isModelRef() const override;
     bool isFlexShapeItem() const override;
     // Its number in the spring's section list (1-based, negative for the last).
     void setListIndex(int index, bool isLast) override;

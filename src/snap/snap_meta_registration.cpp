@@ -20,6 +20,13 @@ void registerSnapMetas()
     registerVornikMeta(kwSnapFgr, constructVornikMeta<TVNKSnapFgrMetaLine>);
     registerVornikMeta(kwSnapGen, constructVornikMeta<TVNKSnapGenMetaLine>);
     registerVornikMeta(kwSnapIncl, constructVornikMeta<TVNKSnapInclMetaLine>);
+    // The metas the user creates by kind, such as the part bin's tools.
+    registerVornikMetaOfKind(ikSnapClear, constructVornikMetaOfKind<TVNKSnapClearMetaLine>);
+    registerVornikMetaOfKind(ikSnapCyl, constructVornikMetaOfKind<TVNKSnapCylMetaLine>);
+    registerVornikMetaOfKind(ikSnapClp, constructVornikMetaOfKind<TVNKSnapClpMetaLine>);
+    registerVornikMetaOfKind(ikSnapFgr, constructVornikMetaOfKind<TVNKSnapFgrMetaLine>);
+    registerVornikMetaOfKind(ikSnapGen, constructVornikMetaOfKind<TVNKSnapGenMetaLine>);
+    registerVornikMetaOfKind(ikSnapIncl, constructVornikMetaOfKind<TVNKSnapInclMetaLine>);
     // Prepared parts gather the snap points of these metas.
     TSnapInfoList::install();
 }

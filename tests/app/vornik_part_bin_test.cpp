@@ -4,7 +4,8 @@
 // favourites, the history and the group information for the next start. In
 // the window a part with help text shows it when its help label is clicked,
 // a group with a picture shows it, the tools group shows the icons of its
-// line kinds, and the filter row takes every character typed over it. A
+// line kinds (a snap shape drawn, and placed where it is dropped), and the
+// filter row takes every character typed over it. A
 // double click over a selection gives the selected parts the part, and after
 // Move to subfile a part comes in the work colour.
 #include <gtest/gtest.h>
@@ -521,6 +522,49 @@ TEST_F(VornikPartBinWindow, TheShippedToolsGroupShowsTheIconsOfItsLineKinds)
     ASSERT_TRUE(pointer(cellX(1), cellY(1), "click --repeat 2 --delay 80 1"));
     const std::string saved = saveChanged(before);
     EXPECT_NE(saved.find("0 STEP"), std::string::npos) << saved;
+}
+
+TEST_F(VornikPartBinWindow, ASnapShapeOfTheToolsIsDrawnInItsCellAndPlacedWhereItIsDropped)
+{
+    // the library's tools, first at its top, listing a snap shape and the
+    // snap clear meta, which has no shape
+    ASSERT_NO_FATAL_FAILURE(restart([&] {
+        const fs::path file = home / ".vornik" / "partBin" / "library" / "tools.pbg";
+        std::string text = readBytes(file);
+        ASSERT_NE(text.find("id=9\n"), std::string::npos);
+        text.replace(text.find("id=9\n"), 5, "id=0\n");
+        text.replace(text.find("<items>\n") + 8, std::string::npos, "snapCyl\nsnapClear\n");
+        std::ofstream(file) << text;
+    }));
+    ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
+    const TWindowPicture tools = program->settledPicture();
+    program->screenshot("part_bin_snap_tools.png");
+    // after the cell that leads back up: the cylinder drawn in the deep blue
+    // of snap figures, the clear meta's icon
+    int figure = 0;
+    for (int py = cellY(0) - cellSize / 4; py < cellY(0) + cellSize / 4; py++) {
+        for (int px = cellX(1) - cellSize / 4; px < cellX(1) + cellSize / 4; px++) {
+            const unsigned long colour = tools.at(px, py);
+            figure += (colour >> 16 & 0xFF) < 0x40 && (colour >> 8 & 0xFF) < 0x40 && (colour & 0xFF) > 0xB0;
+        }
+    }
+    EXPECT_GT(figure, cellSize * cellSize / 80);
+    EXPECT_GT(iconPixels(tools, cellX(0), cellY(1), cellSize), cellSize * cellSize / 40);
+
+    // pressed on the cylinder, dragged over the edit area and let go there
+    const std::string before = readBytes(model);
+    ASSERT_TRUE(pointer(cellX(1), cellY(0), "mousedown 1"));
+    const int dropX = binWidth + 250;
+    const int dropY = binTop + 150;
+    for (int step = 1; step <= 5; step++) ASSERT_TRUE(pointer(cellX(1) + (dropX - cellX(1)) * step / 5, dropY));
+    ASSERT_TRUE(pointer(dropX, dropY, "mouseup 1"));
+    program->screenshot("part_bin_snap_dropped.png");
+    const std::string saved = saveChanged(before);
+    const size_t meta = saved.find("0 !VORNIK SNAP_CYL ");
+    ASSERT_NE(meta, std::string::npos) << saved;
+    const std::string line = saved.substr(meta, saved.find('\n', meta) - meta);
+    // where the pointer let go, not in the origin
+    EXPECT_NE(line.find("[pos="), std::string::npos) << line;
 }
 
 TEST_F(VornikPartBinWindow, TheNextStartShowsTheGroupTheTabShowedAtTheEnd)

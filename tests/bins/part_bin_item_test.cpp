@@ -1,11 +1,16 @@
 // The item kinds of the part bin: the keys of part items, bill-of-materials
 // entries, tool items of the line kinds, and what each exports.
+#include <iterator>
 #include <string>
 
 #include "base/ini_key_list.h"
 #include "bins/part_bin_basic_group.h"
+#include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_bom_item.h"
 #include "bins/part_bin_tool_item.h"
+#include "bins/part_bin_tool_preview_cell.h"
+#include "bins/part_bin_view.h"
+#include "bins/part_bin_view_state.h"
 #include "bins/part_bin_vocabulary.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
@@ -106,6 +111,61 @@ TEST_F(Items, AToolsGroupKeepsTheLineKindsThatHaveATemplate)
     tools->modified = true;
     stop();
     EXPECT_NE(readText("bins/shelf/tools.pbg").find("<items>\nstep\ncomment\nline\n"), std::string::npos);
+}
+
+// The metas of snapping and of flexible parts that a tools group lists come
+// as cells of their kinds: a shape that stands on its own in a model is drawn
+// in 3D, the others show their kinds' pictures; each names its meta.
+TEST_F(Items, AToolsGroupShowsTheSnapPathAndSpringMetasItLists)
+{
+    TEditManager edits;
+    TScopedGlobal<TEditManager> useEdits{editMan, &edits};
+    struct Case {
+        const char* name;
+        bool drawn;   // in 3D, else its kind's picture
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"snapClear", false, "Vornik clear snap info meta."},
+        {"snapCyl", true, "Vornik cylindrical snap info meta."},
+        {"snapClp", true, "Vornik clip snap info meta."},
+        {"snapFgr", true, "Vornik fingers snap info meta."},
+        {"snapGen", true, "Vornik generic shape snap info meta."},
+        {"snapIncl", false, "Vornik include shadow file snap info meta."},
+        {"pathAnchor", true, "Path anchor meta."},
+        {"pathPointBezier", true, "Path bezier point meta."},
+        {"pathPointCircle", true, "Path circle point meta."},
+        {"pathSkin", false, "Path skin meta."},
+        {"pathLength", false, "Path length meta."},
+        {"springPoint", true, "Spring point meta."},
+        {"springSection", false, "Spring section meta."},
+        {"springAnchor", true, "Spring anchor meta."},
+    };
+    std::string items;
+    for (const Case& c : cases) items += std::string(c.name) + "\n";
+    writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n");
+    writeText("bins/shelf/tools.pbg", "[options]\nkind=tools\n\n\n<items>\n" + items);
+    start();
+    bool loaded = false;
+    TPartBinGroup* tools = manager->loadGroupFile(TWideString("tools"), TWideString("shelf"), loaded, false, false);
+    ASSERT_NE(tools, nullptr);
+    TPartBinView view(true);
+    view.localRect = view.rect = TRect(0, 0, 200, 600);
+    view.calcLayout();
+    view.currentView().pushGroup(tools);
+    TPartBinCellList& shown = *view.currentView().shownLevel();
+    ASSERT_TRUE(shown.update());
+    ASSERT_EQ(shown.visibleCount(), int(std::size(cases)));
+    for (int i = 0; i < shown.visibleCount(); i++) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        TPartBinCell* cell = shown.cellAt(i);
+        EXPECT_EQ(cell->item->getNameText().toUTF8(), c.name);
+        EXPECT_EQ(dynamic_cast<TPartBinToolPreviewCell*>(cell) != nullptr, c.drawn);
+        TWideString hint;
+        cell->getHint(0, hint);
+        EXPECT_EQ(hint.toUTF8(), c.hint);
+    }
 }
 
 }  // namespace

@@ -180,6 +180,9 @@ TEST_F(Manager, DamagedFilesAreSetAsideAndTheSeedStandsIn)
 // known, and nothing of it is rewritten by a run that changed nothing.
 TEST_F(Manager, TheShippedSeedLoadsWithoutErrors)
 {
+    // the tools' template lines
+    TEditManager edits;
+    TScopedGlobal<TEditManager> useEdits{editMan, &edits};
     fs::copy(VORNIK_PARTBIN_SEED_DIR, dir / "bins", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     // a run before left its files, so that any error line is the seed's
     writeText("config/partBin.fav", "");
@@ -212,15 +215,24 @@ TEST_F(Manager, TheShippedSeedLoadsWithoutErrors)
     auto* templatesGroup = dynamic_cast<TPartBinFilterGroup*>(static_cast<TPartBinGroupItem*>(templates)->linkedGroup());
     ASSERT_NE(templatesGroup, nullptr);
     EXPECT_EQ(templatesGroup->sourceInv, pbsiTemplates);
-    // every tool names a line kind that can be inserted
+    // every tool names a line kind that can be inserted, and the group shows it
     const std::string tools = readText("bins/library/tools.pbg");
     std::istringstream lines(tools.substr(tools.find("<items>\n") + 8));
-    int toolCount = 0;
-    for (std::string name; std::getline(lines, name); toolCount++) {
+    std::string listed;
+    for (std::string name; std::getline(lines, name);) {
         const int kind = TWideString(name, true).indexIn(lineItemKindCodeNames, lineItemKindCount, -1, true);
         EXPECT_TRUE(kind >= prototypeKindFirst && kind < prototypeKindCount) << name;
+        listed += name + " ";
     }
-    EXPECT_GT(toolCount, 0);
+    EXPECT_FALSE(listed.empty());
+    TPartBinGroup* toolsGroup = nullptr;
+    for (int i = 0; i < manager->groupCount(); i++) {
+        if (manager->groupAt(i)->kind == pbgkTools) toolsGroup = manager->groupAt(i);
+    }
+    ASSERT_NE(toolsGroup, nullptr);
+    std::string shown;
+    for (TPartBinItem* item : toolsGroup->getItems()) shown += item->getNameText().toUTF8() + " ";
+    EXPECT_EQ(shown, listed);
     const std::string before = readText("bins/library/bricks.pbg");
     stop();
     EXPECT_EQ(readText("bins/library/bricks.pbg"), before);

@@ -1151,6 +1151,46 @@ TEST_F(EditingOperationsTest, ThePartBinInsertsIntoTheCurrentSessionOrOffersANew
     edits->curSession = nullptr;
 }
 
+// A meta taken from the part bin's tools is dropped like a part: a snap
+// shape goes where it was let go, a path or spring meta stays out of a
+// model, and a skin or section, which follows its part, has no place of its own.
+TEST_F(EditingOperationsTest, AMetaFromTheToolsIsPlacedWhereItIsDroppedWhereItMayStand)
+{
+    TEditManagerSession* session = openModel("tools.ldr", emptyModel);
+    ASSERT_NE(session, nullptr);
+    TMatrix dropped;
+    dropped.setPosOri(TVec3d(20, -8, 40), TMatrix());
+    TWorkPart cylinder;
+    cylinder.setLine(edits->getPrototypeLine(ikSnapCyl));
+    edits->setWorkPart(cylinder, false);
+    ASSERT_TRUE(session->workPartHasPosition());
+    session->insertWorkPart(&dropped, nullptr, nullptr);
+    const Lines placed = saved();
+    ASSERT_EQ(placed.size(), emptyModel.size() + 1);
+    EXPECT_TRUE(placed.back().starts_with("0 !VORNIK SNAP_CYL ")) << placed.back();
+    EXPECT_NE(placed.back().find("[pos=20 -8 40]"), std::string::npos) << placed.back();
+    EXPECT_EQ(undoSteps(session), 1);
+
+    TWorkPart anchor;
+    anchor.setLine(edits->getPrototypeLine(ikPathAnchor));
+    edits->setWorkPart(anchor, false);
+    EXPECT_TRUE(session->workPartHasPosition());
+    session->insertWorkPart(&dropped, nullptr, nullptr);
+    EXPECT_EQ(env.messages, (std::vector<std::string>{"Part usage not allowed in this kind of subfile."}));
+    EXPECT_EQ(saved(), placed);
+
+    for (const int kind : {ikPathSkin, ikSpringSection}) {
+        SCOPED_TRACE(kind);
+        TWorkPart follower;
+        follower.setLine(edits->getPrototypeLine(kind));
+        edits->setWorkPart(follower, false);
+        EXPECT_FALSE(session->workPartHasPosition());
+        TWideString hint;
+        ASSERT_TRUE(edits->workPart.getHint(hint, true));
+        EXPECT_EQ(hint.toUTF8(), "invisible part selected, release it anywhere to add it.");
+    }
+}
+
 TEST_F(EditingOperationsTest, TransformsKeepOrMoveTheCustomCentreAndSnapOnlyTheAxesAsked)
 {
     TEditManagerSession* session = openModel(

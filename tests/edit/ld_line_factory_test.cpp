@@ -240,10 +240,9 @@ TEST(LDLineFactory, CreateLineOfKindMatchesTheItemKind)
     TTestDocument doc;
     for (int kind = -1; kind <= itemKindCount; kind++) {
         TLDLine* line = createLineOfKind(kind, doc.subFile);
+        // The snap, path and spring metas included, through their folders' registrations.
         const bool neverByKind = kind <= 1 || kind == ikMLCad || kind == ikVornikUnknown || kind >= itemKindCount;
-        // The snap, path and spring metas are not built by this version.
-        const bool notBuilt = kind > ikScript && !(kind >= ikMirrorInfo && kind <= ikMarker);
-        if (neverByKind || notBuilt) {
+        if (neverByKind) {
             EXPECT_EQ(line, nullptr) << kind;
             delete line;
             continue;
@@ -293,6 +292,15 @@ TEST(LDLineFactory, OwnMetaRegistryRefusesWhatItCannotHold)
     EXPECT_EQ(registeredVornikMeta(kwSnapClear), snapClear);
     EXPECT_EQ(registeredVornikMeta(kwNone), nullptr);
     EXPECT_EQ(registeredVornikMeta(kwShortcut), nullptr);
+    // the same for the table by item kind
+    const TVornikMetaOfKindConstructor cyl = registeredVornikMetaOfKind(ikSnapCyl);
+    ASSERT_NE(cyl, nullptr);
+    EXPECT_FALSE(registerVornikMetaOfKind(-1, cyl));
+    EXPECT_FALSE(registerVornikMetaOfKind(itemKindCount, cyl));
+    EXPECT_FALSE(registerVornikMetaOfKind(ikSnapCyl, nullptr));
+    EXPECT_EQ(registeredVornikMetaOfKind(ikSnapCyl), cyl);
+    EXPECT_EQ(registeredVornikMetaOfKind(itemKindCount), nullptr);
+    EXPECT_EQ(registeredVornikMetaOfKind(ikVornikUnknown), nullptr);
 }
 
 }  // namespace

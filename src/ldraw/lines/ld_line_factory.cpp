@@ -43,6 +43,7 @@
 #include "ldraw/lines/vnk_hints_meta_line.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
 #include "ldraw/lines/vnk_meta_factory.h"
+#include "ldraw/lines/vnk_meta_registry.h"
 #include "ldraw/lines/vnk_mirror_info_meta_line.h"
 #include "ldraw/lines/vnk_script_meta_line.h"
 
@@ -307,6 +308,10 @@ TLDLine* createLineOfKind(int itemKind, TLDSubFile* sf)
     case ikMirrorInfo: return new TVNKMirrorInfoMetaLine(f, t, sf);
     case ikHints: return new TVNKHintsMetaLine(f, t, sf);
     case ikMarkerTemp: case ikMarker: return TVNKMarkerMetaLine::createOfKind(itemKind, f, sf);
-    default: return nullptr;   // not made by kind, or a kind whose class this version lacks
+    default: break;
     }
+    // The snap and flexible part metas, from the folders that hold their
+    // classes; nothing for the kinds that are not made by kind.
+    const TVornikMetaOfKindConstructor registered = registeredVornikMetaOfKind(itemKind);
+    return registered ? registered(itemKind, f, sf) : nullptr;
 }

@@ -24,5 +24,7 @@ size_t arenaBytesFor(const TWideStringList& texts);
 // the one blank that ends it.
 int lineTypeOf(const TWideString& text, int& pos);
 // A default, unparsed line of the item kind for the sub-file (file taken from
-// it); null for kinds 0, 1, 42, 45 and values outside 0..64.
+// it); null for kinds 0, 1, 42, 45 and values outside 0..64. The snap and
+// flexible part kinds are made by the constructors their folders registered
+// (see vnk_meta_registry.h); null before they did.
 TLDLine* createLineOfKind(int itemKind, TLDSubFile* subFile);
