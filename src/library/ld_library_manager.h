@@ -320,6 +320,11 @@ public:
     // that makes one of them use a sub-file of the previous generation.
     void collectDependants(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& dependants,
                            TGrowArray<TLDLine*>& lines);
+    // The generated parts (sub-files, state above 0, of loaded open files,
+    // whose content handler makes geometry of its own) that use the
+    // sub-file, however indirectly. Cheap where no such part is open: only
+    // the generated parts' references are walked.
+    void collectGeneratedUsers(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& users);
 
     // Recent files and shadow libraries.
     static constexpr int maxRecentFiles = 25;

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
@@ -28,6 +29,30 @@ void addUses(TLDSubFile* subFile, TUsers& users)
         if (line->state != lsActive) continue;
         if (TLDSubFile* used = line->getRefSubFile()) users[used].push_back({subFile, line});
     }
+}
+
+// Whether the sub-file reaches the target through the references of its
+// active lines. Sub-files still loading are not entered (a worker fills
+// them), nor those known not to reach it; every sub-file a search that
+// failed passed is known not to.
+bool reaches(const TLDSubFile* from, const TLDSubFile* target, std::unordered_set<const TLDSubFile*>& notReaching)
+{
+    std::unordered_set<const TLDSubFile*> passed{from};
+    std::vector<const TLDSubFile*> open{from};
+    while (!open.empty()) {
+        const TLDSubFile* subFile = open.back();
+        open.pop_back();
+        for (int i = 0; i < subFile->lineCount; i++) {
+            const TLDLine* line = subFile->getLine(i);
+            if (line->state != lsActive) continue;
+            const TLDSubFile* used = line->getRefSubFile();
+            if (used == target) return true;
+            if (!used || used->state <= sfLoading || notReaching.count(used) > 0) continue;
+            if (passed.insert(used).second) open.push_back(used);
+        }
+    }
+    notReaching.insert(passed.begin(), passed.end());
+    return false;
 }
 
 }  // namespace
@@ -61,5 +86,20 @@ void TLDLibraryManager::collectDependants(TLDSubFile* subFile, TGrowArray<TLDSub
             }
         }
         generation.swap(next);
+    }
+}
+
+void TLDLibraryManager::collectGeneratedUsers(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& users)
+{
+    std::lock_guard lock(openFiles.mutex);
+    std::unordered_set<const TLDSubFile*> notReaching;
+    for (TLDFile* file : openFiles) {
+        if (!file->loaded) continue;
+        for (TLDSubFile* candidate : file->subFiles) {
+            const TContentHandler* handler = candidate->contentHandler.get();
+            if (candidate == subFile || candidate->state <= sfLoading || !handler || !handler->hasGeneratedGeometry())
+                continue;
+            if (reaches(candidate, subFile, notReaching)) users.add(candidate);
+        }
     }
 }

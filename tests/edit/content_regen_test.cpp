@@ -6,7 +6,9 @@
 // block anew in every mode. A spring's point and section dialogs reshape the
 // spring. The block a save writes anew is taken back with the step that made
 // it stale, so undo and redo after a save give the file of each step, and a
-// save after an undo keeps what can be redone.
+// save after an undo keeps what can be redone. A donor part changed in its
+// own session has the path made from it save a block of the donor's new look,
+// as the path's session's mode says.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,10 +24,12 @@
 
 namespace {
 
+using vornik::test::crlfText;
 using vornik::test::OpsFixture;
 using vornik::test::readBytes;
 using vornik::test::TOpsEnv;
 using vornik::test::TScopedGlobal;
+using vornik::test::writeBytes;
 using Lines = std::vector<std::string>;
 
 const Lines hoseModel = {"0 Hose", "0 Name: hose.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=path]",
@@ -199,6 +203,107 @@ TEST_F(ContentRegen, UndoAfterASaveThatRewroteTheBlockGivesTheFileOfEachStep)
     ASSERT_TRUE(session->redoStep());
     ASSERT_TRUE(file->save(false, nullptr, nullptr));
     EXPECT_EQ(saved(), rewritten);
+}
+
+// A path part that bends its donor, a file of its own, along a path of 100
+// in segments of 10, writing the bent quads into its generated block.
+Lines bentHose(const std::string& donor)
+{
+    return {"0 Hose", "0 Name: hose.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=path] [addFallBack=always]",
+            "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+            "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]",
+            "0 !VORNIK PATH_SKIN [donPart=" + donor + "] [donPlace=deform] [segSize=10] [segSizeTol=0]"};
+}
+// The donor: two copies of a quad, one above the other, 10 high together.
+const Lines tubeQuad = {"0 Tube quad", "0 Name: tubequad.ldr", "0 BFC CERTIFY CCW", "4 16 -5 0 -5 5 0 -5 5 5 5 -5 5 5"};
+const Lines tubeDonor = {"0 Tube segment", "0 Name: tube.ldr", "0 BFC CERTIFY CCW",
+                         "1 16 0 0 0 1 0 0 0 1 0 0 0 1 tubequad.ldr", "1 16 0 5 0 1 0 0 0 1 0 0 0 1 tubequad.ldr"};
+constexpr int firstCopy = 3;
+constexpr int donorRed = 4;
+
+// The lines behind the GENERATED line of the file as saved.
+Lines generatedBlock(const Lines& saved)
+{
+    for (size_t i = 0; i < saved.size(); i++) {
+        if (saved[i].rfind("0 !VORNIK GENERATED", 0) == 0) return Lines(saved.begin() + i + 1, saved.end());
+    }
+    return {};
+}
+
+// How many lines of the block start with the text.
+int countStarting(const Lines& block, const std::string& start)
+{
+    int count = 0;
+    for (const std::string& line : block) count += line.rfind(start, 0) == 0 ? 1 : 0;
+    return count;
+}
+
+TEST_F(ContentRegen, ADonorChangedInItsOwnSessionHasThePathSaveTheDonorsNewLook)
+{
+    enum TEdit { recolour, deleteCopy };
+    constexpr int noSession = -1;
+    struct Case {
+        const char* name;
+        int mode;   // of the path's session
+        TEdit edit;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"recoloured, in background after a major change", rgMajorBG, recolour, true},
+        {"recoloured, directly after a major change", rgMajorDir, recolour, true},
+        {"recoloured, directly on any change", rgMinorDir, recolour, true},
+        {"recoloured, manual", rgManualBG, recolour, false},
+        {"recoloured, the path without a session", noSession, recolour, true},
+        {"a copy deleted", rgMajorBG, deleteCopy, true},
+    };
+    writeBytes(dir / "tubequad.ldr", crlfText(tubeQuad));
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string tubeName = "tube" + std::to_string(++number) + ".ldr";
+        const std::string hoseName = "hose" + std::to_string(number) + ".ldr";
+        writeBytes(dir / tubeName, crlfText(tubeDonor));
+        writeBytes(dir / hoseName, crlfText(bentHose(tubeName)));
+        main = openLoaded(dir / hoseName);
+        ASSERT_NE(main, nullptr);
+        ASSERT_NE(main->contentHandler, nullptr);
+        file = main->file;
+        if (c.mode != noSession) openSession(main)->contentHandlerRegenMode = c.mode;
+        ASSERT_TRUE(file->save(false, nullptr, nullptr));
+        const Lines before = generatedBlock(saved());
+        const int quads = countStarting(before, "4 16 ");
+        ASSERT_GT(quads, 0);
+        ASSERT_FALSE(file->needsSave);
+
+        TLDSubFile* tube = part(tubeName);
+        ASSERT_NE(tube, nullptr);
+        ASSERT_NE(tube->file, file);
+        TEditManagerSession* tubeSession = openSession(tube);
+        select(tubeSession, {tube->getLine(firstCopy)});
+        if (c.edit == recolour) {
+            tubeSession->setSelColor(manager.getColor(donorRed, true));
+        } else {
+            ASSERT_TRUE(tubeSession->deleteSel());
+        }
+        ASSERT_EQ(undoSteps(tubeSession), 1);
+        EXPECT_EQ(file->needsSave, c.follows) << "the path's file has changes to save";
+        ASSERT_TRUE(file->save(false, nullptr, nullptr));
+        const Lines after = generatedBlock(saved());
+        if (!c.follows) {
+            EXPECT_EQ(after, before) << "the block waits for the user's regeneration";
+        } else if (c.edit == recolour) {
+            EXPECT_EQ(countStarting(after, "4 4 "), quads / 2) << "the recoloured copy's quads";
+            EXPECT_EQ(countStarting(after, "4 16 "), quads / 2);
+        } else {
+            EXPECT_EQ(countStarting(after, "4 16 "), quads / 2) << "the deleted copy's quads are gone";
+        }
+
+        // Undone in the donor's session, the next save writes the old look.
+        ASSERT_TRUE(tubeSession->undoStep());
+        EXPECT_EQ(file->needsSave, c.follows);
+        ASSERT_TRUE(file->save(false, nullptr, nullptr));
+        EXPECT_EQ(generatedBlock(saved()), before);
+    }
 }
 
 }  // namespace

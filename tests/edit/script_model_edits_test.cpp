@@ -1536,11 +1536,12 @@ TEST_F(ScriptAnimations, AHoseOrSpringWhoseEndTheAnimationMovesIsReshapedEachFra
         ASSERT_EQ(flex->state, sfReady);
         const double before = farthestRight(flex);
         ASSERT_FALSE(std::isnan(before));
-        // The end moves during playback as a control dragging it moves it;
-        // the next frame shows the part reshaped, without waiting.
+        // The end moves during playback as a control dragging it moves it
+        // (through the script's placement setter); the next frame shows the
+        // part reshaped, without waiting.
         TMatrix moved = *end->getPosOri();
         moved.m[12] += moveRight;
-        end->trackedSetPosOri(moved);
+        ASSERT_TRUE(session->scriptSetRefPosOri(end, moved));
         tick();
         EXPECT_EQ(flex->state, sfReady);
         EXPECT_GT(farthestRight(flex), before + moveRight / 2);
@@ -1548,6 +1549,7 @@ TEST_F(ScriptAnimations, AHoseOrSpringWhoseEndTheAnimationMovesIsReshapedEachFra
         ASSERT_TRUE(press("aniMan_stop"));
         EXPECT_EQ(flex->state, sfReady);
         EXPECT_NEAR(farthestRight(flex), before, 1e-3);
+        EXPECT_FALSE(edits->hasUnsavedChanges()) << "the animated part leaves nothing to save";
         ASSERT_TRUE(file->save(false, nullptr, nullptr));
         EXPECT_EQ(readBytes(modelPath), saved);
         edits->closeSession(session);
