@@ -14,6 +14,7 @@ TPartBinToolsGroup::TPartBinToolsGroup(const TWideString& name, const TWideStrin
 bool TPartBinToolsGroup::readItems(TPartBinGroupFile& file, TLogContext*)
 {
     const TWideStringList& lines = file.itemLines();
+    itemLines.assignFrom(lines);
     for (int i = 0; i < lines.count(); i++) {
         TWideString line = lines[i];
         line.trim();
@@ -27,8 +28,6 @@ bool TPartBinToolsGroup::readItems(TPartBinGroupFile& file, TLogContext*)
 
 bool TPartBinToolsGroup::writeItems(TPartBinGroupFile& file, TLogContext*)
 {
-    TWideStringList& lines = file.itemLines();
-    lines.clear();
-    for (TPartBinItem* item : items) lines.add(item->getNameText());
+    file.itemLines().assignFrom(itemLines);
     return true;
 }

@@ -107,10 +107,12 @@ TEST_F(Items, AToolsGroupKeepsTheLineKindsThatHaveATemplate)
     TWideString label;
     static_cast<TPartBinToolItem*>(tools->getItems()[0])->getListLabel(label);
     EXPECT_FALSE(label.isEmpty());
-    // written again, the group keeps its tools by their kinds' names
+    // Written again, the group keeps its item lines as they were, also those
+    // it does not show.
     tools->modified = true;
     stop();
-    EXPECT_NE(readText("bins/shelf/tools.pbg").find("<items>\nstep\ncomment\nline\n"), std::string::npos);
+    EXPECT_NE(readText("bins/shelf/tools.pbg").find("<items>\nSTEP\ncomment with words\nnone\nsubFile\nbogus\nline\n"),
+              std::string::npos);
 }
 
 // The metas of snapping and of flexible parts that a tools group lists come
