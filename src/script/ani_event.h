@@ -1,8 +1,8 @@
 #pragma once
 // TAniEvent: the hub event of the animation channels (group 22, channels 128
-// to 138) that the animation manager posts: the animation it concerns, not
-// owned. On the removal notice the animation still exists while the event is
-// delivered; it goes right after.
+// to 137) that the animation manager and the animations post: the animation
+// it concerns, not owned. On the removal notice the animation still exists
+// while the event is delivered; it goes right after.
 #include "base/event.h"
 
 class TAnimation;
