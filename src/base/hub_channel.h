@@ -178,7 +178,7 @@ enum THubChannel : int {
     hubChannelScriptRestarting = 126,
     hubChannelScriptRestarted = 127,
 
-    // Animations (TAniEvent: the animation and a mode value).
+    // Animations (TAniEvent on 128 to 137: the animation it concerns).
     hubChannelAniCreated = 128,
     hubChannelAniRemoved = 129,
     hubChannelCurAniChanged = 130,

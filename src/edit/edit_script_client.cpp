@@ -60,6 +60,11 @@ bool TEditScriptClient::sessionExists(const TEditManagerSession* session)
     return false;
 }
 
+void TEditScriptClient::makeSessionCurrent(TEditManagerSession* session)
+{
+    if (editMan) editMan->setCurSession(session, false);
+}
+
 TEditManagerSession* TEditScriptClient::sessionEditing(const TLDSubFile* subFile)
 {
     if (!editMan || !subFile) return nullptr;

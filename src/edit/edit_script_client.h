@@ -11,6 +11,7 @@ public:
 
     TEditManagerSession* currentSession() override;
     bool sessionExists(const TEditManagerSession* session) override;
+    void makeSessionCurrent(TEditManagerSession* session) override;
     TEditManagerSession* sessionEditing(const TLDSubFile* subFile) override;
     TLDSubFile* sessionSubFile(TEditManagerSession* session) override;
     TLDSubFile* findSubfileByName(TEditManagerSession* session, const TWideString& name) override;

@@ -1,6 +1,7 @@
 #pragma once
 // TScriptMenu: one script's menu, captioned with the script's name: reload,
-// open, and the macros the script registered, sorted by name.
+// open, then the macros and the animations the script registered, each group
+// sorted by name.
 #include "menu/dynamic_menu.h"
 
 class TScriptEnv;
@@ -12,7 +13,7 @@ public:
     void build() override;
     TWideString getCaption() const override;
     TWideString getHint() const override;
-    // Rebuilds only for notices about its own script.
+    // Rebuilds only for notices about its own script and its animations.
     void onEvent(TEvent* event) override;
 
     TScriptEnv* script;   // not owned

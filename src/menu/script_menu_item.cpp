@@ -1,41 +1,67 @@
 #include "menu/script_menu_item.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/shell/env_manager.h"
 #include "base/text_helpers.h"
+#include "script/ani_manager.h"
+#include "script/animation.h"
 #include "script/macro.h"
 #include "script/macro_manager.h"
 #include "script/script_env.h"
+
+namespace {
+
+template <typename T>
+bool stillListed(const std::vector<T*>& held, const T* item)
+{
+    return std::find(held.begin(), held.end(), item) != held.end();
+}
+
+}  // namespace
 
 bool TScriptMenuItem::closesMenu() const { return true; }
 
 TWideString TScriptMenuItem::getCaption() const
 {
-    if (kind == mkScriptReload) return TWideString("Reload script");
-    if (kind == mkScriptOpen) return TWideString("Open script");
-    return macro ? macro->name : TWideString();
+    switch (kind) {
+    case mkScriptReload: return TWideString("Reload script");
+    case mkScriptOpen: return TWideString("Open script");
+    case mkScriptMacro: return macro->name;
+    default: return animation->name;
+    }
 }
 
 TWideString TScriptMenuItem::getHint() const
 {
-    const std::string path = script ? script->fileName.toUTF8() : std::string();
-    if (kind == mkScriptReload) return TWideString(strFormat("Reload the \"%s\" lua script.", path.c_str()), true);
-    if (kind == mkScriptOpen) {
-        const char* format = "Open the \"%s\" lua script using the system's default .lua handler.";
-        return TWideString(strFormat(format, path.c_str()), true);
+    if (kind == mkScriptMacro) return macro->hint;
+    // The animation's own hint is the script's text, not shown here.
+    if (kind == mkScriptAnimation) {
+        return TWideString(strFormat("Play the \"%s\" animation.", animation->name.toUTF8().c_str()), true);
     }
-    return macro ? macro->hint : TWideString();
+    const std::string path = script->fileName.toUTF8();
+    if (kind == mkScriptReload) return TWideString(strFormat("Reload the \"%s\" lua script.", path.c_str()), true);
+    const char* format = "Open the \"%s\" lua script using the system's default .lua handler.";
+    return TWideString(strFormat(format, path.c_str()), true);
 }
 
 bool TScriptMenuItem::choose(TMenuWin*)
 {
-    if (kind == mkScriptReload) return script->restart();
-    if (kind == mkScriptOpen) return envMan && envMan->openWithDefaultApp(script->fileName);
-    // The macro may have gone with its script's state since the row was made.
-    if (!macro || !macroMan) return false;
-    for (TMacro* held : macroMan->macrosOf(script)) {
-        if (held == macro) return macro->run();
+    switch (kind) {
+    case mkScriptReload: return script->restart();
+    case mkScriptOpen: return envMan && envMan->openWithDefaultApp(script->fileName);
+    case mkScriptMacro: return runMacro();
+    default: return playAnimation();
     }
-    return false;
+}
+
+// The macro may have gone with its script's state since the row was made.
+bool TScriptMenuItem::runMacro() { return macroMan && stillListed(macroMan->macrosOf(script), macro) && macro->run(); }
+
+// Likewise the animation.
+bool TScriptMenuItem::playAnimation()
+{
+    return aniMan && stillListed(aniMan->animationsOf(script), animation) && aniMan->setCurrent(animation, true);
 }

@@ -15,6 +15,7 @@
 #include "base/text_helpers.h"
 #include "script/ani_action.h"
 #include "script/ani_action_list.h"
+#include "script/ani_event.h"
 #include "script/ani_handler_updates.h"
 #include "script/ani_playback_timer.h"
 #include "script/animation.h"
@@ -96,10 +97,10 @@ void TAniManager::configIO(TIniFile& file, bool load)
     if (load) setDefFPS(defFPS);
 }
 
-void TAniManager::postAniEvent(int channel)
+void TAniManager::postAniEvent(int channel, TAnimation* animation)
 {
     if (!eventHub) return;
-    TEvent event(channel);
+    TAniEvent event(channel, animation);
     eventHub->post(&event);
 }
 
@@ -113,7 +114,7 @@ TAnimation* TAniManager::findOrCreateAnimation(const TWideString& name, TScriptE
     animations.push_back(std::make_unique<TAnimation>(name, interactive, script));
     TAnimation* made = animations.back().get();
     if (made->session && !choices.count(made->session)) choices[made->session] = made;
-    postAniEvent(hubChannelAniCreated);
+    postAniEvent(hubChannelAniCreated, made);
     // The panel and the menus show the new choice at once.
     updateCurrent();
     return made;
@@ -136,7 +137,7 @@ void TAniManager::removeAnimations(const TScriptEnv* script)
         for (auto choice = choices.begin(); choice != choices.end();) {
             choice = choice->second == animation ? choices.erase(choice) : std::next(choice);
         }
-        postAniEvent(hubChannelAniRemoved);
+        postAniEvent(hubChannelAniRemoved, animation);
         animations.erase(animations.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (dirty) updateCurrent();
@@ -147,6 +148,15 @@ std::vector<TAnimation*> TAniManager::sessionAnimations(const TEditManagerSessio
     std::vector<TAnimation*> out;
     for (const std::unique_ptr<TAnimation>& animation : animations) {
         if (belongsTo(*animation, session) || isGlobal(*animation)) out.push_back(animation.get());
+    }
+    return out;
+}
+
+std::vector<TAnimation*> TAniManager::animationsOf(const TScriptEnv* script) const
+{
+    std::vector<TAnimation*> out;
+    for (const std::unique_ptr<TAnimation>& animation : animations) {
+        if (animation->script == script) out.push_back(animation.get());
     }
     return out;
 }
@@ -167,7 +177,7 @@ void TAniManager::updateCurrent()
             if (isGlobal(*animations[i])) current = animations[i].get();
         }
     }
-    if (current != previous) postAniEvent(hubChannelCurAniChanged);
+    if (current != previous) postAniEvent(hubChannelCurAniChanged, current);
 }
 
 TAnimation* TAniManager::getCurrent()
@@ -181,17 +191,20 @@ bool TAniManager::setCurrent(TAnimation* animation, bool start)
     setPlayMode(apmStopped, false);
     if (!animation) {
         current = nullptr;
-        postAniEvent(hubChannelCurAniChanged);
+        postAniEvent(hubChannelCurAniChanged, current);
         return false;
     }
     TEditManagerSession* session = animation->session ? animation->session : currentSession();
     if (!session) return false;
+    // The animation plays on the model the views show. Switching sessions
+    // stops playback and leaves the choice to re-derive, so it comes first.
+    TScriptEditing* editing = TScriptEditing::current();
+    if (editing) editing->makeSessionCurrent(session);
     choices[session] = animation;
     current = animation;
     dirty = false;
-    postAniEvent(hubChannelCurAniChanged);
+    postAniEvent(hubChannelCurAniChanged, current);
     if (!start) return true;
-    TScriptEditing* editing = TScriptEditing::current();
     if (editing) editing->enterAniMode(session);
     return setPlayMode(apmPlaying, false);
 }
@@ -233,7 +246,7 @@ bool TAniManager::setPlayMode(int newMode, bool reverse)
         endInteractive();
     }
     if (speed != 0) direction = speed < 0 ? -1 : 1;
-    postAniEvent(hubChannelPlayMode);
+    postAniEvent(hubChannelPlayMode, current);
     updateTimer(mode != apmPaused && mode != apmStopped && speed != 0);
     return true;
 }

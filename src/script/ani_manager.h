@@ -103,10 +103,13 @@ public:
     void removeAnimations(const TScriptEnv* script);
     // The animations of the session (its model's script's and the global ones).
     std::vector<TAnimation*> sessionAnimations(const TEditManagerSession* session) const;
+    // The animations the script registered, in registration order.
+    std::vector<TAnimation*> animationsOf(const TScriptEnv* script) const;
     // The current animation, re-derived when something changed since.
     TAnimation* getCurrent();
     // Makes the animation (its session's choice) current, stopping playback;
-    // with start the session goes to animation mode and plays it.
+    // its session becomes the current one. With start the session goes to
+    // animation mode and plays it.
     bool setCurrent(TAnimation* animation, bool start);
 
     // The playback state machine: stop, pause (again: resume), slow motion,
@@ -193,7 +196,8 @@ private:
     // Picks the current animation: the session's choice, else its first,
     // else the first global one.
     void updateCurrent();
-    void postAniEvent(int channel);
+    // The notice names the animation it concerns.
+    void postAniEvent(int channel, TAnimation* animation);
     // Around a script's reload: what the user set on its animations, and
     // which was current, are kept and given to the new ones of those names.
     void saveStates(const TScriptEnv* script);

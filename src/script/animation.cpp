@@ -11,6 +11,7 @@
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "script/ani_control.h"
+#include "script/ani_event.h"
 #include "script/ani_handler_updates.h"
 #include "script/ani_manager.h"
 #include "script/script_editing.h"
@@ -66,7 +67,7 @@ void TAnimation::beginInteraction()
 void TAnimation::postChange(int channel)
 {
     if (!eventHub) return;
-    TEvent changed(channel);
+    TAniEvent changed(channel, this);
     eventHub->post(&changed);
 }
 

@@ -33,6 +33,9 @@ public:
     // Whether the session is still one of the edit manager's (compared by
     // address, never read): a kept session object checks it at each use.
     virtual bool sessionExists(const TEditManagerSession* session) = 0;
+    // The session becomes the edit manager's current one (the one the views
+    // show); nothing when it already is.
+    virtual void makeSessionCurrent(TEditManagerSession* session) = 0;
     // The session editing the sub-file as its own; null when none does.
     virtual TEditManagerSession* sessionEditing(const TLDSubFile* subFile) = 0;
     virtual TLDSubFile* sessionSubFile(TEditManagerSession* session) = 0;

@@ -2,19 +2,21 @@
 // opened and its script agreed to; in animation mode play starts its
 // animation, and a click on the door in the view swings the door open.
 // Stopped, the door is shut again in the view and the saved file is byte
-// for byte the one opened.
+// for byte the one opened. The script's own menu plays the animation too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "support/byte_files.h"
 #include "support/prepared_inventory.h"
 #include "support/program_keys.h"
+#include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 
@@ -27,6 +29,28 @@ using namespace vornik::test;
 // panel (whose time changes from frame to frame while the animation plays).
 constexpr int viewLeft = 280;
 constexpr int panelTop = 470;
+
+// The playback panel, centred at the bottom of the view; its play button is
+// drawn green while the animation plays.
+constexpr int panelLeft = 460;
+constexpr int panelRight = 635;
+constexpr int panelBottom = 560;
+
+bool playShown(const TWindowPicture& shown)
+{
+    constexpr unsigned long strong = 0x90;
+    constexpr unsigned long weak = 0x60;
+    for (int y = panelTop; y < std::min(shown.height, panelBottom); y++) {
+        for (int x = panelLeft; x < std::min(shown.width, panelRight); x++) {
+            const unsigned long pixel = shown.at(x, y);
+            const unsigned long red = (pixel >> 16) & 0xFF;
+            const unsigned long green = (pixel >> 8) & 0xFF;
+            const unsigned long blue = pixel & 0xFF;
+            if (green >= strong && red <= weak && blue <= weak) return true;
+        }
+    }
+    return false;
+}
 
 // Pixels of the edit view that differ between two pictures of the same size.
 int changedPixels(const TWindowPicture& a, const TWindowPicture& b)
@@ -66,65 +90,126 @@ bool doorMiddle(const TWindowPicture& shown, int& x, int& y)
     return true;
 }
 
-TEST(VornikDoor, AClickOnTheDoorOpensItWhileTheAnimationPlaysAndStopShutsIt)
-{
-    VORNIK_REQUIRE_TEST_DATA(data);
+// The door example copied into a home of its own and opened in the program,
+// its script agreed to, once the part bin is done filling.
+class VornikDoor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        VORNIK_REQUIRE_TEST_DATA(data);
+        writeLibraryHome(home.path() / ".vornik", data);
+        const fs::path examples = fs::path(VORNIK_SOURCE_DIR) / "resources" / "examples";
+        fs::copy_file(examples / "door.ldr", model);
+        fs::copy_file(examples / "door.lua", home.path() / "door.lua");
+        original = readBytes(model);
+        std::ofstream(home.path() / "answers.txt") << "confirm yes\n";
+        running = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()},
+                                                    home.path() / "answers.txt");
+        ASSERT_NE(running->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+        ASSERT_TRUE(waitFor([&] { return running->logHas("Initializing LUA environment for \"" +
+                                                         (home.path() / "door.lua").string()); }))
+            << running->log();
+        // The part bin fills its groups in the background, and the window's
+        // layout may still change until it is done.
+        ASSERT_TRUE(waitFor([&] { return running->logHas("Partbin background syncing is done."); }))
+            << running->log();
+    }
+
+    // The pointer off the model, where hovering highlights nothing.
+    bool away() { return running->pointer(viewLeft + 10, 40); }
+
+    // While the animation plays (the picture given): a click on the door
+    // reaches its control, and the door swings open and stays open.
+    void expectAClickOpensTheDoor(const TWindowPicture& playing)
+    {
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(doorMiddle(playing, x, y));
+        ASSERT_TRUE(clickAt(*running, x, y));
+        ASSERT_TRUE(away());
+        TWindowPicture open;
+        EXPECT_TRUE(waitFor(
+            [&] {
+                open = running->picture();
+                return changedPixels(playing, open) > 0;
+            },
+            std::chrono::seconds(20)));
+        // Not the hover's highlight going: the door stays open.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        open = running->picture();
+        running->screenshot("door_open.png");
+        EXPECT_GT(changedPixels(playing, open), 0);
+    }
+
+    // Stopped: the door is shut in the view as in the picture of animation
+    // mode given, and the saved file is the one opened.
+    void expectStopShutsTheDoor(const TWindowPicture& shut)
+    {
+        ASSERT_TRUE(pressKey("s"));
+        const TWindowPicture stopped = running->settledPicture(
+            [&](const TWindowPicture& shown) { return changedPixels(shut, shown) == 0; }, std::chrono::seconds(20));
+        running->screenshot("door_stopped.png");
+        EXPECT_EQ(changedPixels(shut, stopped), 0);
+        ASSERT_TRUE(pressKey("shift+a"));
+        ASSERT_TRUE(pressKey("ctrl+s"));
+        EXPECT_EQ(readBytes(model), original);
+        EXPECT_EQ(running->close(), 0) << readBytes(home.path() / "output.txt");
+    }
+
     TempDir home;
-    writeLibraryHome(home.path() / ".vornik", data);
-    const fs::path examples = fs::path(VORNIK_SOURCE_DIR) / "resources" / "examples";
     const fs::path model = home.path() / "door.ldr";
-    fs::copy_file(examples / "door.ldr", model);
-    fs::copy_file(examples / "door.lua", home.path() / "door.lua");
-    const std::string original = readBytes(model);
-    std::ofstream(home.path() / "answers.txt") << "confirm yes\n";
-    TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
-    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Initializing LUA environment for \"" +
-                                                    (home.path() / "door.lua").string()); }))
-        << program.log();
-    // The part bin fills its groups in the background, and the window's
-    // layout may still change until it is done.
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Partbin background syncing is done."); })) << program.log();
-    const auto away = [&] { return program.pointer(viewLeft + 10, 40); };
+    std::string original;
+    std::unique_ptr<TRunningProgram> running;
+};
+
+TEST_F(VornikDoor, AClickOnTheDoorOpensItWhileTheAnimationPlaysAndStopShutsIt)
+{
+    TRunningProgram& program = *running;
     ASSERT_TRUE(away());
     ASSERT_TRUE(pressKey("a"));
     const TWindowPicture aniStill = program.settledPicture();
-    int x = 0;
-    int y = 0;
-    ASSERT_TRUE(doorMiddle(aniStill, x, y));
     // Playing, the panel's clock runs and the picture never settles: the
     // click comes as soon as the panel shows play.
     ASSERT_TRUE(pressKey("p"));
     ASSERT_TRUE(waitFor([&] { return program.picture().pixels != aniStill.pixels; }, std::chrono::seconds(20)));
     const TWindowPicture playing = program.picture();
     program.screenshot("door_playing.png");
+    expectAClickOpensTheDoor(playing);
+    expectStopShutsTheDoor(aniStill);
+}
 
-    // The click reaches the door's control: the door swings open.
-    ASSERT_TRUE(clickAt(program, x, y));
+// The main menu's "Scripts" row; the Scripts menu: the console, "Global" and
+// its two scripts, "Local" and the door's script, whose menu holds reload,
+// open, "Animations" and then "Open the door".
+constexpr int scriptsRow = 4;
+constexpr int doorScriptRow = 5;
+constexpr int openTheDoorRow = 3;
+
+// Chosen in the script's menu, the animation starts at once: the session
+// goes to animation mode (the playback panel shows over the view) and plays
+// it, so a click opens the door without a key pressed.
+TEST_F(VornikDoor, TheScriptsMenuPlaysTheDoorsAnimationSoAClickOpensTheDoor)
+{
+    TRunningProgram& program = *running;
     ASSERT_TRUE(away());
-    TWindowPicture open;
-    EXPECT_TRUE(waitFor(
-        [&] {
-            open = program.picture();
-            return changedPixels(playing, open) > 0;
-        },
-        std::chrono::seconds(20)));
-    // Not the hover's highlight going: the door stays open.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    open = program.picture();
-    program.screenshot("door_open.png");
-    EXPECT_GT(changedPixels(playing, open), 0);
-
-    // Stopped: the door is shut in the view and in the saved file.
-    ASSERT_TRUE(pressKey("s"));
-    const TWindowPicture stopped = program.settledPicture(
-        [&](const TWindowPicture& shown) { return changedPixels(aniStill, shown) == 0; }, std::chrono::seconds(20));
-    program.screenshot("door_stopped.png");
-    EXPECT_EQ(changedPixels(aniStill, stopped), 0);
-    ASSERT_TRUE(pressKey("shift+a"));
-    ASSERT_TRUE(pressKey("ctrl+s"));
-    EXPECT_EQ(readBytes(model), original);
-    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+    ASSERT_FALSE(playShown(program.settledPicture()));
+    const TPrefsSubMenu scripts = openMainMenuEntry(program, scriptsRow, "Scripts");
+    ASSERT_GT(scripts.menu.width, 0) << program.log();
+    ASSERT_TRUE(clickAt(program, scripts.menu.x + rowX, scripts.rowY(doorScriptRow)));
+    const TOpenedMenu script = waitForMenu(program, "door", 1);
+    ASSERT_GT(script.width, 0) << program.log();
+    program.settledPicture();
+    program.screenshot("door_script_menu.png");
+    ASSERT_TRUE(clickAt(program, script.x + rowX, script.rowMiddle(scripts.rowHeight, openTheDoorRow)));
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Menu \"door\" closed."); })) << program.log();
+    ASSERT_TRUE(away());
+    ASSERT_TRUE(waitFor([&] { return playShown(program.picture()); }, std::chrono::seconds(20)));
+    const TWindowPicture playing = program.picture();
+    program.screenshot("door_playing.png");
+    expectAClickOpensTheDoor(playing);
+    // The editing pin is not drawn in animation mode: the door is shut as it
+    // was when the animation began.
+    expectStopShutsTheDoor(playing);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // shown disabled), and the lists that follow the program's state.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,8 @@
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_line_factory.h"
 #include "library/ld_library_manager.h"
 #include "menu/action_menu_item.h"
 #include "menu/caption_menu_item.h"
@@ -259,6 +262,105 @@ TEST_F(MenuTreeTest, TheScriptsMenuListsEveryScriptWithItsMacros)
     ASSERT_TRUE(tool->restart());
     EXPECT_FALSE(apple->choose(nullptr));
     EXPECT_EQ(printed.size(), 1u);
+}
+
+// A model whose script turns its brick 9 degrees a frame about the vertical
+// axis, in two animations; the script also has a macro and adds a third
+// animation when asked.
+const char* const turntableScript =
+    "vnk.macro('Reset'):setEvent('run', 'reset')\n"
+    "local turn = vnk.animation('Turn 10')\n"
+    "turn:setHint('A slow turn')\n"
+    "turn:setEvent('frame', 'turnFrame')\n"
+    "vnk.animation('Turn 9'):setEvent('frame', 'turnFrame')\n"
+    "function reset() end\n"
+    "function later() vnk.animation('Later') end\n"
+    "function turnFrame()\n"
+    "  local current = vnk.animation.getCurrent()\n"
+    "  local turn = vnk.matrix()\n"
+    "  turn:setRotate(current:getFrameNr() * 9, 0, 1, 0)\n"
+    "  vnk.subfile():getRef(1):setOri(turn)\n"
+    "  print(current:getName() .. ' frame ' .. current:getFrameNr())\n"
+    "end\n";
+
+// A script's menu lists its animations by name under "Animations", after its
+// macros, each hinted to play it (not with the script's own hint text).
+// Choosing one switches to the script's model and plays the animation there.
+// Only notices about the script's own animations rebuild the menu, and a row
+// left from before a reload plays nothing.
+TEST_F(MenuTreeTest, AScriptsMenuPlaysTheAnimationsTheScriptRegistered)
+{
+    TLDLibraryManager library;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useLibrary(libMan, &library);
+    TLDFile turntable{TWideString("/models/turntable.ldr"), TWideString(), lkNormal, skModel, false};
+    turntable.finishLoad();
+    TLDSubFile* model = turntable.subFiles[0];
+    TWideString rest;
+    TLDLine* brick =
+        createLineFromText(&turntable, model, TWideString("1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"), rest);
+    brick->parseText(rest, false, nullptr);
+    turntable.appendLine(brick);
+    model->state = sfReady;
+    TLDFile other{TWideString("/models/other.ldr"), TWideString(), lkNormal, skModel, false};
+    other.finishLoad();
+    other.subFiles[0]->state = sfReady;
+    TEditManager editor;
+    vornik::test::TScopedGlobal<TEditManager> useEditor(editMan, &editor);
+    TEditManagerSession* session = editor.newSession(model, false);
+    editor.newSession(other.subFiles[0], false);
+    ASSERT_NE(editor.curSession, session);
+    TMacroManager macros;
+    vornik::test::TScopedGlobal<TMacroManager> useMacros(macroMan, &macros);
+    TAniManager animations;
+    TScriptManager scripts;
+    vornik::test::TScopedGlobal<TScriptManager> useScripts(scriptMan, &scripts);
+    std::vector<std::string> printed;
+    scripts.consoleOutput = [&printed](const TWideString& text) { printed.push_back(text.toUTF8()); };
+    TempDir dir;
+    std::ofstream(dir / "turntable.lua") << turntableScript;
+    TScriptEnv* script = scripts.newEnv(TWideString((dir / "turntable.lua").string(), true), session);
+    ASSERT_TRUE(script->hasState());
+
+    TMenuItem* scriptsMenu = menu(miScripts);
+    scriptsMenu->dirty = true;
+    EXPECT_EQ(dumpRows(scriptsMenu), (Rows{"A scriptMan_showConsole", "- Local", "M turntable"}));
+    TMenuItem* scriptMenu = scriptsMenu->child(2);
+    EXPECT_EQ(dumpRows(scriptMenu),
+              (Rows{"Reload script", "Open script", "- Macros", "Reset", "- Animations", "Turn 9", "Turn 10"}));
+    EXPECT_EQ(scriptMenu->child(5)->getHint().toUTF8(), "Play the \"Turn 9\" animation.");
+    EXPECT_EQ(scriptMenu->child(6)->getHint().toUTF8(), "Play the \"Turn 10\" animation.");
+    EXPECT_TRUE(scriptMenu->child(6)->closesMenu());
+
+    // Another script's new animation leaves the menu as it is; one of its own
+    // shows up in its place.
+    animations.findOrCreateAnimation(TWideString("Elsewhere"), nullptr, true, false);
+    EXPECT_FALSE(scriptMenu->dirty);
+    ASSERT_TRUE(script->callFunction("later", nullptr));
+    EXPECT_TRUE(scriptMenu->dirty);
+    EXPECT_EQ(dumpRows(scriptMenu), (Rows{"Reload script", "Open script", "- Macros", "Reset", "- Animations",
+                                          "Later", "Turn 9", "Turn 10"}));
+
+    TMenuItem* turn9 = scriptMenu->child(6);
+    ASSERT_TRUE(turn9->choose(nullptr));
+    EXPECT_EQ(editor.curSession, session);
+    EXPECT_EQ(session->interactionMode, imAni);
+    ASSERT_NE(animations.getCurrent(), nullptr);
+    EXPECT_EQ(animations.getCurrent()->name.toUTF8(), "Turn 9");
+    EXPECT_EQ(animations.mode, apmPlaying);
+    TEvent tick(hubChannelPlaybackTick);
+    for (int n = 0; n <= 10; n++) hub.post(&tick);
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed.back(), "Turn 9 frame 10");
+    // Ten frames at 9 degrees: a quarter turn about the vertical axis.
+    const TMatrix turned = *brick->getPosOri();
+    EXPECT_NEAR(turned[0], 0.0, 1e-9);
+    EXPECT_NEAR(std::abs(turned[2]), 1.0, 1e-9);
+    animations.setPlayMode(apmStopped, false);
+
+    ASSERT_TRUE(script->restart());
+    EXPECT_FALSE(turn9->choose(nullptr));
+    EXPECT_EQ(animations.mode, apmStopped);
+    editor.curSession = nullptr;
 }
 
 TEST_F(MenuTreeTest, LDConfigRowsOpenTheirFileWhileItIsStillInUse)

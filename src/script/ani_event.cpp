@@ -1,0 +1,3 @@
+#include "script/ani_event.h"
+
+int TAniEvent::getGroup() const { return aniEventGroup; }
