@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/hub_channel.h"
 #include "edit/edit_manager.h"
 #include "menu/animation_menu_item.h"
 #include "menu/menu_vocabulary.h"
@@ -14,8 +15,9 @@
 
 namespace {
 
-const std::vector<int> animationRebuildOn = {68, 70, 128, 129};
-const std::vector<int> animationRelayoutOn = {130};
+const std::vector<int> animationRebuildOn = {hubChannelCurSessionChanged, hubChannelSessionClosed,
+                                            hubChannelAniCreated, hubChannelAniRemoved};
+const std::vector<int> animationRelayoutOn = {hubChannelCurAniChanged};
 
 bool ownedByScript(const TAnimation* animation) { return animation->script && !animation->script->isGlobal(); }
 

@@ -1,5 +1,6 @@
 #include "menu/grid_menu.h"
 
+#include "base/hub_channel.h"
 #include "edit/edit_action_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_step_action.h"
@@ -10,7 +11,8 @@
 namespace {
 
 // Another session, other stepping chosen, or other presets.
-const std::vector<int> gridRebuildOn = {65, 68, 77};
+const std::vector<int> gridRebuildOn = {hubChannelEditSetting, hubChannelCurSessionChanged,
+                                       hubChannelSteppingSelected};
 
 const std::vector<TMenuEntry> gridSwitches = {
     {metAction, "editSes_toggleGridSnapMode", 0},

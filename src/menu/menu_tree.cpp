@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "base/hub_channel.h"
 #include "edit/edit_vocabulary.h"
 #include "menu/animation_list_menu.h"
 #include "menu/examples_menu.h"
@@ -39,7 +40,7 @@ const TStaticMenuDef staticMenus[] = {
       A("file_save"), A("file_saveAs"), A("file_saveAll"), DASH, A("file_close"), A("file_closeAll"),
       A("file_closeAllNonChg"), DASH, A("file_clean"), M(miViewExport), DASH, M(miFileRecent), M(miFileExample), DASH,
       A("envMan_exit")},
-     {68, 70}},
+     {hubChannelCurSessionChanged, hubChannelSessionClosed}},
     // Session
     {miModel, true,
      {{metSessionList, nullptr, 0}, A("editSes_sesPrev"), A("editSes_sesMain"), DASH, A("file_save"),
@@ -60,7 +61,7 @@ const TStaticMenuDef staticMenus[] = {
      {I(imView), I(imEditNorm), I(imEditNest), I(imAni), DASH,
       A("editSes_setNestInsDst"), A("editSes_modeEndNest"), DASH, M(miAnimation), A("editSes_modeEndAni")},
      // The mark follows the session's mode and the current session.
-     {68, 82, 132}},
+     {hubChannelCurSessionChanged, hubChannelIntMode, hubChannelPlayMode}},
     // Scripting
     {miModelScripting, false, {A("scriptMan_showConsole"), A("scriptMan_curReload"), A("scriptMan_curOpen")}, {}},
     // Animation
@@ -162,7 +163,7 @@ const TStaticMenuDef staticMenus[] = {
     {miColorBin, false,
      {A("colBinWin_new"), A("colBinWin_close"), L("Favourites"), A("colBin_favAdd"), A("colBin_favRemove"),
       A("colBin_favClear"), L("History"), A("colBin_hisClear")},
-     {50}},
+     {hubChannelColorBinActiveView}},
     // Part bin
     {miPartBin, true,
      {A("partBinWin_new"), A("partBinWin_close"), L("Tools"), A("partBinWin_selFind"), A("partBinWin_export"),
@@ -173,13 +174,13 @@ const TStaticMenuDef staticMenus[] = {
       A("partBin_favAdd"), A("partBin_favAddInclCol"), A("partBin_favDel"), A("partBin_favClear"), L("History"),
       A("partBin_hisClear"), L("Rotation"), A("partBinWin_rotateResetCur"), A("partBinWin_rotateResetAll"),
       A("partBinWin_rotateUseForAll"), A("partBinWin_rotateSetAsDef")},
-     {55}},
+     {hubChannelPartBinActiveWin}},
     // Source
     {miSrcWin, true,
      {A("srcWin_new"), A("srcWin_close"), DASH, A("srcWin_go2Sel"), A("srcWin_expAll"), A("srcWin_colAll"),
       L("Options"), A("srcWin_flipSyncHotLines"), A("srcWin_toggleTextFormat"), A("srcWin_toggleFollowSel"),
       A("srcWin_flipShowCurStep"), A("srcWin_flipFollowStep"), A("srcWin_flipScroll2Shadow")},
-     {118}},
+     {hubChannelActiveSrcWin}},
     // Preferences
     {miPrefs, false, {M(miLDraw), M(miOpenGL), M(miEditPrefs), M(miAniPrefs), M(miSysPrefs), M(miGUI)}, {}},
     // LDraw

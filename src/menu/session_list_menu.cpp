@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/hub_channel.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -13,8 +14,9 @@
 namespace {
 
 // Sessions opened, closed or renamed rebuild; a new current session recolours.
-const std::vector<int> sessionRebuildOn = {17, 18, 21, 69, 70};
-const std::vector<int> sessionRelayoutOn = {68};
+const std::vector<int> sessionRebuildOn = {hubChannelMainSubFileChanged, hubChannelSubFileDeleted,
+                                          hubChannelHeaderChanged, hubChannelSessionCreated, hubChannelSessionClosed};
+const std::vector<int> sessionRelayoutOn = {hubChannelCurSessionChanged};
 
 }  // namespace
 

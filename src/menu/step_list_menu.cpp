@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/hub_channel.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "menu/menu_vocabulary.h"
@@ -12,8 +13,9 @@ namespace {
 
 // Session changes, step structure changes and undo steps rebuild; a new
 // current step only recolours.
-const std::vector<int> stepRebuildOn = {67, 68, 70, 96, 97};
-const std::vector<int> stepRelayoutOn = {72};
+const std::vector<int> stepRebuildOn = {hubChannelSessionReady, hubChannelCurSessionChanged, hubChannelSessionClosed,
+                                       hubChannelChangeLinesInserted, hubChannelChangeLinesRemoved};
+const std::vector<int> stepRelayoutOn = {hubChannelSessionStep};
 // The go-to list shows its fixed part and this many steps before it scrolls.
 constexpr int goToExtraRows = 3;
 constexpr int moveMaxRows = 10;
