@@ -330,11 +330,9 @@ TEST_F(VornikPartBinWindow, APartDraggedFromItsCellIsPlacedWhereItIsDroppedAndAD
     const std::string original = readBytes(model);
 
     // press on the brick, drag it over the edit area and let go there
-    ASSERT_TRUE(pointer(cellX(1), cellY(0), "mousedown 1"));
     const int dropX = binWidth + 250;
     const int dropY = binTop + 150;
-    for (int step = 1; step <= 5; step++) ASSERT_TRUE(pointer(cellX(1) + (dropX - cellX(1)) * step / 5, dropY));
-    ASSERT_TRUE(pointer(dropX, dropY, "mouseup 1"));
+    ASSERT_TRUE(program->dragAlongRow(cellX(1), cellY(0), dropX, dropY, 5));
     program->screenshot("part_bin_dropped.png");
     const std::string dropped = saveChanged(original);
     const std::vector<std::string> placed = linesOf(dropped, "3001.dat");
@@ -553,11 +551,9 @@ TEST_F(VornikPartBinWindow, ASnapShapeOfTheToolsIsDrawnInItsCellAndPlacedWhereIt
 
     // pressed on the cylinder, dragged over the edit area and let go there
     const std::string before = readBytes(model);
-    ASSERT_TRUE(pointer(cellX(1), cellY(0), "mousedown 1"));
     const int dropX = binWidth + 250;
     const int dropY = binTop + 150;
-    for (int step = 1; step <= 5; step++) ASSERT_TRUE(pointer(cellX(1) + (dropX - cellX(1)) * step / 5, dropY));
-    ASSERT_TRUE(pointer(dropX, dropY, "mouseup 1"));
+    ASSERT_TRUE(program->dragAlongRow(cellX(1), cellY(0), dropX, dropY, 5));
     program->screenshot("part_bin_snap_dropped.png");
     const std::string saved = saveChanged(before);
     const size_t meta = saved.find("0 !VORNIK SNAP_CYL ");

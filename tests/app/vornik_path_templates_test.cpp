@@ -164,11 +164,9 @@ TEST_F(VornikPathTemplates, AFirstStartSeedsTheTemplatesANewerSeedKeepsTheUsersA
     EXPECT_EQ(cellPixels(templates, 1, 2), 0) << "four templates and no more";
 
     const std::string before = readBytes(model);
-    ASSERT_TRUE(pointer(cellX(1), cellY(0), "mousedown 1"));
     const int dropX = binWidth + 250;
     const int dropY = binTop + 150;
-    for (int step = 1; step <= 5; step++) ASSERT_TRUE(pointer(cellX(1) + (dropX - cellX(1)) * step / 5, dropY));
-    ASSERT_TRUE(pointer(dropX, dropY, "mouseup 1"));
+    ASSERT_TRUE(program->dragAlongRow(cellX(1), cellY(0), dropX, dropY, 5));
     program->screenshot("path_templates_dropped.png");
     EXPECT_TRUE(program->logHas("How do you want to use this template")) << program->log();
     ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));

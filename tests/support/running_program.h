@@ -209,6 +209,18 @@ public:
         return done;
     }
 
+    // A drag with the left button from one canvas point to another: pressed
+    // at the first, moved in steps along the second's row and let go there,
+    // each move waiting for the input timer.
+    bool dragAlongRow(int fromX, int fromY, int toX, int toY, int steps)
+    {
+        if (!pointerThenPause(fromX, fromY, "mousedown 1")) return false;
+        for (int step = 1; step <= steps; step++) {
+            if (!pointerThenPause(fromX + (toX - fromX) * step / steps, toY)) return false;
+        }
+        return pointerThenPause(toX, toY, "mouseup 1");
+    }
+
     // Whether the pointer is at the screen point.
     static bool pointerIsAt(int screenX, int screenY)
     {
