@@ -11,20 +11,28 @@
 #include "script/ani_event.h"
 #include "script/ani_manager.h"
 #include "script/animation.h"
+#include "script/macro.h"
+#include "script/macro_event.h"
 #include "script/macro_manager.h"
 #include "script/script_env.h"
 
 namespace {
 
-// The script ran or closed its state: what it registered may have changed.
+// The script ran or closed its state, or added or removed a macro or an
+// animation: what it registered changed.
 const std::vector<int> scriptRebuildOn = {hubChannelScriptRunLocal, hubChannelScriptStateClosed,
-                                          hubChannelAniCreated, hubChannelAniRemoved};
+                                          hubChannelAniCreated,     hubChannelAniRemoved,
+                                          hubChannelMacroAdded,     hubChannelMacroRemoving};
 
 // Whether the notice concerns the script: its own run or state, or one of
-// its animations.
+// its macros or animations.
 bool concerns(TEvent* event, const TScriptEnv* script)
 {
     if (event->getGroup() == hubGroupScript) return static_cast<TScriptEvent*>(event)->env == script;
+    if (event->getGroup() == macroEventGroup) {
+        const TMacro* macro = static_cast<TMacroEvent*>(event)->macro;
+        return macro && macro->script == script;
+    }
     if (event->getGroup() != aniEventGroup) return false;
     const TAnimation* animation = static_cast<TAniEvent*>(event)->animation;
     return animation && animation->script == script;

@@ -3,6 +3,18 @@
 #include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/hub_channel.h"
+#include "script/macro_event.h"
+
+namespace {
+
+void postMacroEvent(int channel, TMacro* macro)
+{
+    if (!eventHub) return;
+    TMacroEvent event(channel, macro);
+    eventHub->post(&event);
+}
+
+}  // namespace
 
 TMacroManager* macroMan = nullptr;
 
@@ -28,7 +40,9 @@ TMacro* TMacroManager::addMacro(const TWideString& name, TScriptEnv* script)
     const int index = findMacro(name, script);
     if (index >= 0) return macros[index].get();
     macros.push_back(std::make_unique<TMacro>(script, name));
-    return macros.back().get();
+    TMacro* added = macros.back().get();
+    postMacroEvent(hubChannelMacroAdded, added);
+    return added;
 }
 
 int TMacroManager::findMacro(const TWideString& name, const TScriptEnv* script) const
@@ -54,6 +68,8 @@ int TMacroManager::findRun(const std::string& run, const std::string& table, con
 void TMacroManager::removeMacro(int index)
 {
     if (index < 0 || index >= static_cast<int>(macros.size())) return;
+    // Listeners may look at the macro: it goes only after the notice.
+    postMacroEvent(hubChannelMacroRemoving, macros[index].get());
     if (running == macros[index].get()) running = nullptr;
     macros.erase(macros.begin() + index);
 }

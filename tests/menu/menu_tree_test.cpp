@@ -242,7 +242,8 @@ TEST_F(MenuTreeTest, TheScriptsMenuListsEveryScriptWithItsMacros)
     std::vector<std::string> printed;
     scripts.consoleOutput = [&printed](const TWideString& text) { printed.push_back(text.toUTF8()); };
     std::ofstream(dir / "tool.lua") << "vnk.macro('Zebra'):setEvent('run', 'z')\nvnk.macro('Apple'):setEvent('run', 'a')\n"
-                                       "function a() print('apple ran') end\nfunction z() end\n";
+                                       "function a() print('apple ran') vnk.macro('Mango'):setEvent('run', 'm') end\n"
+                                       "function z() end\nfunction m() end\n";
     TScriptEnv* tool = scripts.getOrCreateEnv(TWideString((dir / "tool.lua").string(), true));
     ASSERT_TRUE(tool->hasState());
     TMenuItem* scriptsMenu = menu(miScripts);
@@ -262,6 +263,11 @@ TEST_F(MenuTreeTest, TheScriptsMenuListsEveryScriptWithItsMacros)
     ASSERT_TRUE(tool->restart());
     EXPECT_FALSE(apple->choose(nullptr));
     EXPECT_EQ(printed.size(), 1u);
+
+    // A macro that a macro adds when it runs is listed at once.
+    EXPECT_EQ(dumpRows(toolMenu), (Rows{"Reload script", "Open script", "- Macros", "Apple", "Zebra"}));
+    EXPECT_TRUE(toolMenu->child(3)->choose(nullptr));
+    EXPECT_EQ(dumpRows(toolMenu), (Rows{"Reload script", "Open script", "- Macros", "Apple", "Mango", "Zebra"}));
 }
 
 // A model whose script turns its brick 9 degrees a frame about the vertical

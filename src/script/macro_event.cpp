@@ -1,0 +1,3 @@
+#include "script/macro_event.h"
+
+int TMacroEvent::getGroup() const { return macroEventGroup; }
