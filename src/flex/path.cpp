@@ -30,6 +30,7 @@
 #include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
+#include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_correction.h"
 #include "library/ldraw_color.h"
@@ -316,6 +317,7 @@ bool TPath::pick(TPickRay& ray, TLDRenderWalk* helper)
     } else {
         hit = pickCaps(ray, helper, parent) || hit;
         hit = pickSkins(ray, helper, parent) || hit;
+        hit = pickDeadSpace(ray, parent) || hit;
     }
     if (kept) kept->restore(ray, *helper);
     return hit;
@@ -347,6 +349,13 @@ bool TPath::pickSkins(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
 {
     return pickFlexMeshes(ray, helper, parent, skins,
                           [](TVNKPathSkinMetaLine* skin) { return skin->generated.mesh.get(); });
+}
+
+bool TPath::pickDeadSpace(TPickRay& ray, TLDLine* parent)
+{
+    if (!fallBackRenderData || points.count == 0 || layout.segments.empty()) return false;
+    TLDLine* target = parent ? parent : subFile->getContentMetaLine();
+    return target && fallBackRenderData->pickEdges(ray, pathPointLineTolerance, hkPathDeadSpace, target);
 }
 
 bool TPath::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)

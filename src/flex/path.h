@@ -191,6 +191,10 @@ private:
     // parent) as that reference, in the path itself as their own lines.
     bool pickCaps(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent);
     bool pickSkins(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent);
+    // The fall-back line over the stretch of the curve the skins leave
+    // uncovered, hit as the path's dead space: the reference into the path,
+    // or in its own session its CONTENT line.
+    bool pickDeadSpace(TPickRay& ray, TLDLine* parent);
     // The last layout for the block made no curve, so there is nothing to write.
     bool layoutFailed = false;
     // The lists, refreshed first (the const queries read them through this).

@@ -24,6 +24,7 @@
 #include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
+#include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_correction.h"
 #include "library/ldraw_color.h"
@@ -398,8 +399,9 @@ bool TSpring::pick(TPickRay& ray, TLDRenderWalk* helper)
     }
     const std::unique_ptr<TPickedHit> kept = handleHit ? std::make_unique<TPickedHit>(ray, *helper) : nullptr;
     const bool coilHit = pickCoil(ray, helper, parent);
+    const bool placeholderHit = pickPlaceholder(ray, parent);
     if (kept) kept->restore(ray, *helper);
-    return handleHit || coilHit;
+    return handleHit || coilHit || placeholderHit;
 }
 
 bool TSpring::pickCoil(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
@@ -407,6 +409,13 @@ bool TSpring::pickCoil(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
     if (!prepared) return parent && subFile->renderData && subFile->renderData->pickFaces(ray, parent->getHotKind(), parent);
     return pickFlexMeshes(ray, helper, parent, sections,
                           [](TVNKSpringSectionMetaLine* section) { return section->mesh.get(); });
+}
+
+bool TSpring::pickPlaceholder(TPickRay& ray, TLDLine* parent)
+{
+    if (!placeholder || points.count == 0) return false;
+    TLDLine* target = parent ? parent : subFile->getContentMetaLine();
+    return target && placeholder->pickEdges(ray, pathPointLineTolerance, hkSpringPlaceHolder, target);
 }
 
 bool TSpring::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)

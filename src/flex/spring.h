@@ -136,6 +136,10 @@ private:
     // The coil's meshes (the generated block's mesh before a preparation):
     // inside a reference as the reference, else as the section's line.
     bool pickCoil(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent);
+    // The straight line drawn while the settings make no coil, hit as the
+    // spring's place holder: the reference into the spring, or in its own
+    // session its CONTENT line.
+    bool pickPlaceholder(TPickRay& ray, TLDLine* parent);
     // The point of the group: the start (0) or the end (1) point of the spring.
     TVNKPointMetaLine* pointOfEnd(int end) const;
     void buildSectionMeshes(TLogContext* log);

@@ -494,8 +494,12 @@ TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected
     // notice; "no" leaves it as it was.
     ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
     ASSERT_TRUE(key("ctrl+w"));
-    EXPECT_TRUE(waitFor([&] { return program->logHas("Closing \"" + model.string() + "\"."); })) << program->log();
-    EXPECT_EQ(program->logHas(unsavedQuestion), c.notice != nullptr) << program->log();
+    if (!waitFor([&] { return program->logHas("Closing \"" + model.string() + "\"."); })) {
+        // Where the key went, what the program does, and the end of its log.
+        ADD_FAILURE() << "the file did not close: " << program->describeScreen();
+        program->reportStall("the file did not close after Ctrl+W");
+    }
+    EXPECT_EQ(program->logHas(unsavedQuestion), c.notice != nullptr);
     EXPECT_EQ(readBytes(model), before);
     endCleanly();
 }

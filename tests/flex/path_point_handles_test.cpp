@@ -371,4 +371,46 @@ TEST_F(PathPointHandlesTest, ASpringsPointsShowTheirCrossesInItsOwnSessionAndAre
     EXPECT_EQ(model.customItems.count, 0);
 }
 
+// The line a path draws over the stretch its skins leave uncovered, and the
+// straight line of a spring whose settings make no coil, are hit as the
+// part's dead space and place holder, on its CONTENT line when no reference
+// leads into it (the handles are not shown here: they would win).
+TEST_F(PathPointHandlesTest, ADeadSpaceAndAPlaceHolderLineAreHitAsTheirOwnKinds)
+{
+    // Three segments of 10 along a path of 100 leave 70 uncovered.
+    TLDSubFile* hose =
+        loadCase("hose.mpd", {"0 FILE hose.ldr", "0 Hose", pathContent, pointAt(0, 0), pointAt(0, -100),
+                              "0 !VORNIK PATH_SKIN [donPart=tube.ldr] [donPlace=refsStat] [segSize=10] [segSizeTol=0] "
+                              "[segsCnt=3]",
+                              "0 FILE tube.ldr", "0 Tube", "4 16 -5 0 -5 5 0 -5 5 10 5 -5 10 5"})
+            ->subFiles[0];
+    auto* path = dynamic_cast<TPath*>(hose->contentHandler.get());
+    ASSERT_NE(path, nullptr);
+    ASSERT_TRUE(path->prepRenderData(nullptr));
+    ASSERT_NE(path->fallBackRenderData, nullptr);
+    hose->state = sfReady;
+    TLDSubFile* spring =
+        loadCase("spring.ldr", {"0 Spring", springContent, springStart, springEnd})->subFiles[0];
+    auto* coil = dynamic_cast<TSpring*>(spring->contentHandler.get());
+    ASSERT_NE(coil, nullptr);
+    ASSERT_TRUE(coil->prepRenderData(nullptr));
+    ASSERT_NE(coil->placeholder, nullptr);
+    spring->state = sfReady;
+    struct Case {
+        TLDSubFile* part;
+        int y;
+        int kind;
+    };
+    for (const Case& c : {Case{hose, -80, hkPathDeadSpace}, Case{spring, -50, hkSpringPlaceHolder}}) {
+        SCOPED_TRACE(c.kind);
+        TSessionWalk walk(nullptr);
+        TPickRay ray = rayAt(0, c.y);
+        ASSERT_TRUE(c.part->contentHandler->pick(ray, &walk));
+        EXPECT_EQ(ray.hitKind, c.kind);
+        EXPECT_EQ(ray.hitItem, c.part->getContentMetaLine());
+        TPickRay beside = rayAt(20, c.y);
+        EXPECT_FALSE(c.part->contentHandler->pick(beside, &walk));
+    }
+}
+
 }  // namespace path_point_handles_test

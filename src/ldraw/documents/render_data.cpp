@@ -281,6 +281,19 @@ bool TRenderData::pickFaces(TPickRay& ray, int hotKind, TLDLine* line)
     return taken;
 }
 
+bool TRenderData::pickEdges(TPickRay& ray, double maxDistance, int hotKind, TLDLine* line)
+{
+    bool taken = false;
+    for (const TRenderGroup* group : groups) {
+        if (group->kind != rgEdges || !indexesFit(group, lineIndices, lineVertices.count)) continue;
+        if (ray.pickSegments(lineVertices.items, lineIndices.items, int(group->firstIndex), group->primitiveCount,
+                             maxDistance, hotKind, line, 0)) {
+            taken = true;
+        }
+    }
+    return taken;
+}
+
 bool TRenderData::intersectsRegion(TPickRegion& region)
 {
     return region.containsAnyPoint(positions.items, positions.count, 0);

@@ -128,6 +128,8 @@ public:
 
     // ---- Reading ----
     bool pickFaces(TPickRay& ray, int hotKind, TLDLine* line);
+    // The ray pick of the edge lines, each hit within the distance of a line.
+    bool pickEdges(TPickRay& ray, double maxDistance, int hotKind, TLDLine* line);
     // Whether any position lies inside the region.
     bool intersectsRegion(TPickRegion& region);
     // Resets the box and grows it by every position (transformed when a matrix
