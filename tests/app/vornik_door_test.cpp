@@ -178,11 +178,8 @@ TEST_F(VornikDoor, AClickOnTheDoorOpensItWhileTheAnimationPlaysAndStopShutsIt)
     expectStopShutsTheDoor(aniStill);
 }
 
-// The main menu's "Scripts" row; the Scripts menu: the console, "Global" and
-// its two scripts, "Local" and the door's script, whose menu holds reload,
-// open, "Animations" and then "Open the door".
-constexpr int scriptsRow = 4;
-constexpr int doorScriptRow = 5;
+// The door's script menu holds reload, open, "Animations" and then "Open the
+// door".
 constexpr int openTheDoorRow = 3;
 
 // Chosen in the script's menu, the animation starts at once: the session
@@ -193,14 +190,10 @@ TEST_F(VornikDoor, TheScriptsMenuPlaysTheDoorsAnimationSoAClickOpensTheDoor)
     TRunningProgram& program = *running;
     ASSERT_TRUE(away());
     ASSERT_FALSE(playShown(program.settledPicture()));
-    const TPrefsSubMenu scripts = openMainMenuEntry(program, scriptsRow, "Scripts");
-    ASSERT_GT(scripts.menu.width, 0) << program.log();
-    ASSERT_TRUE(clickAt(program, scripts.menu.x + rowX, scripts.rowY(doorScriptRow)));
-    const TOpenedMenu script = waitForMenu(program, "door", 1);
-    ASSERT_GT(script.width, 0) << program.log();
-    program.settledPicture();
+    const TPrefsSubMenu script = openLocalScriptMenu(program, "door");
+    ASSERT_GT(script.menu.width, 0) << program.log();
     program.screenshot("door_script_menu.png");
-    ASSERT_TRUE(clickAt(program, script.x + rowX, script.rowMiddle(scripts.rowHeight, openTheDoorRow)));
+    ASSERT_TRUE(clickAt(program, script.menu.x + rowX, script.rowY(openTheDoorRow)));
     ASSERT_TRUE(waitFor([&] { return program.logHas("Menu \"door\" closed."); })) << program.log();
     ASSERT_TRUE(away());
     ASSERT_TRUE(waitFor([&] { return playShown(program.picture()); }, std::chrono::seconds(20)));

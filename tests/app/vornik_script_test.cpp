@@ -29,11 +29,7 @@ constexpr int exampleRow = 19;
 // The Example menu lists the shipped models by name: brick_wall, door, staircase, tower.
 constexpr int exampleRows = 4;
 constexpr int brickWallRow = 0;
-// The main menu's "Scripts" row; the Scripts menu: the console, "Global" and
-// its two scripts, "Local" and the brick wall's script.
-constexpr int scriptsRow = 4;
-constexpr int brickWallScriptRow = 5;
-// The script's menu: reload, open, "Macros", then "Build wall".
+// The brick wall's script menu: reload, open, "Macros", then "Build wall".
 constexpr int buildWallRow = 3;
 
 // What the example's wall holds: the plate and ten bricks.
@@ -82,14 +78,10 @@ TEST(VornikScript, AnExamplesScriptRunsFromTheScriptsMenuAndOneUndoTakesItsWorkB
     ASSERT_TRUE(waitFor([&] { return program.logHas("Initializing LUA environment for \"" + (config / "examples" / "brick_wall.lua").string()); }))
         << program.log();
 
-    const TPrefsSubMenu scripts = openMainMenuEntry(program, scriptsRow, "Scripts");
-    ASSERT_GT(scripts.menu.width, 0) << program.log();
-    ASSERT_TRUE(clickAt(program, scripts.menu.x + rowX, scripts.rowY(brickWallScriptRow)));
-    const TOpenedMenu script = waitForMenu(program, "brick_wall", 1);
-    ASSERT_GT(script.width, 0) << program.log();
-    program.settledPicture();
+    const TPrefsSubMenu script = openLocalScriptMenu(program, "brick_wall");
+    ASSERT_GT(script.menu.width, 0) << program.log();
     program.screenshot("script_menu.png");
-    ASSERT_TRUE(clickAt(program, script.x + rowX, script.rowMiddle(scripts.rowHeight, buildWallRow)));
+    ASSERT_TRUE(clickAt(program, script.menu.x + rowX, script.rowY(buildWallRow)));
     ASSERT_TRUE(waitFor([&] { return program.logHas("Scripting console: Brick wall: 10 bricks laid in 4 courses."); }))
         << program.log();
 

@@ -162,4 +162,27 @@ inline TPrefsSubMenu openPreferencesSubMenu(TRunningProgram& program, int row, c
     return sub;
 }
 
+// The main menu's "Scripts" row. In the Scripts menu of a model with a
+// script the console, "Global" and its two scripts come first, then "Local"
+// and the model's script.
+constexpr int scriptsRow = 4;
+constexpr int localScriptRow = 5;
+
+// Walks from the File menu through the Scripts menu to the menu of the
+// model's own script, whose caption is the script's name, and waits for its
+// picture to settle; a menu that did not open leaves the width 0. Its rows
+// are as high as the Scripts menu's.
+inline TPrefsSubMenu openLocalScriptMenu(TRunningProgram& program, const std::string& caption)
+{
+    TPrefsSubMenu script;
+    const TPrefsSubMenu scripts = openMainMenuEntry(program, scriptsRow, "Scripts");
+    script.rowHeight = scripts.rowHeight;
+    if (scripts.menu.width == 0) return script;
+    const bool moved = program.pointerThenPause(scripts.menu.x + rowX, scripts.rowY(localScriptRow));
+    if (!moved || !program.pointer(scripts.menu.x + rowX, scripts.rowY(localScriptRow), "click 1")) return script;
+    script.menu = waitForMenu(program, caption, 1);
+    if (script.menu.width > 0) program.settledPicture();
+    return script;
+}
+
 }  // namespace vornik::test
