@@ -52,7 +52,7 @@ bool TEditModeAction::isEnabled() const
     return session && isValidMode(index) && session->isIntModeAvailable(index);
 }
 
-bool TEditModeAction::isCurrent() const
+bool TEditModeAction::isCurrentValue() const
 {
     const TEditManagerSession* current = editMan ? editMan->curSession : nullptr;
     return current && current->interactionMode == index;

@@ -23,7 +23,7 @@ public:
     // A current session that offers the mode.
     bool isEnabled() const override;
     // The current session is in this mode.
-    bool isCurrent() const;
+    bool isCurrentValue() const override;
 
     mutable TEditManagerSession* session = nullptr;   // found by isEnabled; not owned
 };

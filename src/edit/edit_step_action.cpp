@@ -76,7 +76,7 @@ bool TEditStepAction::isEnabled() const
     return session != nullptr;
 }
 
-bool TEditStepAction::isCurrent() const
+bool TEditStepAction::isCurrentValue() const
 {
     const TEditManagerSession* current = editMan ? editMan->curSession : nullptr;
     if (!current) return false;

@@ -27,7 +27,7 @@ public:
     void getCategory(TWideString& out) const override;
     bool isEnabled() const override;
     // The current session uses this command's stepping set.
-    bool isCurrent() const;
+    bool isCurrentValue() const override;
 
     bool move;
     mutable TEditManagerSession* session = nullptr;   // found by isEnabled; not owned

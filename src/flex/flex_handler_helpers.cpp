@@ -3,6 +3,7 @@
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/wide_string.h"
+#include "flex/path_point_handles.h"
 #include "ldraw/documents/ld_file.h"
 
 void warnAtFlexLine(TLogFileSection* log, const TLDLine* line, const char* format, const char* a, const char* b)
@@ -40,4 +41,10 @@ void TPickedHit::restore(TPickRay& ray, TLDRenderWalk& walk) const
     ray.noHitYet = false;
     walk.pickPath = path;
     if (walk.pickTarget) *walk.pickTarget = path;
+}
+
+bool pickFlexStandIn(TPickRay& ray, TRenderData& lines, TLDSubFile& part, TLDLine* parent, int hotKind)
+{
+    TLDLine* target = parent ? parent : part.getContentMetaLine();
+    return target && lines.pickEdges(ray, pathPointLineTolerance, hotKind, target);
 }

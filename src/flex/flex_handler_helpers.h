@@ -170,6 +170,12 @@ void exportFlexCaps(TDependencySink* exporter, const TGrowArray<Cap*>& caps, TLD
     }
 }
 
+// Picks the lines of a part's stand-in mesh (a path's dead space, a spring's
+// place holder) as the hot kind, which has no line of its own: the hit is
+// the reference into the part (parent), or without one the part's CONTENT
+// line.
+bool pickFlexStandIn(TPickRay& ray, TRenderData& lines, TLDSubFile& part, TLDLine* parent, int hotKind);
+
 // Picks the meshes of the lines (meshOf(line), may be null): inside a
 // reference the hit is the reference's (parent), else the line's own.
 template <class Line, class MeshOf>

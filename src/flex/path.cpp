@@ -354,8 +354,7 @@ bool TPath::pickSkins(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
 bool TPath::pickDeadSpace(TPickRay& ray, TLDLine* parent)
 {
     if (!fallBackRenderData || points.count == 0 || layout.segments.empty()) return false;
-    TLDLine* target = parent ? parent : subFile->getContentMetaLine();
-    return target && fallBackRenderData->pickEdges(ray, pathPointLineTolerance, hkPathDeadSpace, target);
+    return pickFlexStandIn(ray, *fallBackRenderData, *subFile, parent, hkPathDeadSpace);
 }
 
 bool TPath::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)

@@ -414,8 +414,7 @@ bool TSpring::pickCoil(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
 bool TSpring::pickPlaceholder(TPickRay& ray, TLDLine* parent)
 {
     if (!placeholder || points.count == 0) return false;
-    TLDLine* target = parent ? parent : subFile->getContentMetaLine();
-    return target && placeholder->pickEdges(ray, pathPointLineTolerance, hkSpringPlaceHolder, target);
+    return pickFlexStandIn(ray, *placeholder, *subFile, parent, hkSpringPlaceHolder);
 }
 
 bool TSpring::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)

@@ -1,11 +1,9 @@
 #include "menu/edit_action_menu_item.h"
 
-#include <utility>
-
 #include "app/shell/action.h"
 
-TEditActionMenuItem::TEditActionMenuItem(TAction* action, std::function<bool()> current, TMenuItem* parent)
-    : TStateMenuItem(mkValue, parent), action(action), current(std::move(current))
+TEditActionMenuItem::TEditActionMenuItem(TAction* action, TMenuItem* parent)
+    : TStateMenuItem(mkValue, parent), action(action)
 {
 }
 
@@ -26,7 +24,7 @@ TWideString TEditActionMenuItem::getHint() const
     return hint;
 }
 
-bool TEditActionMenuItem::isCurrent() { return current(); }
+bool TEditActionMenuItem::isCurrent() { return action->isCurrentValue(); }
 
 bool TEditActionMenuItem::apply()
 {

@@ -38,6 +38,6 @@ void TGridMenu::addPresets(const char* label, bool move)
     const int count = move ? editMan->moveSteppingSets.count : editMan->rotateSteppingSets.count;
     for (int n = 0; n < count; n++) {
         TEditStepAction* action = editMan->sesActions->getStepAction(n, move);
-        addChild(std::make_unique<TEditActionMenuItem>(action, [action] { return action->isCurrent(); }, this));
+        addChild(std::make_unique<TEditActionMenuItem>(action, this));
     }
 }

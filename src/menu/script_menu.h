@@ -13,7 +13,8 @@ public:
     void build() override;
     TWideString getCaption() const override;
     TWideString getHint() const override;
-    // Rebuilds only for notices about its own script and its animations.
+    // Rebuilds only for notices about its own script, its macros and its
+    // animations.
     void onEvent(TEvent* event) override;
 
     TScriptEnv* script;   // not owned

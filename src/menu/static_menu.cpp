@@ -19,14 +19,14 @@ void addIntModeEntry(TMenuItem& menu, int mode)
 {
     TEditModeAction* action = editMan && editMan->sesActions ? editMan->sesActions->getModeAction(mode) : nullptr;
     if (!action) return;
-    menu.addChild(std::make_unique<TEditActionMenuItem>(action, [action] { return action->isCurrent(); }, &menu));
+    menu.addChild(std::make_unique<TEditActionMenuItem>(action, &menu));
 }
 
 void addValueEntry(TMenuItem& menu, const char* name)
 {
     TAction* action = menuMan ? menuMan->resolveAction(name) : nullptr;
     if (!action) return;
-    menu.addChild(std::make_unique<TEditActionMenuItem>(action, [action] { return action->isCurrentValue(); }, &menu));
+    menu.addChild(std::make_unique<TEditActionMenuItem>(action, &menu));
 }
 
 }  // namespace
