@@ -1,5 +1,7 @@
 #include "bins/part_bin_filter_group.h"
 
+#include <algorithm>
+
 #include "app/dialogs/bins/part_bin_group_props.h"
 #include "app/shell/env_manager.h"
 #include "base/file_utils.h"
@@ -62,10 +64,23 @@ bool TPartBinFilterGroup::needsWorkerSync()
 void TPartBinFilterGroup::syncItems()
 {
     if (!snapshot) return;
-    for (const TLDInventoryEntry* entry : snapshot->entries(sourceInv)) {
-        if (rules->evaluate(TPartBinRuleCandidate(*entry))) {
-            pending.add(std::make_unique<TPartBinPartItem>(this, *entry, partBinNoColorCode, sourceInv));
+    const TOwningArray<TLDInventoryEntry>& entries = snapshot->entries(sourceInv);
+    const auto take = [&](const TLDInventoryEntry& entry) {
+        if (rules->evaluate(TPartBinRuleCandidate(entry))) {
+            pending.add(std::make_unique<TPartBinPartItem>(this, entry, partBinNoColorCode, sourceInv));
         }
+    };
+    const std::vector<const TPartBinCategoryRule*> includes = rules->onlyCategoryIncludes();
+    if (includes.empty()) {
+        for (const TLDInventoryEntry* entry : entries) take(*entry);
+    } else {
+        // A group of some categories, as every category group is, tries
+        // only their entries instead of every part of the library.
+        const auto named = [&](const TWideString& category) {
+            return std::any_of(includes.begin(), includes.end(),
+                               [&](const TPartBinCategoryRule* rule) { return rule->namesCategory(category); });
+        };
+        for (const int position : snapshot->entriesOfCategories(sourceInv, named)) take(*entries[position]);
     }
     sortArray(pending);
     // The last job to let the copy go frees it, on its worker.

@@ -1,6 +1,9 @@
 #include "bins/part_bin_inventory_snapshot.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <unordered_map>
 
 #include "bins/part_bin_vocabulary.h"
 #include "library/ld_inventory.h"
@@ -93,4 +96,36 @@ bool TPartBinInventorySnapshot::fill(int maxEntries)
     }
     complete = true;
     return true;
+}
+
+const TPartBinInventorySnapshot::TCategoryIndex& TPartBinInventorySnapshot::categoryIndex(int sourceInv) const
+{
+    std::call_once(indexed[sourceInv], [this, sourceInv] {
+        TCategoryIndex& index = indexes[sourceInv];
+        std::unordered_map<std::wstring, size_t> slots;
+        const TOwningArray<TLDInventoryEntry>& copy = copies[sourceInv];
+        for (int i = 0; i < copy.count; i++) {
+            const TWideString& category = copy[i]->categoryLower;
+            const auto [slot, added] = slots.try_emplace(category.text, index.categories.size());
+            if (added) {
+                index.categories.push_back(category);
+                index.positions.emplace_back();
+            }
+            index.positions[slot->second].push_back(i);
+        }
+    });
+    return indexes[sourceInv];
+}
+
+std::vector<int> TPartBinInventorySnapshot::entriesOfCategories(
+    int sourceInv, const std::function<bool(const TWideString&)>& accepted) const
+{
+    const TCategoryIndex& index = categoryIndex(sourceInv);
+    std::vector<int> found;
+    for (size_t c = 0; c < index.categories.size(); c++) {
+        if (accepted(index.categories[c])) found.insert(found.end(), index.positions[c].begin(), index.positions[c].end());
+    }
+    // Several categories interleave: back to inventory order.
+    std::sort(found.begin(), found.end());
+    return found;
 }

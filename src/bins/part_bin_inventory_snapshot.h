@@ -6,9 +6,13 @@
 // longer than a frame, so the GUI thread fills the copy a slice at a time;
 // the groups read it only once it is complete.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "base/owning_array.h"
+#include "base/wide_string.h"
 
 struct TLDInventoryEntry;
 
@@ -33,12 +37,27 @@ public:
 
     // The entries of an inventory (TPartBinSourceInv) in inventory order.
     const TOwningArray<TLDInventoryEntry>& entries(int sourceInv) const { return copies[sourceInv]; }
+    // Any thread, once the copy is complete: the positions, in inventory
+    // order, of the entries of an inventory whose lower-cased category is
+    // accepted. The entries are sorted by category once, on the first call,
+    // for every group of the synchronisation.
+    std::vector<int> entriesOfCategories(int sourceInv,
+                                         const std::function<bool(const TWideString&)>& accepted) const;
 
 private:
     bool inventoriesLoading() const;
     void restart();
 
+    // The positions of an inventory's entries by their lower-cased category.
+    struct TCategoryIndex {
+        std::vector<TWideString> categories;
+        std::vector<std::vector<int>> positions;
+    };
+    const TCategoryIndex& categoryIndex(int sourceInv) const;
+
     TOwningArray<TLDInventoryEntry> copies[2];
+    mutable std::once_flag indexed[2];
+    mutable TCategoryIndex indexes[2];
     int64_t shape = -1;   // what the inventories looked like when the copy began
     bool complete = false;
 };

@@ -11,5 +11,5 @@ void TPartBinCategoryRule::io(bool load, TWideString& text, TLogContext*) { name
 bool TPartBinCategoryRule::test(const TPartBinRuleCandidate& candidate) const
 {
     const TLDInventoryEntry* entry = candidate.entry;
-    return entry && entry->state == iesCurrent && names.indexOf(entry->categoryLower) >= 0;
+    return entry && entry->state == iesCurrent && namesCategory(entry->categoryLower);
 }

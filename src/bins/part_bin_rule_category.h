@@ -9,6 +9,8 @@ public:
     TPartBinCategoryRule();
     void io(bool load, TWideString& text, TLogContext* log) override;
     bool test(const TPartBinRuleCandidate& candidate) const override;
+    // Whether the rule names the lower-cased category.
+    bool namesCategory(const TWideString& categoryLower) const { return names.indexOf(categoryLower) >= 0; }
 
     TWideStringList names;
 };

@@ -56,6 +56,19 @@ bool TPartBinRuleList::evaluate(const TPartBinRuleCandidate& candidate) const
     return included;
 }
 
+std::vector<const TPartBinCategoryRule*> TPartBinRuleList::onlyCategoryIncludes() const
+{
+    std::vector<const TPartBinCategoryRule*> includes;
+    if (context != frcPart) return includes;
+    for (const TPartBinFilterRule* rule : rules) {
+        if (rule->type == frtStatic) return {};
+        if (rule->type != frtInclude) continue;
+        if (rule->kind != frkCategory || rule->negate) return {};
+        includes.push_back(static_cast<const TPartBinCategoryRule*>(rule));
+    }
+    return includes;
+}
+
 TPartBinFilterRule* TPartBinRuleList::parseLine(TWideString& line, TLogContext* log)
 {
     // Part rules are read from group files, whose problems the log must show;

@@ -2,9 +2,12 @@
 // TPartBinRuleList: the ordered filter rules of one group, all of one context,
 // and the decision they make together. The list owns its rules. A usage list
 // also knows the group its rules report to.
+#include <vector>
+
 #include "base/owning_array.h"
 #include "bins/part_bin_rule.h"
 
+class TPartBinCategoryRule;
 class TPartBinUsageOwner;
 class TWideStringList;
 
@@ -21,6 +24,11 @@ public:
     // matches once it is included and a static that matches accept it at
     // once; what is left is the include. An empty list accepts nothing.
     bool evaluate(const TPartBinRuleCandidate& candidate) const;
+    // The include rules of a part list when nothing but them can accept an
+    // entry: each is a category rule, none negated, and no static rule
+    // stands beside them. Then only entries of a category one of them names
+    // can pass. Empty when any entry might.
+    std::vector<const TPartBinCategoryRule*> onlyCategoryIncludes() const;
     // Reads a rule line (consuming the text) and appends its rule; null when
     // the line is refused: its type or kind is unknown or the kind is not one
     // of the context. Warnings go to log; a null log means the root context

@@ -40,11 +40,14 @@ protected:
         addPart("3002.dat", "Brick  2 x  3");
         addPart("3024.dat", "Plate  1 x  1");
     }
-    void addPart(const char* name, const char* description)
+    void addPart(const char* name, const char* description, const char* category = "")
     {
         TLDInventory* parts = library.getInventory(pbsiParts);
         auto* entry = new TLDInventoryEntry(parts);
         entry->state = iesCurrent;
+        entry->category = TWideString(category);
+        entry->categoryLower = entry->category;
+        entry->categoryLower.setCase(-1);
         entry->path = TWideString("/lib/parts/") + TWideString(name);
         entry->name = TWideString(name);
         entry->nameLower = entry->name;
@@ -138,6 +141,40 @@ TEST_F(GroupProps, AFilterGroupOfACategoryShowsItsAvatarAndFollowsANewAvatarList
         rebuildAvatars("3024.dat");
         EXPECT_EQ(group.getMascotItem()->getNameText().toUTF8(), c.last);
         stop();
+    }
+}
+
+// A group's content is what its rules accept, whether only some categories
+// can pass them (a group of categories tries only their parts) or any part
+// can: a static rule, a negated category, or an include of another kind.
+TEST_F(GroupProps, AGroupHoldsThePartsItsRulesAcceptWhicheverRulesItsIncludesAre)
+{
+    addPart("3004.dat", "Brick  1 x  2", "Brick");
+    addPart("3068b.dat", "Tile  2 x  2", "Tile");
+    addPart("3023.dat", "Plate  1 x  2", "Plate");
+    struct Case {
+        std::vector<std::string> rules;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {{"include category brick"}, {"3004.dat"}},
+        {{"include category TILE, plate"}, {"3023.dat", "3068b.dat"}},
+        {{"include category tile", "include category brick"}, {"3004.dat", "3068b.dat"}},
+        {{"include category brick", "include partName 3001.dat"}, {"3001.dat", "3004.dat"}},
+        {{"include category brick", "static partName 3024.dat"}, {"3004.dat", "3024.dat"}},
+        {{"include category tile", "keep partName 3023.dat", "exclude category tile"}, {}},
+        {{"exclude flags alias", "include !category brick"}, {"3001.dat", "3002.dat", "3023.dat", "3024.dat", "3068b.dat"}},
+    };
+    TPartBinFilterGroup& group = open("[options]\nkind=filter\nsortOn=name\n\n\n<rules>\ninclude all\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rules.front());
+        TPartBinGroupProps props;
+        ASSERT_TRUE(group.getProps(props));
+        setRules(props, c.rules);
+        bool problems = true;
+        ASSERT_TRUE(group.applyProps(props, problems));
+        EXPECT_FALSE(problems);
+        EXPECT_EQ(itemNames(group), c.names);
     }
 }
 
