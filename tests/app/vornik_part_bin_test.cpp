@@ -45,7 +45,7 @@ TEST(VornikPartBin, AFirstStartFillsThePartBinAndARestartKeepsItsFiles)
     fs::create_directories(config);
     std::ofstream(config / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string()
                                        << "\n\n\n[editing]\ndefSteppingVersion=99\n";
-    seedPreparedInventory(config, data / "ldraw" / "complete.zip");
+    seedPreparedInventory(config, data / "ldraw" / "complete.zip", TPartBinStart::fresh);
     {
         TRunningProgram program(home.path());
         ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
