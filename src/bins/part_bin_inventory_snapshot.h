@@ -39,7 +39,7 @@ public:
     const TOwningArray<TLDInventoryEntry>& entries(int sourceInv) const { return copies[sourceInv]; }
     // Any thread, once the copy is complete: the positions, in inventory
     // order, of the entries of an inventory whose lower-cased category is
-    // accepted. The entries are sorted by category once, on the first call,
+    // accepted. The entries are grouped by category once, on the first call,
     // for every group of the synchronisation.
     std::vector<int> entriesOfCategories(int sourceInv,
                                          const std::function<bool(const TWideString&)>& accepted) const;
