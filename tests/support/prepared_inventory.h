@@ -59,6 +59,8 @@ inline constexpr const char* partBinStampsName = "partBinGroups.inf";
 // and writes the seed's over them.
 inline constexpr const char* seedRecordsName = "seeds.cfg";
 inline constexpr const char* partBinSeedSection = "[partBin]";
+// What is kept of the filled part bin, each beside the kept inventory.
+inline constexpr const char* keptPartBin[] = {partBinFolderName, partBinStampsName, seedRecordsName};
 
 // The part bin's section of the seed records.
 inline std::string partBinSeedRecord(const std::string& records)
@@ -111,9 +113,7 @@ inline bool makePreparedInventory(const std::filesystem::path& library, const st
     if (program.close() != 0 || !made) return false;
     std::error_code error;
     const std::filesystem::path folder = kept.parent_path();
-    std::filesystem::remove_all(folder / partBinFolderName, error);
-    std::filesystem::remove(folder / partBinStampsName, error);
-    std::filesystem::remove(folder / seedRecordsName, error);
+    for (const char* name : keptPartBin) std::filesystem::remove_all(folder / name, error);
     copyKeepingTimes(config / partBinFolderName, folder / partBinFolderName, error);
     if (!error) copyKeepingTimes(config / partBinStampsName, folder / partBinStampsName, error);
     const std::string record = partBinSeedRecord(readBytes(config / seedRecordsName));
@@ -156,9 +156,7 @@ inline void seedPreparedInventory(const std::filesystem::path& configFolder, con
                                    std::filesystem::copy_options::overwrite_existing, error);
     }
     if (ready && partBin == TPartBinStart::filled) {
-        copyKeepingTimes(folder / partBinFolderName, configFolder / partBinFolderName, error);
-        copyKeepingTimes(folder / partBinStampsName, configFolder / partBinStampsName, error);
-        copyKeepingTimes(folder / seedRecordsName, configFolder / seedRecordsName, error);
+        for (const char* name : keptPartBin) copyKeepingTimes(folder / name, configFolder / name, error);
     }
     ::close(lock);
     // Nor does it build the official library's snap information, as after
