@@ -364,6 +364,13 @@ bool isUprightStud(const TGenShape& stud)
            std::fabs(stud.sections[0].radius - undersideStudRadius) < sizeTolerance && !stud.slide;
 }
 
+// Whether the coordinate lies on a stud grid line through gridAt.
+bool onGrid(double at, double gridAt)
+{
+    const double cells = (at - gridAt) / undersideStudPitch;
+    return std::fabs(cells - std::round(cells)) * undersideStudPitch < sizeTolerance;
+}
+
 // Whether b is the other end of a's hole: facing back at a, where the two
 // depths meet.
 bool isFarEnd(const TGenShape& a, const TGenShape& b)
@@ -576,7 +583,7 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
 
 void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGenShape>& shapes)
 {
-    if (!part.extent.has || part.description.starts_with('~')) return;
+    if (!part.extent.has) return;
     const double bottom = part.extent.high[1];
     const size_t found = shapes.size();
     const auto addPosition = [&](double x, double z) {
@@ -607,24 +614,35 @@ void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGen
     // The stud grid runs through the studs on top; a part without any has
     // it half a cell in from the corner of its extent, on the half-cell
     // lines through the part's origin (its round ends and rims stand off it).
+    // Where the studs on top stand half a cell off the underside's grid (a
+    // jumper plate's middle stud, a curved brick's two studs), the grid from
+    // the extent finds more open cells, and that is the underside's grid.
     const auto halfCellIn = [](double low) {
         return std::round((low + undersideStudPitch / 2) / (undersideStudPitch / 2)) * (undersideStudPitch / 2);
     };
-    double gridX = halfCellIn(part.extent.low[0]);
-    double gridZ = halfCellIn(part.extent.low[2]);
-    bool gridFromStud = false;
-    const bool brickOrPlate = isBrickOrPlate(part.description);
-    for (size_t i = 0; i < found; i++) {
-        const TGenShape stud = shapes[i];
-        if (!isUprightStud(stud)) continue;
-        if (!gridFromStud) {
-            gridX = stud.origin[0];
-            gridZ = stud.origin[2];
-            gridFromStud = true;
-        }
-        if (brickOrPlate && stud.origin[1] <= bottom - lowestStudAboveBottom) addPosition(stud.origin[0], stud.origin[2]);
+    const TFlatPlane plane = levelPlane(part.boundEdges, part.boundFaces, bottom);
+    const double extentGrid[2] = {halfCellIn(part.extent.low[0]), halfCellIn(part.extent.low[2])};
+    const auto onExtentGrid = [&](const TGenShape& shape) {
+        return onGrid(shape.origin[0], extentGrid[0]) && onGrid(shape.origin[2], extentGrid[1]);
+    };
+    const auto studsEnd = shapes.begin() + ptrdiff_t(found);
+    const auto firstStud = std::find_if(shapes.begin(), studsEnd, isUprightStud);
+    std::vector<TGridCell> cells = openUndersideCells(plane, extentGrid[0], extentGrid[1]);
+    bool offStudGrid = false;
+    if (firstStud != studsEnd && !onExtentGrid(*firstStud)) {
+        std::vector<TGridCell> studCells = openUndersideCells(plane, firstStud->origin[0], firstStud->origin[2]);
+        offStudGrid = studCells.size() < cells.size();
+        if (!offStudGrid) cells = std::move(studCells);
     }
-    for (const TGridCell& cell : openUndersideCells(levelPlane(part.boundEdges, part.boundFaces, bottom), gridX, gridZ)) addPosition(cell.x, cell.z);
+    const bool brickOrPlate = isBrickOrPlate(part.description);
+    for (size_t i = 0; i < found && brickOrPlate; i++) {
+        const TGenShape stud = shapes[i];
+        if (!isUprightStud(stud) || stud.origin[1] > bottom - lowestStudAboveBottom) continue;
+        // A stud off the underside's grid has a post or a tube under it, not a place.
+        if (offStudGrid && !onExtentGrid(stud)) continue;
+        addPosition(stud.origin[0], stud.origin[2]);
+    }
+    for (const TGridCell& cell : cells) addPosition(cell.x, cell.z);
 }
 
 std::vector<TGenShape> TSnapInfoGenerator::partShapes(const std::string& partName)

@@ -111,7 +111,7 @@ TEST_F(RealSnapInfo, AStudDrawnTallerDownIntoItsPartStandsOnTheTop)
     }
 }
 
-TEST_F(RealSnapInfo, TilesWedgePlatesSlopesAndRoundPartsGetPositionsInTheirUndersides)
+TEST_F(RealSnapInfo, TilesWedgePlatesSlopesRoundPartsAndJumpersGetPositionsInTheirUndersides)
 {
     using TCells = std::vector<std::pair<double, double>>;
     struct Case {
@@ -140,6 +140,16 @@ TEST_F(RealSnapInfo, TilesWedgePlatesSlopesAndRoundPartsGetPositionsInTheirUnder
         // two 1 x 2 openings, the curved brick's four cells round its posts.
         {"30360.dat", 34, {{0, -50}, {0, -30}, {0, 30}, {0, 50}}},
         {"6191.dat", 32, {{-30, 0}, {-10, 0}, {10, 0}, {30, 0}}},
+        // Studs on top half a cell off the underside's grid: the jumper
+        // plate's middle stud stands over a post, the curved brick's two over
+        // its tube; the cells are those of a 1 x 2 plate and a 2 x 2 brick.
+        {"3794a.dat", 8, {{-10, 0}, {10, 0}}},
+        {"30165.dat", 24, {{-10, -10}, {-10, 10}, {10, -10}, {10, 10}}},
+        // The torso takes the hips' two studs.
+        {"17.dat", 32, {{-10, 0}, {10, 0}}},
+        // A part not used alone (the turntable's base under its top) has
+        // the open cells of its underside as any other.
+        {"30516.dat", 32, {{-30, -30}, {-30, -10}, {-30, 10}, {-30, 30}, {30, -30}, {30, -10}, {30, 10}, {30, 30}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
