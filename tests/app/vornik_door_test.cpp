@@ -1,8 +1,9 @@
 // An interactive animation in the real program: the shipped door example is
-// opened and its script agreed to; in animation mode play starts its
-// animation, and a click on the door in the view swings the door open.
-// Stopped, the door is shut again in the view and the saved file is byte
-// for byte the one opened. The script's own menu plays the animation too.
+// opened (its script at a lower rate) and its script agreed to; in animation
+// mode play starts its animation, and a click on the door in the view swings
+// the door open while it plays on. Stopped, the door is shut again in the
+// view and the saved file is byte for byte the one opened. The script's own
+// menu plays the animation too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,7 +101,15 @@ protected:
         writeLibraryHome(home.path() / ".vornik", data);
         const fs::path examples = fs::path(VORNIK_SOURCE_DIR) / "resources" / "examples";
         fs::copy_file(examples / "door.ldr", model);
-        fs::copy_file(examples / "door.lua", home.path() / "door.lua");
+        // Playback stops when five frames in a row come later than the rate
+        // allows, as they do for software drawing under the sanitizers on a
+        // busy machine. The door moves only when clicked, so the test plays
+        // it at a rate that such drawing keeps up with.
+        std::string script = readBytes(examples / "door.lua");
+        const std::string rate = "local framesPerSecond = 10";
+        ASSERT_NE(script.find(rate), std::string::npos);
+        script.replace(script.find(rate), rate.size(), "local framesPerSecond = 2");
+        writeBytes(home.path() / "door.lua", script);
         original = readBytes(model);
         std::ofstream(home.path() / "answers.txt") << "confirm yes\n";
         running = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()},
@@ -134,11 +143,13 @@ protected:
                 return changedPixels(playing, open) > 0;
             },
             std::chrono::seconds(20)));
-        // Not the hover's highlight going: the door stays open.
+        // Not the hover's highlight going: the door stays open, and the
+        // animation plays on.
         std::this_thread::sleep_for(std::chrono::seconds(1));
         open = running->picture();
         running->screenshot("door_open.png");
         EXPECT_GT(changedPixels(playing, open), 0);
+        EXPECT_TRUE(playShown(open)) << running->log();
     }
 
     // Stopped: the door is shut in the view as in the picture of animation
@@ -149,7 +160,7 @@ protected:
         const TWindowPicture stopped = running->settledPicture(
             [&](const TWindowPicture& shown) { return changedPixels(shut, shown) == 0; }, std::chrono::seconds(20));
         running->screenshot("door_stopped.png");
-        EXPECT_EQ(changedPixels(shut, stopped), 0);
+        EXPECT_EQ(changedPixels(shut, stopped), 0) << running->log();
         ASSERT_TRUE(pressKey("shift+a"));
         ASSERT_TRUE(pressKey("ctrl+s"));
         EXPECT_EQ(readBytes(model), original);
