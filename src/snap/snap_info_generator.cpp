@@ -242,7 +242,8 @@ bool onBoxFace(const double* const* points, int count, const double low[3], cons
 // while reading it; those in the faces of its extent are kept once that is
 // known: the parts of them that a referencing file's extent can share.
 struct TBoundCandidates {
-    // A part's own file is only ever asked for its bottom plane.
+    // A part's own file is only ever asked where its underside is open,
+    // which only its level edges and faces tell.
     bool levelOnly = false;
     std::vector<TSpaceEdge> edges;
     std::vector<TSpaceFace> faces;
@@ -296,30 +297,6 @@ bool isPartFile(const std::string& path)
 {
     constexpr std::string_view partsFolder = "parts/";
     return path.starts_with(partsFolder) && path.find('/', partsFolder.size()) == std::string::npos;
-}
-
-// What of the edges and faces lies in the horizontal plane at height.
-TFlatPlane levelPlane(const std::vector<TSpaceEdge>& edges, const std::vector<TSpaceFace>& faces, double height)
-{
-    TFlatPlane plane;
-    for (const TSpaceEdge& edge : edges) {
-        if (std::fabs(edge.a[1] - height) < sizeTolerance && std::fabs(edge.b[1] - height) < sizeTolerance) {
-            plane.segments.push_back({{edge.a[0], edge.a[2]}, {edge.b[0], edge.b[2]}});
-        }
-    }
-    for (const TSpaceFace& face : faces) {
-        bool level = true;
-        for (int i = 0; i < face.corners && level; i++) level = std::fabs(face.at[i][1] - height) < sizeTolerance;
-        if (!level) continue;
-        TFlatFace flat;
-        flat.corners = face.corners;
-        for (int i = 0; i < face.corners; i++) {
-            flat.at[i][0] = face.at[i][0];
-            flat.at[i][1] = face.at[i][2];
-        }
-        plane.faces.push_back(flat);
-    }
-    return plane;
 }
 
 // Whether a comment's text is the winding meta that turns the next
@@ -576,7 +553,14 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
             file->shapes.push_back(placed);
         }
     }
-    bounds.keep(file->extent.low, file->extent.high, file->boundEdges, file->boundFaces);
+    // A part's own file is only ever asked where its underside is open: that
+    // is worked out now, from every level its faces lie in, and only the
+    // cells are kept.
+    if (bounds.levelOnly) {
+        findUnderside(*file, bounds.edges, bounds.faces);
+    } else {
+        bounds.keep(file->extent.low, file->extent.high, file->boundEdges, file->boundFaces);
+    }
     addThroughHoles(bores, file->shapes);
     return file;
 }
@@ -586,7 +570,7 @@ void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGen
     if (!part.extent.has) return;
     const double bottom = part.extent.high[1];
     const size_t found = shapes.size();
-    const auto addPosition = [&](double x, double z) {
+    const auto addPositionAt = [&](double x, double level, double z) {
         for (const TGenShape& shape : shapes) {
             const bool here = std::fabs(shape.origin[0] - x) < sizeTolerance && std::fabs(shape.origin[2] - z) < sizeTolerance;
             // A stud tube right under a place (a round 1 x 1 plate's or
@@ -595,7 +579,7 @@ void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGen
             if (!here || shape.kind != gskCylinder || shape.tube) continue;
             // One position per place, and none where the part has a male
             // shape or already a hole (a pin hole) along it.
-            if (std::fabs(shape.origin[1] - bottom) < sizeTolerance) return;
+            if (std::fabs(shape.origin[1] - level) < sizeTolerance) return;
             const bool upright = std::fabs(std::fabs(shape.axis[1][1]) - 1) < sizeTolerance;
             if (upright && shape.gender == sgFemale && shape.sections.size() == 1 &&
                 std::fabs(shape.sections[0].radius - undersideStudRadius) < sizeTolerance) {
@@ -607,10 +591,31 @@ void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGen
         under.caps = scOne;
         under.sections.push_back({ssRound, undersideStudRadius, undersideStudDepth});
         under.origin[0] = x;
-        under.origin[1] = bottom;
+        under.origin[1] = level;
         under.origin[2] = z;
         shapes.push_back(under);
     };
+    const auto addPosition = [&](double x, double z) { addPositionAt(x, bottom, z); };
+    const TUndersideCells& under = part.underside;
+    const bool brickOrPlate = isBrickOrPlate(part.description);
+    for (size_t i = 0; i < found && brickOrPlate; i++) {
+        const TGenShape stud = shapes[i];
+        if (!isUprightStud(stud) || stud.origin[1] > bottom - lowestStudAboveBottom) continue;
+        // A stud off the underside's grid has a post or a tube under it, not a place.
+        if (under.offStudGrid && !(onGrid(stud.origin[0], under.grid[0]) && onGrid(stud.origin[2], under.grid[1]))) {
+            continue;
+        }
+        addPosition(stud.origin[0], stud.origin[2]);
+    }
+    for (const TGridCell& cell : under.bottom) addPosition(cell.x, cell.z);
+    for (const TSteppedCell& cell : under.stepped) addPositionAt(cell.x, cell.level, cell.z);
+}
+
+void TSnapInfoGenerator::findUnderside(TFileShapes& part, const std::vector<TSpaceEdge>& edges,
+                                       const std::vector<TSpaceFace>& faces)
+{
+    if (!part.extent.has) return;
+    const double bottom = part.extent.high[1];
     // The stud grid runs through the studs on top; a part without any has
     // it half a cell in from the corner of its extent, on the half-cell
     // lines through the part's origin (its round ends and rims stand off it).
@@ -620,29 +625,24 @@ void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGen
     const auto halfCellIn = [](double low) {
         return std::round((low + undersideStudPitch / 2) / (undersideStudPitch / 2)) * (undersideStudPitch / 2);
     };
-    const TFlatPlane plane = levelPlane(part.boundEdges, part.boundFaces, bottom);
-    const double extentGrid[2] = {halfCellIn(part.extent.low[0]), halfCellIn(part.extent.low[2])};
-    const auto onExtentGrid = [&](const TGenShape& shape) {
-        return onGrid(shape.origin[0], extentGrid[0]) && onGrid(shape.origin[2], extentGrid[1]);
-    };
-    const auto studsEnd = shapes.begin() + ptrdiff_t(found);
-    const auto firstStud = std::find_if(shapes.begin(), studsEnd, isUprightStud);
-    std::vector<TGridCell> cells = openUndersideCells(plane, extentGrid[0], extentGrid[1]);
-    bool offStudGrid = false;
-    if (firstStud != studsEnd && !onExtentGrid(*firstStud)) {
+    const TFlatPlane plane = levelPlane(edges, faces, bottom);
+    TUndersideCells& under = part.underside;
+    under.grid[0] = halfCellIn(part.extent.low[0]);
+    under.grid[1] = halfCellIn(part.extent.low[2]);
+    under.bottom = openUndersideCells(plane, under.grid[0], under.grid[1]);
+    const auto firstStud = std::find_if(part.shapes.begin(), part.shapes.end(), isUprightStud);
+    if (firstStud != part.shapes.end() &&
+        !(onGrid(firstStud->origin[0], under.grid[0]) && onGrid(firstStud->origin[2], under.grid[1]))) {
         std::vector<TGridCell> studCells = openUndersideCells(plane, firstStud->origin[0], firstStud->origin[2]);
-        offStudGrid = studCells.size() < cells.size();
-        if (!offStudGrid) cells = std::move(studCells);
+        under.offStudGrid = studCells.size() < under.bottom.size();
+        if (!under.offStudGrid) {
+            under.bottom = std::move(studCells);
+            under.grid[0] = firstStud->origin[0];
+            under.grid[1] = firstStud->origin[2];
+        }
     }
-    const bool brickOrPlate = isBrickOrPlate(part.description);
-    for (size_t i = 0; i < found && brickOrPlate; i++) {
-        const TGenShape stud = shapes[i];
-        if (!isUprightStud(stud) || stud.origin[1] > bottom - lowestStudAboveBottom) continue;
-        // A stud off the underside's grid has a post or a tube under it, not a place.
-        if (offStudGrid && !onExtentGrid(stud)) continue;
-        addPosition(stud.origin[0], stud.origin[2]);
-    }
-    for (const TGridCell& cell : cells) addPosition(cell.x, cell.z);
+    const TUndersideSpan span{part.extent.low[1], bottom, undersideStudDepth};
+    under.stepped = steppedUndersideCells(edges, faces, span, under.grid[0], under.grid[1]);
 }
 
 std::vector<TGenShape> TSnapInfoGenerator::partShapes(const std::string& partName)

@@ -40,9 +40,11 @@ private:
         std::vector<TGenShape> shapes;
         TGenExtent extent{false};      // of its geometry
         // Its edges and faces that lie in the faces of its extent, outside
-        // the recognised primitives and other parts.
+        // the recognised primitives and other parts; none for a part's own
+        // file, which keeps where its underside is open instead.
         std::vector<TSpaceEdge> boundEdges;
         std::vector<TSpaceFace> boundFaces;
+        TUndersideCells underside;
         std::string description;       // the text of its first line
     };
     using TShared = std::shared_ptr<const TFileShapes>;
@@ -55,8 +57,12 @@ private:
     // when neither holds it. otherPart tells a file directly in parts/.
     TShared referencedShapes(const std::string& name, int depth, bool& otherPart);
     // The female positions under the studs on top of a brick or plate, and
-    // in the open stud grid cells of any part's bottom.
+    // in the open stud grid cells of any part's underside.
     static void addUndersides(const TFileShapes& part, std::vector<TGenShape>& shapes);
+    // Where the part's underside is open, from the edges and faces of every
+    // level of its own file.
+    static void findUnderside(TFileShapes& part, const std::vector<TSpaceEdge>& edges,
+                              const std::vector<TSpaceFace>& faces);
 
     const TSnapLibrarySource& source;
     std::mutex cacheMutex;  // guards cache

@@ -17,6 +17,9 @@ constexpr double narrowestOpening = 10;
 // narrower than a stud (a tube standing in the rim) does not open it.
 constexpr double sideLineOffset = 5;
 constexpr double sideLineOffsets[] = {0, -sideLineOffset, sideLineOffset};
+// A stud standing under a stepped level keeps this far from everything of
+// the part below that level: its radius, less a unit for a wall's rounding.
+constexpr double clearRadius = 5;
 
 // What the edges met so far tell of the ways out of one cell centre along
 // one axis: whether an edge closes each side, and on the line through the
@@ -111,6 +114,111 @@ bool fitsStud(const std::vector<const TFlatSegment*>& row, const std::vector<con
 // The first grid line at or above low: gridAt plus a whole number of pitches.
 double firstOnGrid(double low, double gridAt) { return gridAt + std::ceil((low - gridAt) / studPitch - 1e-6) * studPitch; }
 
+// Whether every corner of the face lies at the height.
+bool isLevelAt(const TSpaceFace& face, double height)
+{
+    for (int i = 0; i < face.corners; i++) {
+        if (std::fabs(face.at[i][1] - height) >= flatTolerance) return false;
+    }
+    return face.corners > 0;
+}
+
+// The face by X and Z.
+TFlatFace flatOf(const TSpaceFace& face)
+{
+    TFlatFace flat;
+    flat.corners = face.corners;
+    for (int i = 0; i < face.corners; i++) {
+        flat.at[i][0] = face.at[i][0];
+        flat.at[i][1] = face.at[i][2];
+    }
+    return flat;
+}
+
+// Whether the face is level at a height that lies where the test says.
+template <typename THeightTest>
+bool levelFaceWhere(const TSpaceFace& face, THeightTest lies)
+{
+    return isLevelAt(face, face.at[0][1]) && lies(face.at[0][1]);
+}
+
+// The heights, each once, from the highest down.
+void sortLevels(std::vector<double>& levels)
+{
+    std::sort(levels.begin(), levels.end());
+    const auto same = [](double a, double b) { return std::fabs(a - b) < flatTolerance; };
+    levels.erase(std::unique(levels.begin(), levels.end(), same), levels.end());
+}
+
+// The heights of the level edges a stud's depth below the part's top and
+// above its bottom at least, with a level face a stud's depth above them
+// (a ceiling can lie there only), each once, from the highest down.
+std::vector<double> steppedLevels(const std::vector<TSpaceEdge>& edges, const std::vector<TSpaceFace>& faces,
+                                  const TUndersideSpan& span)
+{
+    std::vector<double> faceLevels;
+    for (const TSpaceFace& face : faces) {
+        if (isLevelAt(face, face.at[0][1])) faceLevels.push_back(face.at[0][1]);
+    }
+    sortLevels(faceLevels);
+    const auto ceilingLevel = [&](double level) {
+        const double ceiling = level - span.studDepth;
+        const auto at = std::lower_bound(faceLevels.begin(), faceLevels.end(), ceiling - flatTolerance);
+        return at != faceLevels.end() && std::fabs(*at - ceiling) < flatTolerance;
+    };
+    std::vector<double> levels;
+    for (const TSpaceEdge& edge : edges) {
+        const double level = edge.a[1];
+        if (std::fabs(edge.b[1] - level) >= flatTolerance) continue;
+        if (level > span.bottom - span.studDepth + flatTolerance || level < span.top + span.studDepth - flatTolerance) {
+            continue;
+        }
+        levels.push_back(level);
+    }
+    sortLevels(levels);
+    std::erase_if(levels, [&](double level) { return !ceilingLevel(level); });
+    return levels;
+}
+
+// Whether the nearest level face over the centre above the level lies a
+// stud's depth up, where a plate's underside holds a stud's top: a hollow
+// deeper than that is no place for one.
+bool ceiledAbove(const std::vector<TSpaceFace>& faces, double level, double studDepth, const TGridCell& cell)
+{
+    double ceiling = -std::numeric_limits<double>::infinity();
+    const auto above = [&](double height) { return height < level - flatTolerance; };
+    for (const TSpaceFace& face : faces) {
+        if (levelFaceWhere(face, above) && coversCentre(flatOf(face), cell.x, cell.z)) {
+            ceiling = std::max(ceiling, face.at[0][1]);
+        }
+    }
+    return std::fabs(ceiling - (level - studDepth)) < flatTolerance;
+}
+
+// How far the point is from the edge, by X and Z.
+double distanceTo(const TSpaceEdge& edge, double x, double z)
+{
+    const double dx = edge.b[0] - edge.a[0];
+    const double dz = edge.b[2] - edge.a[2];
+    const double length = dx * dx + dz * dz;
+    const double share =
+        length > 0 ? std::clamp(((x - edge.a[0]) * dx + (z - edge.a[2]) * dz) / length, 0.0, 1.0) : 0.0;
+    return std::hypot(edge.a[0] + share * dx - x, edge.a[2] + share * dz - z);
+}
+
+// Whether nothing of the part lies below the level near the centre.
+bool clearBelow(const std::vector<TSpaceEdge>& edges, const std::vector<TSpaceFace>& faces, double level,
+                const TGridCell& cell)
+{
+    const auto below = [&](double height) { return height > level + flatTolerance; };
+    for (const TSpaceEdge& edge : edges) {
+        if ((below(edge.a[1]) || below(edge.b[1])) && distanceTo(edge, cell.x, cell.z) < clearRadius) return false;
+    }
+    return std::none_of(faces.begin(), faces.end(), [&](const TSpaceFace& face) {
+        return levelFaceWhere(face, below) && coversCentre(flatOf(face), cell.x, cell.z);
+    });
+}
+
 }  // namespace
 
 std::vector<TGridCell> openUndersideCells(const TFlatPlane& bottom, double gridX, double gridZ)
@@ -137,6 +245,34 @@ std::vector<TGridCell> openUndersideCells(const TFlatPlane& bottom, double gridX
         for (const std::vector<const TFlatSegment*>& row : rows) {
             if (fitsStud(row, column, bottom.faces, x, z)) cells.push_back({x, z});
             z += studPitch;
+        }
+    }
+    return cells;
+}
+
+TFlatPlane levelPlane(const std::vector<TSpaceEdge>& edges, const std::vector<TSpaceFace>& faces, double height)
+{
+    TFlatPlane plane;
+    for (const TSpaceEdge& edge : edges) {
+        if (std::fabs(edge.a[1] - height) < flatTolerance && std::fabs(edge.b[1] - height) < flatTolerance) {
+            plane.segments.push_back({{edge.a[0], edge.a[2]}, {edge.b[0], edge.b[2]}});
+        }
+    }
+    for (const TSpaceFace& face : faces) {
+        if (isLevelAt(face, height)) plane.faces.push_back(flatOf(face));
+    }
+    return plane;
+}
+
+std::vector<TSteppedCell> steppedUndersideCells(const std::vector<TSpaceEdge>& edges,
+                                                const std::vector<TSpaceFace>& faces, const TUndersideSpan& span,
+                                                double gridX, double gridZ)
+{
+    std::vector<TSteppedCell> cells;
+    for (const double level : steppedLevels(edges, faces, span)) {
+        for (const TGridCell& cell : openUndersideCells(levelPlane(edges, faces, level), gridX, gridZ)) {
+            if (!ceiledAbove(faces, level, span.studDepth, cell) || !clearBelow(edges, faces, level, cell)) continue;
+            cells.push_back({cell.x, level, cell.z});
         }
     }
     return cells;

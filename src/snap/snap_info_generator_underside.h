@@ -48,3 +48,42 @@ struct TGridCell {
 // for a stud between the nearest edges across the centre. A centre past the
 // plane's edges (a wedge's cut-away corner) has no edge on its outer side.
 std::vector<TGridCell> openUndersideCells(const TFlatPlane& bottom, double gridX, double gridZ);
+
+// What of the edges and faces lies in the horizontal plane at height.
+TFlatPlane levelPlane(const std::vector<TSpaceEdge>& edges, const std::vector<TSpaceFace>& faces, double height);
+
+// A part's height, top and bottom (Y grows downwards), and how far a stud
+// reaches into it.
+struct TUndersideSpan {
+    double top = 0;
+    double bottom = 0;
+    double studDepth = 0;
+};
+
+// A cell centre of a level the underside steps up to.
+struct TSteppedCell {
+    double x = 0;
+    double level = 0;
+    double z = 0;
+};
+
+// Where a part's underside is open to a stud: the cells of its bottom and of
+// the levels it steps up to, on one stud grid (through grid, by X and Z).
+struct TUndersideCells {
+    std::vector<TGridCell> bottom;
+    std::vector<TSteppedCell> stepped;
+    double grid[2] = {0, 0};
+    // The grid is the extent's, half a cell off the studs on top.
+    bool offStudGrid = false;
+};
+
+// The open stud grid cells of the levels above the bottom where a part's
+// underside steps up (a bracket's plate above the flange that hangs below
+// it, the plate-high middle of a curved wedge): open and closed round at
+// that level as a bottom's cells are, under a ceiling a stud's depth up, as
+// a plate's underside is, and with nothing of the part below the level
+// within a stud's radius of the centre, down to the bottom: the part below
+// stands there. Levels a stud's depth from the top and the bottom at least.
+std::vector<TSteppedCell> steppedUndersideCells(const std::vector<TSpaceEdge>& edges,
+                                                const std::vector<TSpaceFace>& faces, const TUndersideSpan& span,
+                                                double gridX, double gridZ);

@@ -147,6 +147,10 @@ TEST_F(RealSnapInfo, TilesWedgePlatesSlopesRoundPartsAndJumpersGetPositionsInThe
         {"30165.dat", 24, {{-10, -10}, {-10, 10}, {10, -10}, {10, 10}}},
         // The torso takes the hips' two studs.
         {"17.dat", 32, {{-10, 0}, {10, 0}}},
+        // Undersides that step up from the part's bottom: the bracket's plate
+        // above its flange, the curved wedge's plate-high middle.
+        {"99781.dat", 8, {{-10, 0}, {10, 0}}},
+        {"45677.dat", 8, {{-10, -40}, {-10, -20}, {-10, 0}, {10, -40}, {10, -20}, {10, 0}}},
         // A part not used alone (the turntable's base under its top) has
         // the open cells of its underside as any other.
         {"30516.dat", 32, {{-30, -30}, {-30, -10}, {-30, 10}, {-30, 30}, {30, -30}, {30, -10}, {30, 10}, {30, 30}}},

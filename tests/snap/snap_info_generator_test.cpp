@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -245,6 +246,41 @@ TEST_F(SnapInfoGenerator, OpenCellsOfTheUndersideGetFemalePositions)
             found.push_back({shape.origin[0], shape.origin[2]});
         }
         TCells expected = c.expected;
+        std::sort(found.begin(), found.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected);
+    }
+}
+
+// An underside that steps up from the part's bottom, as a bracket's plate
+// above the flange that hangs below it: the plate's cells get their
+// positions at the plate's underside where a stud fits there, under a
+// ceiling a stud's depth up, with nothing of the part below it.
+TEST_F(SnapInfoGenerator, AnUndersideThatStepsUpGetsPositionsAtItsOwnLevel)
+{
+    using TPlace = std::tuple<double, double, double>;  // X, Y, Z
+    const std::string plate = walledOutline({{-20, -10}, {20, -10}, {20, 10}, {-20, 10}}, 8);
+    const std::string ceiling = "4 16 -20 4 -10 20 4 -10 20 4 10 -20 4 10\n";
+    const std::string flange = "4 16 -20 8 10 20 8 10 20 24 10 -20 24 10\n";
+    // A post under the right-hand cell, from the plate's underside down.
+    const std::string post = "4 16 10 8 -3 10 8 3 10 24 3 10 24 -3\n";
+    struct Case {
+        const char* what;
+        std::string part;
+        std::vector<TPlace> expected;
+    };
+    const Case cases[] = {
+        {"a flange below one side", "0 Bracket\n" + plate + ceiling + flange, {{-10, 8, 0}, {10, 8, 0}}},
+        {"a hollow deeper than a stud: no ceiling a stud's depth up", "0 Bracket\n" + plate + flange, {}},
+        {"a post under one cell", "0 Bracket\n" + plate + ceiling + flange + post, {{-10, 8, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<TPlace> found;
+        for (const TGenShape& shape : shapesOf({{"parts/part.dat", c.part}}, "part.dat")) {
+            if (shape.gender == sgFemale) found.push_back({shape.origin[0], shape.origin[1], shape.origin[2]});
+        }
+        std::vector<TPlace> expected = c.expected;
         std::sort(found.begin(), found.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(found, expected);
