@@ -596,19 +596,19 @@ void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGen
         shapes.push_back(under);
     };
     const auto addPosition = [&](double x, double z) { addPositionAt(x, bottom, z); };
-    const TUndersideCells& under = part.underside;
+    const TUndersideCells& openCells = part.underside;
     const bool brickOrPlate = isBrickOrPlate(part.description);
     for (size_t i = 0; i < found && brickOrPlate; i++) {
         const TGenShape stud = shapes[i];
         if (!isUprightStud(stud) || stud.origin[1] > bottom - lowestStudAboveBottom) continue;
         // A stud off the underside's grid has a post or a tube under it, not a place.
-        if (under.offStudGrid && !(onGrid(stud.origin[0], under.grid[0]) && onGrid(stud.origin[2], under.grid[1]))) {
+        if (openCells.offStudGrid && !(onGrid(stud.origin[0], openCells.grid[0]) && onGrid(stud.origin[2], openCells.grid[1]))) {
             continue;
         }
         addPosition(stud.origin[0], stud.origin[2]);
     }
-    for (const TGridCell& cell : under.bottom) addPosition(cell.x, cell.z);
-    for (const TSteppedCell& cell : under.stepped) addPositionAt(cell.x, cell.level, cell.z);
+    for (const TGridCell& cell : openCells.bottom) addPosition(cell.x, cell.z);
+    for (const TSteppedCell& cell : openCells.stepped) addPositionAt(cell.x, cell.level, cell.z);
 }
 
 void TSnapInfoGenerator::findUnderside(TFileShapes& part, const std::vector<TSpaceEdge>& edges,
