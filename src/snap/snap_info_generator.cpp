@@ -348,6 +348,13 @@ bool onGrid(double at, double gridAt)
     return std::fabs(cells - std::round(cells)) * undersideStudPitch < sizeTolerance;
 }
 
+// Whether the shape stands at a cell centre of the stud grid through grid
+// (by X and Z).
+bool onGrid(const TGenShape& shape, const double grid[2])
+{
+    return onGrid(shape.origin[0], grid[0]) && onGrid(shape.origin[2], grid[1]);
+}
+
 // Whether b is the other end of a's hole: facing back at a, where the two
 // depths meet.
 bool isFarEnd(const TGenShape& a, const TGenShape& b)
@@ -602,9 +609,7 @@ void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGen
         const TGenShape stud = shapes[i];
         if (!isUprightStud(stud) || stud.origin[1] > bottom - lowestStudAboveBottom) continue;
         // A stud off the underside's grid has a post or a tube under it, not a place.
-        if (openCells.offStudGrid && !(onGrid(stud.origin[0], openCells.grid[0]) && onGrid(stud.origin[2], openCells.grid[1]))) {
-            continue;
-        }
+        if (openCells.offStudGrid && !onGrid(stud, openCells.grid)) continue;
         addPosition(stud.origin[0], stud.origin[2]);
     }
     for (const TGridCell& cell : openCells.bottom) addPosition(cell.x, cell.z);
@@ -631,8 +636,7 @@ void TSnapInfoGenerator::findUnderside(TFileShapes& part, const std::vector<TSpa
     under.grid[1] = halfCellIn(part.extent.low[2]);
     under.bottom = openUndersideCells(plane, under.grid[0], under.grid[1]);
     const auto firstStud = std::find_if(part.shapes.begin(), part.shapes.end(), isUprightStud);
-    if (firstStud != part.shapes.end() &&
-        !(onGrid(firstStud->origin[0], under.grid[0]) && onGrid(firstStud->origin[2], under.grid[1]))) {
+    if (firstStud != part.shapes.end() && !onGrid(*firstStud, under.grid)) {
         std::vector<TGridCell> studCells = openUndersideCells(plane, firstStud->origin[0], firstStud->origin[2]);
         under.offStudGrid = studCells.size() < under.bottom.size();
         if (!under.offStudGrid) {

@@ -135,12 +135,8 @@ TFlatFace flatOf(const TSpaceFace& face)
     return flat;
 }
 
-// Whether the face is level at a height that lies where the test says.
-template <typename THeightTest>
-bool levelFaceWhere(const TSpaceFace& face, THeightTest lies)
-{
-    return isLevelAt(face, face.at[0][1]) && lies(face.at[0][1]);
-}
+// Whether the face lies in a horizontal plane.
+bool isLevel(const TSpaceFace& face) { return isLevelAt(face, face.at[0][1]); }
 
 // The heights, each once, from the highest down.
 void sortLevels(std::vector<double>& levels)
@@ -158,7 +154,7 @@ std::vector<double> steppedLevels(const std::vector<TSpaceEdge>& edges, const st
 {
     std::vector<double> faceLevels;
     for (const TSpaceFace& face : faces) {
-        if (isLevelAt(face, face.at[0][1])) faceLevels.push_back(face.at[0][1]);
+        if (isLevel(face)) faceLevels.push_back(face.at[0][1]);
     }
     sortLevels(faceLevels);
     const auto ceilingLevel = [&](double level) {
@@ -188,7 +184,7 @@ bool ceiledAbove(const std::vector<TSpaceFace>& faces, double level, double stud
     double ceiling = -std::numeric_limits<double>::infinity();
     const auto above = [&](double height) { return height < level - flatTolerance; };
     for (const TSpaceFace& face : faces) {
-        if (levelFaceWhere(face, above) && coversCentre(flatOf(face), cell.x, cell.z)) {
+        if (isLevel(face) && above(face.at[0][1]) && coversCentre(flatOf(face), cell.x, cell.z)) {
             ceiling = std::max(ceiling, face.at[0][1]);
         }
     }
@@ -215,7 +211,7 @@ bool clearBelow(const std::vector<TSpaceEdge>& edges, const std::vector<TSpaceFa
         if ((below(edge.a[1]) || below(edge.b[1])) && distanceTo(edge, cell.x, cell.z) < clearRadius) return false;
     }
     return std::none_of(faces.begin(), faces.end(), [&](const TSpaceFace& face) {
-        return levelFaceWhere(face, below) && coversCentre(flatOf(face), cell.x, cell.z);
+        return isLevel(face) && below(face.at[0][1]) && coversCentre(flatOf(face), cell.x, cell.z);
     });
 }
 
