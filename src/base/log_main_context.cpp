@@ -7,7 +7,7 @@ TLogMainContext* logMainContext = nullptr;
 
 TLogMainContext::~TLogMainContext()
 {
-    logMsg(this, logLevelProgress, "Ending log for %s.", vornik::programTitle().c_str());
+    logMsg(this, logLevelProgress, "Ending log for %s.", vornik::programBuildTitle().c_str());
 }
 
 void TLogMainContext::write(int level, const char* text)

@@ -241,7 +241,7 @@ void openLogFile(const TWideString& logFolder)
         name = stem + TWideString(suffix);
         opened = logger->open(name, true);
     }
-    if (opened) logMsg(logMainContext, logLevelProgress, "Starting log for %s.", vornik::programTitle().c_str());
+    if (opened) logMsg(logMainContext, logLevelProgress, "Starting log for %s.", vornik::programBuildTitle().c_str());
 }
 
 namespace {

@@ -7,4 +7,14 @@ std::string programTitle()
     return std::string(programDisplayName) + " " + programVersion;
 }
 
+std::string programBuildVersion()
+{
+    return std::string(programVersion) + " (" + programPlatform + ")";
+}
+
+std::string programBuildTitle()
+{
+    return std::string(programDisplayName) + " " + programBuildVersion();
+}
+
 }  // namespace vornik

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/program_version.h"
 #include "base/quat.h"
 #include "base/text_helpers.h"
 #include "export/export_feedback.h"
@@ -18,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const glTfGenerator = "Vornik 1.7 Beta 2b";
 const char* const glTfVersion = "2.0";
 const char* const glTfWriteError = "Could not create or write \"%s\"";
 const char* const textureNotice =
@@ -91,7 +91,7 @@ void TGlTfExporter::writeDocument()
 void TGlTfExporter::writeAsset()
 {
     writer.openKey(glTfText("asset"), L'{');
-    writer.addKeyValue(glTfText("generator"), glTfQuoted(glTfGenerator));
+    writer.addKeyValue(glTfText("generator"), glTfQuoted(vornik::programTitle().c_str()));
     writer.addKeyValue(glTfText("version"), glTfQuoted(glTfVersion));
     TWideStringList credits;
     collectCredits(credits, true);

@@ -42,7 +42,7 @@ int readOnlyTable(lua_State* state)
 int getVersion(lua_State* state)
 {
     lua_settop(state, 0);
-    lua_pushstring(state, vornik::programTitle().c_str());
+    lua_pushstring(state, vornik::programBuildTitle().c_str());
     return 1;
 }
 

@@ -181,8 +181,8 @@ TEST_F(ProgramSequence, ShutdownTakesTheWindowsDownFirstAndClearsEveryManager)
 
     const std::vector<std::string> log = logLines(home.path());
     ASSERT_FALSE(log.empty());
-    EXPECT_TRUE(log.front().ends_with("Starting log for " + vornik::programTitle() + "."));
-    EXPECT_TRUE(log.back().ends_with("| Progress | Ending log for " + vornik::programTitle() + ".")) << log.back();
+    EXPECT_TRUE(log.front().ends_with("Starting log for " + vornik::programBuildTitle() + "."));
+    EXPECT_TRUE(log.back().ends_with("| Progress | Ending log for " + vornik::programBuildTitle() + ".")) << log.back();
 }
 
 bool hasLine(const std::vector<std::string>& lines, const std::string& ending)
@@ -217,7 +217,7 @@ TEST_F(ProgramSequence, TheShutdownBeforeExitSavesClosesStopsTheWorkersAndEndsTh
     const std::vector<std::string> log = logLines(home.path());
     ASSERT_FALSE(log.empty());
     EXPECT_TRUE(hasLine(log, "| Threads deinitialization | All threads ended."));
-    EXPECT_TRUE(log.back().ends_with("| Progress | Ending log for " + vornik::programTitle() + ".")) << log.back();
+    EXPECT_TRUE(log.back().ends_with("| Progress | Ending log for " + vornik::programBuildTitle() + ".")) << log.back();
 
     // The test's own process goes on: what the process would have left goes now.
     appShutdown();

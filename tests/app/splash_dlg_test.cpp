@@ -26,7 +26,7 @@ TEST(SplashDlg, ShowsOnceWithItsTextsAndGoesOnClose)
         std::string text;
     } rows[] = {
         {"ID_STATICTEXT1", "Starting Vornik please wait..."},
-        {"ID_STATICTEXT4", std::string("version ") + vornik::programVersion},
+        {"ID_STATICTEXT4", std::string("version ") + vornik::programVersion + " (LNX64)"},
     };
     for (const auto& row : rows) {
         auto* text = dynamic_cast<wxStaticText*>(shown->FindWindow(row.name));

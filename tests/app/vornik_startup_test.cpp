@@ -23,8 +23,8 @@ using vornik::test::countOf;
 using vornik::test::runProgram;
 using vornik::test::TProgramRun;
 
-// The name and version the log gives: the project's version.
-const std::string versionText = std::string("Vornik ") + VORNIK_PROJECT_VERSION;
+// The name and version the log gives: the project's version and platform.
+const std::string versionText = std::string("Vornik ") + VORNIK_VERSION_TEXT + " (LNX64)";
 // A display that no X server serves.
 const char* const unservedDisplay = ":4711";
 // Takes both display variables away from the program.
@@ -156,7 +156,7 @@ TEST(VornikStartup, AStartThatCannotGoOnEndsBeforeAnyLog)
 TEST(VornikStartup, HelpAndVersionAnswerOnStandardOutputWithOrWithoutADisplay)
 {
     vornik::test::TempDir home;
-    const std::string versionLine = std::string("vornik ") + VORNIK_PROJECT_VERSION + "\n";
+    const std::string versionLine = std::string("vornik ") + VORNIK_VERSION_TEXT + "\n";
     const std::string unserved = std::string(withoutDisplay) + "DISPLAY='" + unservedDisplay + "' ";
     struct Case {
         const char* name;

@@ -607,11 +607,11 @@ TEST_F(VornikUserFlow, TheWindowTitleNamesTheFileAndTheProjectsVersionAndTheLogT
     start({model.string()}, "folder cancel\n");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(loaded(model)) << program->log();
-    const std::string shown = std::string("Vornik ") + VORNIK_PROJECT_VERSION;
+    const std::string shown = std::string("Vornik ") + VORNIK_VERSION_TEXT;
     const auto title = [&] { return commandOutput("xdotool getwindowname " + std::to_string(program->window)); };
     // The current file with its folder, then the program's name and version.
     EXPECT_TRUE(waitFor([&] { return title() == model.string() + " - " + shown + "\n"; })) << title();
-    EXPECT_TRUE(program->logHas("| Starting log for " + shown + ".\n")) << program->log();
+    EXPECT_TRUE(program->logHas("| Starting log for " + shown + " (LNX64).\n")) << program->log();
 
     // Preferences > GUI > "Show abs filename" switched off: the name alone.
     const TPrefsSubMenu gui = openPreferencesSubMenu(*program, guiPrefsRow, "GUI");

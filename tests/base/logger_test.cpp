@@ -22,8 +22,8 @@
 
 namespace {
 
-const std::string startLine = "Starting log for " + vornik::programTitle() + ".";
-const std::string endLine = "Ending log for " + vornik::programTitle() + ".";
+const std::string startLine = "Starting log for " + vornik::programBuildTitle() + ".";
+const std::string endLine = "Ending log for " + vornik::programBuildTitle() + ".";
 
 struct LogLine {
     int number = 0;

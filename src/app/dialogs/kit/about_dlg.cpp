@@ -67,7 +67,7 @@ TAboutDlg::TAboutDlg(wxWindow* parent, const TWideStringList& websites, const TW
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     const wxFont base = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    addAboutText(this, column, wxString::FromUTF8(vornik::programTitle()),
+    addAboutText(this, column, wxString::FromUTF8(vornik::programBuildTitle()),
                  scaledFont(base, versionScale, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD), false);
     addAboutText(this, column, wxGetTranslation(aboutMakers),
                  scaledFont(base, makersScale, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD), false);
@@ -101,7 +101,7 @@ bool TAboutDlg::execute(wxWindow* parent)
     TAboutDlg dialog(parent, appEnv ? appEnv->websites : none, appEnv ? appEnv->disclaimers : none);
     if (TScriptedAnswers* script = activeScriptedAnswers()) {
         TScriptedAnswer answer;
-        const TWideString shown = TWideString(vornik::programTitle(), true) + TWideString("\n") + infoText();
+        const TWideString shown = TWideString(vornik::programBuildTitle(), true) + TWideString("\n") + infoText();
         if (!script->take("about", TWideString(), shown, answer) || answer.button != "close") return false;
         setScriptedControl(&dialog, "ID_BUTTON1", "press");
         return dialog.closed;
