@@ -38,17 +38,20 @@ public:
     void setCopyEnabled(bool enabled);
     void setPasteEnabled(bool enabled);
 
-    // A fresh record asks every question that applies, with "no" chosen.
-    TCopyPasteOption copyMoveMainLine{true, no};
-    TCopyPasteOption copyCorPos{true, no};
-    TCopyPasteOption copyCorOri{true, no};
-    TCopyPasteOption copyStripSteps{true, no};
-    TCopyPasteOption copyStripNonVis{true, no};
-    TCopyPasteOption pasteIgnoreWrkOri{true, no};
-    TCopyPasteOption pasteCorPos{true, no};
-    TCopyPasteOption pasteCorOri{true, no};
+    // The library manager's defaults: a copy puts the main line first once
+    // the user agrees; a paste ignores the working orientation and drops the
+    // main line's position, and asks whether to leave out STEP lines and the
+    // lines without a placement. Everything else is left out unasked.
+    TCopyPasteOption copyMoveMainLine{true, yes};
+    TCopyPasteOption copyCorPos{true, never};
+    TCopyPasteOption copyCorOri{true, never};
+    TCopyPasteOption copyStripSteps{true, never};
+    TCopyPasteOption copyStripNonVis{true, never};
+    TCopyPasteOption pasteIgnoreWrkOri{true, always};
+    TCopyPasteOption pasteCorPos{true, always};
+    TCopyPasteOption pasteCorOri{true, never};
     TCopyPasteOption pasteStripSteps{true, no};
-    TCopyPasteOption pasteStripNonVis{true, no};
+    TCopyPasteOption pasteStripNonVis{true, yes};
 
 private:
     // Enables the two strip options of copying or pasting for the lines.

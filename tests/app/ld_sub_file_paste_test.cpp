@@ -148,7 +148,7 @@ TEST_F(PasteTest, PastedLinesAreJudgedOneByOneAndByTheOptions)
 
 // The standing answers of a fresh start ask about the STEP and comment lines
 // with "No" chosen: accepted as they open, every line goes in.
-TEST_F(PasteTest, AFreshRecordAsksAndKeepsTheStepAndCommentLines)
+TEST_F(PasteTest, AFreshRecordAsksAndLeavesOutTheLinesWithoutAPlacement)
 {
     TLDFile* file = loadText("fresh.ldr", {"0 target", ref3001});
     TLDSubFile* target = file->subFiles[0];
@@ -159,11 +159,12 @@ TEST_F(PasteTest, AFreshRecordAsksAndKeepsTheStepAndCommentLines)
     TGrowArray<TLDLine*> output;
     EXPECT_EQ(target->addNewLinesOf(*wideList(block), position, true, stepCounter, TMatrix(), output, nullptr, nullptr,
                                     true),
-              5);
+              4);
     EXPECT_EQ(env.optionModes, std::vector<int>{TLDEnvironment::copyPasteModePaste});
     EXPECT_TRUE(env.askedSteps);
     EXPECT_TRUE(env.askedNonVis);
-    EXPECT_EQ(textsOf(target), (Lines{"0 target", ref3001, "0 STEP", ref3001, "0 a comment", "0 STEP", ref3001}));
+    // The defaults the dialog showed: STEP lines kept, the comment left out.
+    EXPECT_EQ(textsOf(target), (Lines{"0 target", ref3001, "0 STEP", ref3001, "0 STEP", ref3001}));
 }
 
 TEST_F(PasteTest, DataBlocksTakeNoNewLines)

@@ -365,7 +365,7 @@ TEST_F(OptionDialogs, CopyPasteOptionsShowTheQuestionsThatApplyAndStoreTheirAnsw
     EXPECT_EQ(title, "Copy paste options");
     EXPECT_EQ(rows, TCopyPasteCfgDlg::rowCount);
     EXPECT_EQ(options.pasteStripNonVis.mode, TCopyPasteOptions::always);
-    EXPECT_EQ(options.copyMoveMainLine.mode, TCopyPasteOptions::no);
+    EXPECT_EQ(options.copyMoveMainLine.mode, TCopyPasteOptions::yes);
 }
 
 // ---- Grid stepping ----

@@ -278,11 +278,12 @@ TEST_F(VornikOptionDialogs, APastedBlockWithStepAndCommentLinesGoesInWhole)
     writeBytes(block, "0 STEP\n1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3003.dat\n0 a pasted note\n0 STEP\n");
     ASSERT_EQ(std::system(("xclip -selection clipboard -loops 1 " + block.string() + " &").c_str()), 0);
     std::this_thread::sleep_for(optionsKeyPause);
-    ASSERT_NO_FATAL_FAILURE(start(model, "dialog accept\n"));
+    // Shown the main line's position, dropped unasked, and asked about the
+    // STEP lines, with "No" chosen, and the comment line, with "Yes" chosen;
+    // the user keeps the comment.
+    ASSERT_NO_FATAL_FAILURE(start(model, "dialog accept 10=no\n"));
     ASSERT_TRUE(key("ctrl+v"));
-    // Asked about the main line's position, the STEP and the comment lines,
-    // each with "No" chosen.
-    ASSERT_TRUE(logHas("to the dialog dialog \"Copy paste options\" (), shown with \"7=no 9=no 10=no\"."))
+    ASSERT_TRUE(logHas("to the dialog dialog \"Copy paste options\" (), shown with \"7=always 9=no 10=yes\"."))
         << program->log();
     ASSERT_TRUE(program->pointer(editAreaLeft + 150, editAreaTop + 150, "click 1"));
     std::this_thread::sleep_for(optionsKeyPause);

@@ -56,11 +56,34 @@ TEST(CopyPasteOption, ValueTextHoldsTheModeName)
 TEST(CopyPasteOptions, PlainPresetsAndTheStandingAnswers)
 {
     TCopyPasteOptions options;
-    // A fresh record reworks nothing, but asks every question that applies;
-    // final answers ask nothing.
-    EXPECT_FALSE(TCopyPasteOptions::applies(options.copyMoveMainLine));
-    EXPECT_FALSE(TCopyPasteOptions::applies(options.pasteStripNonVis));
-    EXPECT_FALSE(TCopyPasteOptions::applies(options.pasteStripSteps));
+    // A fresh record holds the library manager's defaults: a paste drops the
+    // working orientation and the main line's position unasked; the main line
+    // first and leaving out lines without a placement are asked, "yes"
+    // chosen, leaving out STEP lines asked with "no"; final answers ask
+    // nothing.
+    const struct {
+        const char* name;
+        const TCopyPasteOption& option;
+        bool carriedOut;
+        bool asked;
+    } defaults[] = {
+        {"copyMoveMainLine", options.copyMoveMainLine, true, true},
+        {"copyCorPos", options.copyCorPos, false, false},
+        {"copyCorOri", options.copyCorOri, false, false},
+        {"copyStripSteps", options.copyStripSteps, false, false},
+        {"copyStripNonVis", options.copyStripNonVis, false, false},
+        {"pasteIgnoreWrkOri", options.pasteIgnoreWrkOri, true, false},
+        {"pasteCorPos", options.pasteCorPos, true, false},
+        {"pasteCorOri", options.pasteCorOri, false, false},
+        {"pasteStripSteps", options.pasteStripSteps, false, true},
+        {"pasteStripNonVis", options.pasteStripNonVis, true, true},
+    };
+    for (const auto& d : defaults) {
+        EXPECT_TRUE(d.option.enabled) << d.name;
+        EXPECT_EQ(TCopyPasteOptions::applies(d.option), d.carriedOut) << d.name;
+        const bool asked = d.option.mode == TCopyPasteOptions::yes || d.option.mode == TCopyPasteOptions::no;
+        EXPECT_EQ(asked, d.asked) << d.name;
+    }
     EXPECT_TRUE(options.anyApplies());
     options.setPlainCopy();
     options.setPlainPaste();

@@ -311,13 +311,15 @@ TEST_F(LibrarySettings, CopyPasteDefaultsSurviveAndUnknownModesKeepTheirDefault)
     TIniFile file;
     manager.settingsIO(file, false);
     const TIniKeyList& keys = file.getKeyGroup(TWideString("CopyPaste"))->keys;
-    // A fresh record asks every question, with "no" chosen.
+    // The library manager's defaults: a copy asks whether to put the main
+    // line first, a paste whether to leave out STEP lines and the lines
+    // without a placement; the rest is settled.
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"copyMoveMainLine", "[value=no]"},  {"copyCorPos", "[value=no]"},
-        {"copyCorOri", "[value=no]"},        {"copyStripSteps", "[value=no]"},
-        {"copyStripNonVis", "[value=no]"},   {"pasteIgnoreWrkOri", "[value=no]"},
-        {"pasteCorPos", "[value=no]"},       {"pasteCorOri", "[value=no]"},
-        {"pasteStripSteps", "[value=no]"},   {"pasteStripNonVis", "[value=no]"},
+        {"copyMoveMainLine", "[value=yes]"},      {"copyCorPos", "[value=never]"},
+        {"copyCorOri", "[value=never]"},          {"copyStripSteps", "[value=never]"},
+        {"copyStripNonVis", "[value=never]"},     {"pasteIgnoreWrkOri", "[value=always]"},
+        {"pasteCorPos", "[value=always]"},        {"pasteCorOri", "[value=never]"},
+        {"pasteStripSteps", "[value=no]"},        {"pasteStripNonVis", "[value=yes]"},
     };
     ASSERT_EQ(keys.count(), static_cast<int>(expected.size()));
     for (int i = 0; i < keys.count(); i++) {
@@ -329,9 +331,9 @@ TEST_F(LibrarySettings, CopyPasteDefaultsSurviveAndUnknownModesKeepTheirDefault)
     read(target, "[CopyPaste]\ncopyCorPos=[value=always]\ncopyCorOri=[value=sometimes]\npasteStripSteps=\n"
                  "pasteCorOri=[other=yes]\n");
     EXPECT_EQ(target.copyPasteOptions.copyCorPos.mode, TCopyPasteOptions::always);
-    EXPECT_EQ(target.copyPasteOptions.copyCorOri.mode, TCopyPasteOptions::no);
+    EXPECT_EQ(target.copyPasteOptions.copyCorOri.mode, TCopyPasteOptions::never);
     EXPECT_EQ(target.copyPasteOptions.pasteStripSteps.mode, TCopyPasteOptions::no);
-    EXPECT_EQ(target.copyPasteOptions.pasteCorOri.mode, TCopyPasteOptions::no);
+    EXPECT_EQ(target.copyPasteOptions.pasteCorOri.mode, TCopyPasteOptions::never);
 }
 
 TEST_F(LibrarySettings, CleanUpTemplatesAreReadByPrefixIgnoringCase)
