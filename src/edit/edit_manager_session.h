@@ -524,6 +524,11 @@ public:
     // selection grid placement the pointer left there. Each move is one
     // step; false for a drop in an edit view that moved nothing.
     bool finishSelDrag(bool cancel, const TInsertPos* position);
+    // While the selection is dragged in a path or spring edited here, the
+    // part is shaped anew as if the dragged lines stood moved by the drag's
+    // move (not in the "Manual" regeneration mode); with no move, as the
+    // lines stand. Called as the session's views draw.
+    void showDragInGeneratedPart(const TMatrix* move);
     bool cancelAction();
     bool deleteSel();
     // The selected lines with their placement in the session's sub-file and

@@ -174,6 +174,27 @@ void TEditManagerSession::gridFollowSelection()
     planePos = grid.world2LocalPos(TVec3d(placement.m[12], placement.m[13], placement.m[14]));
 }
 
+// ---- a generated part shaped while its lines are dragged ----
+
+void TEditManagerSession::showDragInGeneratedPart(const TMatrix* move)
+{
+    TContentHandler* handler = subFile ? subFile->contentHandler.get() : nullptr;
+    if (!handler || !handler->hasGeneratedGeometry()) return;
+    TDraggedLines dragged;
+    if (move && contentHandlerRegenMode != rgManualBG) {
+        TOwningArray<TGroupItem> items;
+        selection.flattenItems(items);
+        // Only the part's own lines shape it.
+        for (const TGroupItem* item : items) {
+            if (item->path.count == 1) dragged.lines.push_back(item->path[0]);
+        }
+        dragged.move = *move;
+    }
+    handler->dragPreview.show(dragged);
+    // A part being prepared takes the latest state when it is ready.
+    if (subFile->state == sfReady && handler->dragPreview.outdated()) subFile->dropRenderData();
+}
+
 // ---- work placement ----
 
 void TEditManagerSession::setWorkOri(const TMatrix& matrix, bool follow, bool hold)

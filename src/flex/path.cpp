@@ -191,10 +191,10 @@ TVNKPathContentMetaLine* TPath::getContentMeta() const
     return subFile ? dynamic_cast<TVNKPathContentMetaLine*>(subFile->getContentMetaLine()) : nullptr;
 }
 
-bool TPath::prepare(TLogContext* log)
+bool TPath::prepare(TLogContext* log, const TDraggedLines& dragged)
 {
     refreshMetas();
-    TPathLayoutInput input = pathLayoutInput(*this);
+    TPathLayoutInput input = pathLayoutInput(*this, dragged);
     prepareDonors(input, log);
     const bool made = layout.build(input);
     lengthMeta = layout.lengthIndex >= 0 ? lengthMetas[layout.lengthIndex] : nullptr;
@@ -215,8 +215,11 @@ void TPath::prepareDonors(TPathLayoutInput& input, TLogContext* log)
 
 bool TPath::prepRenderData(TLogFileSection* section)
 {
+    // Shown as the user drags its points; the save lays it out from the
+    // lines as they are.
+    const TDraggedLines dragged = dragPreview.take();
     releaseSkinMeshes();
-    laidOut = prepare(section);
+    laidOut = prepare(section, dragged);
     if (laidOut) {
         buildSkinMeshes(section);
         // Moved in as the sub-file's list, which the preparation emptied.

@@ -93,9 +93,9 @@ public:
     // The sub-file's CONTENT line (made when it has none); null without a sub-file.
     TVNKPathContentMetaLine* getContentMeta() const;
     // Lays the path out from its fresh lists into layout (its messages go to
-    // the log when one is given); false when the points make no curve, the
-    // layout then stays empty.
-    bool prepare(TLogContext* log);
+    // the log when one is given), its points placed as the dragged lines say;
+    // false when the points make no curve, the layout then stays empty.
+    bool prepare(TLogContext* log, const TDraggedLines& dragged = TDraggedLines());
     // Whether any cap sits at the end of the path.
     bool hasEndCap() const;
     // The first anchor of the group; null when none.

@@ -26,7 +26,7 @@ std::string segmentCountText(const TPathSegmentCounts& counts)
 
 }  // namespace
 
-TPathLayoutInput pathLayoutInput(const TPath& path)
+TPathLayoutInput pathLayoutInput(const TPath& path, const TDraggedLines& dragged)
 {
     TPathLayoutInput input;
     if (const TVNKPathContentMetaLine* content = path.getContentMeta()) {
@@ -35,7 +35,9 @@ TPathLayoutInput pathLayoutInput(const TPath& path)
         input.displayKind = content->displayKind;
         input.displayLenCor = content->displayLenCor;
     }
-    for (const TVNKPathPointMetaLine* point : path.points) input.points.push_back({point->props, point->posOri});
+    for (const TVNKPathPointMetaLine* point : path.points) {
+        input.points.push_back({point->props, dragged.placed(point, point->posOri)});
+    }
     for (const TVNKPathCapMetaLine* cap : path.caps) input.caps.push_back({cap->group, cap->extraLen});
     for (const TVNKPathLengthMetaLine* length : path.lengthMetas) input.lengths.push_back(length->spec());
     for (const TVNKPathSkinMetaLine* skin : path.skins) input.skins.push_back({skin->props, 0});

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "flex/path_curve.h"
+#include "ldraw/documents/drag_preview.h"
 #include "flex/path_curve_status.h"
 #include "flex/path_length_fit.h"
 #include "flex/path_sampling.h"
@@ -43,9 +44,10 @@ struct TPathLayoutInput {
     std::vector<TPathLayoutSkin> skins;
 };
 
-// The path's lists as plain records; every donor height 0 (the caller knows
-// its donors). The lists must be fresh.
-TPathLayoutInput pathLayoutInput(const TPath& path);
+// The path's lists as plain records, its points placed as the dragged lines
+// say; every donor height 0 (the caller knows its donors). The lists must be
+// fresh.
+TPathLayoutInput pathLayoutInput(const TPath& path, const TDraggedLines& dragged = TDraggedLines());
 
 class TPathLayout {
 public:

@@ -262,7 +262,7 @@ bool TSpring::setContentParams(int addFallBack, int quality, const TSpringConten
     return true;
 }
 
-bool TSpring::prepareGeometry(TLogContext* log)
+bool TSpring::prepareGeometry(TLogContext* log, const TDraggedLines& dragged)
 {
     refreshMetas();
     if (points.count < springMaxPoints) {
@@ -272,7 +272,10 @@ bool TSpring::prepareGeometry(TLogContext* log)
     }
     std::vector<TSpringSectionProps> values;
     for (const TVNKSpringSectionMetaLine* section : sections) values.push_back(section->props);
-    geometry.compute(getSettings(), pointOfEnd(fegStart)->posOri, pointOfEnd(fegEnd)->posOri, values, log);
+    const TVNKPointMetaLine* start = pointOfEnd(fegStart);
+    const TVNKPointMetaLine* end = pointOfEnd(fegEnd);
+    geometry.compute(getSettings(), dragged.placed(start, start->posOri), dragged.placed(end, end->posOri), values,
+                     log);
     prepared = true;
     return true;
 }
@@ -290,8 +293,11 @@ void TSpring::ensurePrepared() const
 
 bool TSpring::prepRenderData(TLogFileSection* section)
 {
+    // Shown as the user drags its ends; the save shapes it from the lines as
+    // they are.
+    const TDraggedLines dragged = dragPreview.take();
     releaseSectionMeshes();
-    if (!prepareGeometry(section)) {
+    if (!prepareGeometry(section, dragged)) {
         placeholder.reset();
         return false;
     }

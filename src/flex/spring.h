@@ -89,8 +89,9 @@ public:
     // the settings changed, which the session reports as a touch of the sub-file.
     bool setContentParams(int addFallBack, int quality, const TSpringContentProps& props);
     // Shapes the spring from its fresh lists into geometry (its messages go
-    // to the log when one is given); false with fewer than two points.
-    bool prepareGeometry(TLogContext* log);
+    // to the log when one is given), its ends placed as the dragged lines
+    // say; false with fewer than two points.
+    bool prepareGeometry(TLogContext* log, const TDraggedLines& dragged = TDraggedLines());
     // Shapes the spring when no preparation has done so yet and none is
     // requested or running: the texts may be asked for before the first one.
     void ensurePrepared() const;

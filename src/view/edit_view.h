@@ -274,6 +274,13 @@ public:
     // move or centre move goes where the drag showed it, a rotation turns
     // the selection by the angle shown; each is one undo step.
     void finishWidgetDrag();
+    // The move the selection is dragged by: the floating lines' placement,
+    // or where the pin's move drag has it go; false when the view drags no
+    // selection.
+    bool draggedSelectionMove(TMatrix& move) const;
+    // Lets a path or spring edited in the session follow the selection this
+    // view drags.
+    void showDragInGeneratedPart();
     // Ends the pin's or rectangle's drag without changing the model (the
     // model changes only on the release); false when none runs.
     bool cancelWidgetDrag();

@@ -525,6 +525,8 @@ void TEditView::updateGridFromDrag()
     snapped = false;
     if (pickMode == pmWidgetMove && firstFree && secondFree) snapWidgetMove(point);
     showCentreDrag();
+    // The view shows nothing else of a move before the release.
+    showDragInGeneratedPart();
 }
 
 void TEditView::snapWidgetMove(const TVec3d& point)

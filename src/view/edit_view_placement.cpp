@@ -154,6 +154,7 @@ bool TEditView::dropDraggedLines(TInputState& input)
 TLDSubFileRenderHelper* TEditView::preparePlacementPreview()
 {
     const int pickMode = session ? session->pickMode : pmNone;
+    showDragInGeneratedPart();
     // The target is the session's: every view of it shows the placement,
     // also one the pointer is not over.
     if (renderHelper) {

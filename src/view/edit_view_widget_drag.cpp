@@ -74,6 +74,31 @@ bool TEditView::rectRotation(double degrees, TMatrix& out)
     return true;
 }
 
+bool TEditView::draggedSelectionMove(TMatrix& move) const
+{
+    if (!session) return false;
+    if (session->pickMode == pmDragSel) {
+        move = session->selGridPlacement;
+        return true;
+    }
+    TVec3d selPos;
+    if (session->pickMode != pmWidgetMove || !hasDragTarget || !session->getSelPos(selPos)) return false;
+    move = snapped ? snappedMove : TMatrix::translation(session->grid.local2WorldPos(dragTarget) - selPos);
+    return true;
+}
+
+void TEditView::showDragInGeneratedPart()
+{
+    if (!session) return;
+    TMatrix move;
+    if (draggedSelectionMove(move)) {
+        session->showDragInGeneratedPart(&move);
+    } else if (session->pickMode != pmWidgetMove) {
+        // Another view of the session may be dragging the pin.
+        session->showDragInGeneratedPart(nullptr);
+    }
+}
+
 void TEditView::finishWidgetDrag()
 {
     if (!session) return;
@@ -81,11 +106,9 @@ void TEditView::finishWidgetDrag()
     if (pickMode == pmWidgetMove || pickMode == pmWidgetCentre) updateGridFromDrag();
     TVec3d selPos;
     const bool placed = session->getSelPos(selPos);
-    if (pickMode == pmWidgetMove && hasDragTarget && placed && snapped) {
-        session->transformSelection(snappedMove, true);
-    } else if (pickMode == pmWidgetMove && hasDragTarget && placed) {
-        const TVec3d delta = session->grid.local2WorldPos(dragTarget) - selPos;
-        if (delta.length() > 0.0) session->transformSelection(TMatrix::translation(delta), true);
+    TMatrix move;
+    if (pickMode == pmWidgetMove && draggedSelectionMove(move)) {
+        if (snapped || TVec3d(move[12], move[13], move[14]).length() > 0.0) session->transformSelection(move, true);
     } else if (pickMode == pmWidgetCentre && hasDragTarget && placed) {
         const TVec3d centre = session->grid.local2WorldPos(dragTarget);
         if ((centre - selPos).length() > centreMoveTolerance) session->moveSelCentre(centre, false);

@@ -6,11 +6,13 @@
 // has the points and caps where the dialogs put them and the hose's segments
 // rebuilt along the new curve; Ctrl+Z takes the last end back and redo puts
 // it onto its brick again. The pointer then drags the end point in the view:
-// the hose follows, and Ctrl+Z takes the end back onto its brick. The saved
+// the hose follows it before the button is let go, and Ctrl+Z takes the end
+// back onto its brick. The saved
 // file reads in LeoCAD with as many
 // pieces as it places: the bricks, the caps and the segments of the
-// generated block. A spring from the part bin stretches to its end point
-// dragged in the view, keeping its windings and wire; Ctrl+Z takes it back.
+// generated block. A spring from the part bin stretches to its end point as
+// it is dragged in the view, keeping its windings and wire; Ctrl+Z takes it
+// back.
 // With VORNIK_SCREENSHOT_DIR set the runs leave pictures of the window.
 #include <gtest/gtest.h>
 
@@ -134,6 +136,17 @@ TSegments segmentsOf(const TSavedSubFile& hose)
     return out;
 }
 
+// How many pixels of the edit area two pictures of the window differ in.
+long differingPixels(const TWindowPicture& a, const TWindowPicture& b)
+{
+    if (a.width != b.width || a.height != b.height) return -1;
+    long count = 0;
+    for (int y = areaTop; y < std::min(a.height, areaBottom); y++) {
+        for (int x = areaLeft; x < std::min(a.width, areaRight); x++) count += a.at(x, y) != b.at(x, y);
+    }
+    return count;
+}
+
 // Where the second of two pictures of the window shows the selection's cyan
 // that the first did not, inside the edit area.
 struct TChangedArea {
@@ -246,7 +259,8 @@ protected:
 
     // Drags the point on the row from where the view shows it selected, by
     // the offset: the point is found where the view turns to the selection's
-    // colour when its row is clicked.
+    // colour when its row is clicked. The part follows the pointer: most of
+    // what the drop changes in the view shows before the button is let go.
     void dragPointOfRow(const TShownRows& rows, int row, const std::string& keyword, int dx, int dy)
     {
         ASSERT_TRUE(pointer(areaLeft + 5, areaTop + 5));
@@ -254,14 +268,22 @@ protected:
         const TWindowPicture unmarked = program->settledPicture();
         ASSERT_TRUE(clickRow(*program, rows, row).starts_with(keyword)) << program->log();
         ASSERT_TRUE(pointer(areaLeft + 5, areaTop + 5));
-        const TChangedArea marked = changedArea(unmarked, program->settledPicture());
+        const TWindowPicture shown = program->settledPicture();
+        const TChangedArea marked = changedArea(unmarked, shown);
         ASSERT_GT(marked.pixels, 0) << "the marked point shows nowhere in the view";
         const int fromX = marked.centreX();
         const int fromY = marked.centreY();
         ASSERT_TRUE(pointer(fromX, fromY));
         ASSERT_TRUE(pointer(fromX, fromY, "mousedown 1"));
         for (int step = 1; step <= 6; step++) ASSERT_TRUE(pointer(fromX + step * dx / 6, fromY + step * dy / 6));
+        const TWindowPicture held = program->settledPicture();
         ASSERT_TRUE(pointer(fromX + dx, fromY + dy, "mouseup 1"));
+        const long whileHeld = differingPixels(shown, held);
+        const long byTheDrop = differingPixels(shown, program->settledPicture());
+        ASSERT_GT(byTheDrop, 0) << "the drag changed nothing in the view";
+        // The grid and the point's marks move on the release; the part's
+        // shape, before it.
+        EXPECT_GT(whileHeld * 2, byTheDrop) << "the part was reshaped only when the button was let go";
     }
 
     TempDir home;

@@ -7,6 +7,7 @@
 // drawing, picking and export hooks do nothing.
 #include "base/grow_array.h"
 #include "base/matrix.h"
+#include "ldraw/documents/drag_preview.h"
 
 class TBlockRewrite;
 class TDependencySink;
@@ -255,6 +256,9 @@ public:
     void onRefsReleased(bool found);
     // The generated block must be written anew when the document is next saved.
     bool fallBackDirty = false;
+    // The lines the user is dragging in the part's editing session: a path or
+    // spring is shaped as if they stood where they are shown.
+    TDragPreview dragPreview;
     // Tells the hub that the lines behind the GENERATED line were replaced.
     void announceBlockReplaced();
 
