@@ -117,7 +117,9 @@ TEST(VornikLineProps, AStepsDialogTurnsItsRotationAndTheViewTurnsWithIt)
             },
             modelWait));
     };
-    // Step rotations on, over the edit area.
+    // Step rotations on, over the edit area, once the view shows the model
+    // (its first picture fits the model to the view's camera).
+    settledShare();
     ASSERT_TRUE(program.pointerThenPause(editAreaLeft + 20, editAreaTop + 300));
     ASSERT_TRUE(key("b"));
 
@@ -146,7 +148,8 @@ TEST(VornikLineProps, AStepsDialogTurnsItsRotationAndTheViewTurnsWithIt)
     });
     EXPECT_GT(before, 0.0) << "no bricks seen";
     EXPECT_LT(before, 0.75) << "the first step's front view does not show the bricks from the front";
-    EXPECT_GT(after, before * 1.5) << "the view did not turn with the new ROTSTEP: " << before << " -> " << after;
+    EXPECT_GT(after, before * 1.5) << "the view did not turn with the new ROTSTEP: " << before << " -> " << after
+                                   << "\n" << program.log();
     program.screenshot("rotstep_view.png");
 
     ASSERT_TRUE(program.pointerThenPause(editAreaLeft + 200, editAreaTop + 200));
