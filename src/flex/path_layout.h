@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "flex/path_curve.h"
-#include "ldraw/documents/drag_preview.h"
 #include "flex/path_curve_status.h"
 #include "flex/path_length_fit.h"
 #include "flex/path_sampling.h"
 #include "flex/path_segments.h"
 #include "flex/path_skin_props.h"
+#include "ldraw/documents/drag_preview.h"
 
 class TPath;
 

@@ -45,7 +45,8 @@ const TSplashRow textRows[] = {
 wxStaticText* rowText(wxWindow* parent, const TSplashRow& row)
 {
     const long style = row.align == wxALIGN_RIGHT ? 0 : wxALIGN_CENTRE_HORIZONTAL;
-    const wxString label = row.text ? wxString(row.text) : wxString("version ") + wxString::FromUTF8(vornik::programBuildVersion());
+    const wxString label =
+        row.text ? wxString(row.text) : wxString("version ") + wxString::FromUTF8(vornik::programBuildVersion());
     auto* text = new wxStaticText(parent, row.id, label, wxDefaultPosition, wxDefaultSize, style, row.name);
     const wxFont base = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     wxFont font(wxFontInfo(base.GetFractionalPointSize() * row.fontScale).Style(row.style).Weight(row.weight));
