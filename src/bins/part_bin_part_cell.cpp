@@ -115,6 +115,12 @@ void TPartBinPartCell::renderPreview(const TRect& canvasRect, const TMatrix* ext
 {
     TLDSubFile* subFile = partItem->resolveSubFile(true);
     if (!subFile) return;
+    // A part still being read belongs to its worker: nothing of it is read
+    // here, not its header's orientation nor its extent, until it is loaded.
+    if (subFile->state <= sfLoading) {
+        redraw = true;
+        return;
+    }
     if (subFile->isData) {
         // An image is painted over the cell in the 2D pass, never as a scene.
         prepareDataTexture(subFile);
@@ -190,6 +196,8 @@ void TPartBinPartCell::paint(const TRect& rect, bool withLabels, bool hot)
     if (dataTexture) paintDataTexture(rect);
     if (!withLabels) return;
     TLDSubFile* subFile = partItem->cachedSubFile();
+    // Whether it can be edited, and its labels, wait until it is loaded.
+    if (subFile && subFile->state <= sfLoading) subFile = nullptr;
     const bool tracking = renMan && renMan->partBinHotTracking();
     if (subFile && subFile->isEditable() && (hot || !tracking) && renMan && guiTheme) {
         if (!editButton) {

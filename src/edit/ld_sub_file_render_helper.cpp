@@ -237,7 +237,9 @@ TEditManagerSession* TLDSubFileRenderHelper::session() const
 
 void TLDSubFileRenderHelper::updateRenderFlags()
 {
-    editingPart = sessionView && subFile && subFile->isPartLevel;
+    // A file still being read belongs to its worker; its kind is known once
+    // it is loaded, which changes the library and so comes back here.
+    editingPart = sessionView && subFile && subFile->state > sfLoading && subFile->isPartLevel;
     useVBO = renMan && renMan->buffersWanted();
     if (libMan) {
         alphaTransparency = libMan->transparencyMethod == transparencyAlpha;

@@ -54,7 +54,10 @@ void TLDLibraryManager::setFileWatch(TLDFile* file, bool watch)
 void TLDLibraryManager::releaseRenderData()
 {
     std::lock_guard lock(openFiles.mutex);
-    for (TLDFile* file : openFiles) file->freeRenderData();
+    // A file a worker still reads has nothing drawn yet, and is its worker's.
+    for (TLDFile* file : openFiles) {
+        if (!openFiles.isLoading(file)) file->freeRenderData();
+    }
     for (int i = 0; i < missingFiles.count(); i++) {
         static_cast<TLDFile*>(missingFiles.getObject(i))->freeRenderData();
     }

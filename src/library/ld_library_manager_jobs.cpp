@@ -124,6 +124,9 @@ void handleResult(TLDLibraryManager& manager, const TLDJobResult& result, TBatch
         // already queued or prepared is not prepared twice.
         if (!subFile || subFile->state != sfLoaded) break;
         subFile->state = sfPrepping;
+        // The answers cached from the lines go here, on the GUI thread that
+        // asks for them, before a worker prepares the lines as they stand.
+        subFile->freeCaches();
         manager.threadManager->queueRenderPrep(subFile);
         effects.changed = true;
         break;

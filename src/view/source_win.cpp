@@ -375,6 +375,9 @@ void TSrcWin::logShownRows()
 {
     const int rows = curView ? curView->rowCount() : 0;
     const TLDSubFile* subFile = curView && curView->session ? curView->session->subFile : nullptr;
+    // A file still being read is its worker's, name and all: its rows are
+    // told once it is loaded.
+    if (subFile && subFile->state <= sfLoading) return;
     const TWideString name = subFile ? subFile->name : TWideString();
     if (rows == loggedRows && subFile == loggedSubFile && name == loggedName) return;
     loggedRows = rows;

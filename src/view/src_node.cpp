@@ -54,7 +54,9 @@ void TSrcNode::update(bool openAll)
 void TSrcNode::collectShownLines(std::vector<TLDLine*>& out) const
 {
     const TLDSubFile* subFile = shownSubFile();
-    if (!subFile) return;
+    // A sub-file still being read is its worker's; its rows come once the
+    // load is over.
+    if (!subFile || subFile->state <= sfLoading) return;
     for (int i = 0; i < subFile->lineCount; i++) {
         TLDLine* candidate = subFile->getLine(i);
         if (candidate && candidate->state == lsActive && candidate->isNumbered()) out.push_back(candidate);

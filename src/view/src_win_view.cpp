@@ -49,6 +49,12 @@ void TSrcWinView::rebuildRows()
     TLDSubFile* subFile = session ? session->subFile : nullptr;
     if (root && root->rootSubFile != subFile) root.reset();
     if (!subFile) return;
+    // The rows of a file still being read come once its load is over: they
+    // are built again until then.
+    if (subFile->state <= sfLoading) {
+        rowsDirty = true;
+        return;
+    }
     if (!root) root = std::make_unique<TSrcNode>(subFile);
     root->update(false);
     root->collectRows(rows);

@@ -250,6 +250,34 @@ TEST_F(PartBinCellsDraw, AnImageSubFileIsDrawnAsItsPictureFittedIntoTheCell)
     EXPECT_TRUE(TGLTestContext::takeErrors().empty());
 }
 
+TEST_F(PartBinCellsDraw, APartOrPictureStillBeingReadIsLeftToItsWorkerAndDrawnOnceLoaded)
+{
+    // While a worker reads the file, the cell neither builds a renderer over
+    // its lines nor a texture of its data, nor reads its header for labels:
+    // it asks to be drawn again.
+    const TRect rect(0, 0, 100, 100);
+    for (TLDSubFile* subFile : {main, picture}) {
+        SCOPED_TRACE(subFile->isData ? "a picture" : "a model with help");
+        TPartBinPartItem item(root, subFile, partBinNoColorCode, pbsiParts, 0);
+        TPartBinPartCell cell(&level(), &item);
+        subFile->state = sfLoading;
+        bool redraw = false;
+        cell.renderPreview(rect, nullptr, redraw);
+        beginSesPanelPaint(TRect(0, 0, canvasWidth, canvasHeight));
+        cell.paint(rect, true, false);
+        EXPECT_TRUE(redraw);
+        EXPECT_FALSE(cell.hasGLResources());
+        EXPECT_EQ(cell.dataTexture, nullptr);
+        EXPECT_FALSE(cell.helpRect.has_value());
+        subFile->state = sfReady;
+        cell.renderPreview(rect, nullptr, redraw);
+        cell.paint(rect, true, false);
+        EXPECT_TRUE(cell.hasGLResources() || cell.dataTexture != nullptr);
+        EXPECT_EQ(cell.helpRect.has_value(), subFile == main);
+    }
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+}
+
 TEST_F(PartBinCellsDraw, AGroupWithAPictureShowsItAndAMissingOneAPlaceholderNotTheMascot)
 {
     struct Case {

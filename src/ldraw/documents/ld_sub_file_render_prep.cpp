@@ -427,7 +427,6 @@ void TLDSubFile::addToRenderData(TRenderData* mesh, const TMatrix& matrix, const
 bool TLDSubFile::prepData()
 {
     releaseRenderMesh(true);
-    freeCaches();
     snapInfo.reset();
     // A path or spring part's handler builds its meshes from its metas; when
     // it cannot, the part's mesh is built from the block behind its GENERATED
