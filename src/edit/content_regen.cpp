@@ -4,6 +4,7 @@
 #include "edit/edit_vocabulary.h"
 #include "edit/mutation_list.h"
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_library_manager.h"
 
@@ -84,7 +85,27 @@ void refreshPartsMadeFrom(TLDSubFile* donor)
     for (TLDSubFile* user : users) refreshPartMadeFrom(user);
 }
 
+// What the part is made of is taken anew at its next preparation.
+void retakeSources(TLDSubFile* subFile)
+{
+    if (subFile->contentHandler) subFile->contentHandler->invalidateMeshes();
+}
+
 }  // namespace
+
+bool regenerateContent(TLDSubFile* subFile, bool recursive)
+{
+    if (!recursive) {
+        const bool done = subFile->applyAnimationUpdate(true, false);
+        retakeSources(subFile);
+        return done;
+    }
+    TLDFile* file = subFile->file;
+    if (!file) return false;
+    const bool done = file->applyAnimationUpdate(true);
+    for (TLDSubFile* each : file->subFiles) retakeSources(each);
+    return done;
+}
 
 void followContentRegen(const TMutationList& step)
 {

@@ -10,8 +10,15 @@
 // cap part, however deep in its references), taken in another session, is
 // not one of the part's own steps: "Directly on any change" refreshes the
 // part for it too, and a part without a session is refreshed as in a new
-// session.
+// session. In "Manual" the part keeps its shape, and its own copy of what it
+// is made of, until the user regenerates it.
 class TMutationList;
+class TLDSubFile;
 
 // After the step was applied or undone.
 void followContentRegen(const TMutationList& step);
+// The user's regeneration of the sub-file, or of every sub-file of its file:
+// each is prepared anew, its generated parts from what they are made of as
+// it stands now, and the next save writes the result. False when one of them
+// was not ready.
+bool regenerateContent(TLDSubFile* subFile, bool recursive);

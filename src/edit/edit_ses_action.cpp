@@ -6,6 +6,7 @@
 #include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
+#include "edit/content_regen.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_ses_action_texts.h"
@@ -253,9 +254,7 @@ bool runHideCommand(TEditManagerSession& s, int index)
 // not ready.
 bool runRegeneration(TEditManagerSession& s, bool recursive)
 {
-    if (!s.subFile) return false;
-    if (!recursive) return s.subFile->applyAnimationUpdate(true, false);
-    return s.subFile->file && s.subFile->file->applyAnimationUpdate(true);
+    return s.subFile && regenerateContent(s.subFile, recursive);
 }
 
 // Modes, navigation between sessions, grids and the file's location.

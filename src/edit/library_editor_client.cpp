@@ -1,6 +1,9 @@
 #include "edit/library_editor_client.h"
 
 #include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/edit_vocabulary.h"
+#include "ldraw/documents/ld_sub_file.h"
 
 void TLibraryEditorClient::install()
 {
@@ -33,3 +36,9 @@ void TLibraryEditorClient::noteLicense(const TWideString& license) { editMan->li
 double TLibraryEditorClient::horFOV() const { return editMan->horFOV; }
 
 bool TLibraryEditorClient::hasUnsavedChanges() const { return editMan->hasUnsavedChanges(); }
+
+bool TLibraryEditorClient::holdsGeneratedShape(const TLDSubFile* part) const
+{
+    // "Manual" regenerates only when asked.
+    return part->session && part->session->contentHandlerRegenMode == rgManualBG;
+}

@@ -21,4 +21,5 @@ public:
     void noteLicense(const TWideString& license) override;
     double horFOV() const override;
     bool hasUnsavedChanges() const override;
+    bool holdsGeneratedShape(const TLDSubFile* part) const override;
 };

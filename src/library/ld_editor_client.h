@@ -41,4 +41,7 @@ public:
     virtual double horFOV() const = 0;
     // Whether an open file has changes not yet saved.
     virtual bool hasUnsavedChanges() const = 0;
+    // Whether a generated part keeps the shape it has when a part it is made
+    // of changes, until the user regenerates it.
+    virtual bool holdsGeneratedShape(const TLDSubFile* part) const = 0;
 };

@@ -8,6 +8,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_line.h"
+#include "library/ld_editor_client.h"
 #include "library/ld_event.h"
 #include "library/ld_job_result.h"
 #include "library/ld_library_manager.h"
@@ -31,7 +32,11 @@ void notifyDependants(TLDSubFile* subFile)
     TGrowArray<TLDLine*> lines;
     libMan->collectDependants(subFile, dependants, lines);
     // Their own dependants are in the list already: no further search.
+    const TLDEditorClient* editor = TLDEditorClient::current();
     for (TLDSubFile* dependant : dependants) {
+        // A generated part made from it keeps its own copy of what it was
+        // made of, and its shape, until its user regenerates it.
+        if (dependant->contentHandler && editor && editor->holdsGeneratedShape(dependant)) continue;
         if (dependant->contentHandler) dependant->contentHandler->invalidateMeshes();
         dependant->contentChanged(false, true);
     }
