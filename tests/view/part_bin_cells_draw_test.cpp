@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/images/png_writer.h"
-#include "app/shell/resource_manager.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_group_cell.h"
@@ -33,31 +32,23 @@
 #include "render/gl_texture.h"
 #include "support/base64_reference.h"
 #include "support/gl_test_context.h"
+#include "view/part_bin_view_fixture.h"
 #include "view/ses_panel_fixture.h"
 #include "view/ses_panel_gl.h"
 
 namespace vornik::test {
 namespace {
 
-class PartBinCellsDraw : public SesPanelFixture {
+class PartBinCellsDraw : public PartBinViewFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(gl.isValid()) << gl.error();
-        ASSERT_EQ(glewInit(), GLEW_OK);
-        SesPanelFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(PartBinViewFixture::SetUp());
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         loadParts();
-        openBin();
-    }
-    void TearDown() override
-    {
-        view.reset();
-        usePartBin.reset();
-        bins.reset();
-        SesPanelFixture::TearDown();
+        ASSERT_NO_FATAL_FAILURE(openBin());
     }
 
     // One document with a model that has help text, an official and an
@@ -95,26 +86,9 @@ protected:
     // A shelf whose root links to "child", a group of two parts.
     void openBin(const std::string& childOptions = "")
     {
-        std::filesystem::create_directories(dir / "bins" / "shelf");
-        std::filesystem::create_directories(dir / "config");
-        writeBytes(dir / "bins" / "shelf" / "root.pbg", "[options]\nkind=basic\n\n\n<items>\nchild\n");
-        writeBytes(dir / "bins" / "shelf" / "child.pbg",
-                   "[options]\nkind=basic\n" + childOptions + "\n\n<items>\n3001.dat\n3002.dat\n");
-        view.reset();
-        usePartBin.reset();
-        bins = std::make_unique<TPartBinManager>();
-        usePartBin = std::make_unique<TScopedGlobal<TPartBinManager>>(partBinMan, bins.get());
-        bins->setFolders(TWideString((dir / "bins").string() + "/", true),
-                         TWideString((dir / "config").string() + "/", true));
-        bins->load();
-        bool loaded = false;
-        root = bins->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
-        ASSERT_NE(root, nullptr);
-        view = std::make_unique<TPartBinView>(true);
-        view->localRect = view->rect = TRect(0, 0, canvasWidth, canvasHeight);
-        view->currentView().pushGroup(root);
+        openShelf({{"root", "[options]\nkind=basic\n\n\n<items>\nchild\n"},
+                   {"child", "[options]\nkind=basic\n" + childOptions + "\n\n<items>\n3001.dat\n3002.dat\n"}});
     }
-    TPartBinCellList& level() { return *view->currentView().shownLevel(); }
 
     // The cell of an item of the sub-file, painted once at the rect.
     std::unique_ptr<TPartBinPartCell> paintedCell(TPartBinPartItem& item, const TRect& rect)
@@ -129,13 +103,6 @@ protected:
     // A pixel of the last capture at a window point (y down).
     TRgb windowPixel(int x, int y) const { return gl.pixel(x, canvasHeight - 1 - y); }
 
-    TGLTestContext gl{canvasWidth, canvasHeight};
-    TResourceManager resources;
-    TScopedGlobal<TResourceManager> useResources{resMan, &resources};
-    std::unique_ptr<TPartBinManager> bins;
-    std::unique_ptr<TScopedGlobal<TPartBinManager>> usePartBin;
-    std::unique_ptr<TPartBinView> view;
-    TPartBinGroup* root = nullptr;
     TLDSubFile* main = nullptr;
     TLDSubFile* official = nullptr;
     TLDSubFile* unofficial = nullptr;

@@ -4,22 +4,13 @@
 // every cell shows its part, with its help label, once the part is there.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/shell/resource_manager.h"
 #include "bins/part_bin_cell_list.h"
-#include "bins/part_bin_group.h"
-#include "bins/part_bin_manager.h"
 #include "bins/part_bin_part_cell.h"
-#include "bins/part_bin_view.h"
-#include "bins/part_bin_view_state.h"
 #include "support/gl_test_context.h"
 #include "support/test_library.h"
-#include "view/ses_panel_fixture.h"
+#include "view/part_bin_view_fixture.h"
 #include "view/ses_panel_gl.h"
 
 namespace vornik::test {
@@ -45,13 +36,11 @@ std::string partText(int i)
     return text;
 }
 
-class PartBinCellsLoading : public SesPanelFixture {
+class PartBinCellsLoading : public PartBinViewFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(gl.isValid()) << gl.error();
-        ASSERT_EQ(glewInit(), GLEW_OK);
-        SesPanelFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(PartBinViewFixture::SetUp());
         std::string items;
         for (int i = 0; i < partCount; i++) {
             library.add("parts/" + partName(i), partText(i));
@@ -60,68 +49,45 @@ protected:
         library.install(manager);
         manager.defThreadCount = 2;
         manager.threadManager->start();
-        std::filesystem::create_directories(dir / "bins" / "shelf");
-        std::filesystem::create_directories(dir / "config");
-        writeBytes(dir / "bins" / "shelf" / "root.pbg", "[options]\nkind=basic\n\n\n<items>\n" + items);
-        bins = std::make_unique<TPartBinManager>();
-        usePartBin = std::make_unique<TScopedGlobal<TPartBinManager>>(partBinMan, bins.get());
-        bins->setFolders(TWideString((dir / "bins").string() + "/", true),
-                         TWideString((dir / "config").string() + "/", true));
-        bins->load();
-        bool loaded = false;
-        TPartBinGroup* root = bins->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
-        ASSERT_NE(root, nullptr);
-        view = std::make_unique<TPartBinView>(true);
-        view->localRect = view->rect = TRect(0, 0, canvasWidth, canvasHeight);
-        view->currentView().pushGroup(root);
+        ASSERT_NO_FATAL_FAILURE(openShelf({{"root", "[options]\nkind=basic\n\n\n<items>\n" + items}}));
     }
     void TearDown() override
     {
         manager.threadManager->stop();
-        view.reset();
-        usePartBin.reset();
-        bins.reset();
-        SesPanelFixture::TearDown();
+        PartBinViewFixture::TearDown();
     }
 
     // How many of the shown cells have their part drawn with its help label.
     int shownWhole()
     {
-        TPartBinCellList& level = *view->currentView().shownLevel();
         int whole = 0;
-        for (int i = 0; i < level.visibleCount(); i++) {
-            auto* cell = static_cast<TPartBinPartCell*>(level.cellAt(i));
+        for (int i = 0; i < level().visibleCount(); i++) {
+            auto* cell = static_cast<TPartBinPartCell*>(level().cellAt(i));
             whole += cell->hasGLResources() && cell->helpRect.has_value();
         }
         return whole;
     }
 
-    TGLTestContext gl{canvasWidth, canvasHeight};
-    TResourceManager resources;
-    TScopedGlobal<TResourceManager> useResources{resMan, &resources};
     TTestLibrary library;
-    std::unique_ptr<TPartBinManager> bins;
-    std::unique_ptr<TScopedGlobal<TPartBinManager>> usePartBin;
-    std::unique_ptr<TPartBinView> view;
 };
 
 TEST_F(PartBinCellsLoading, CellsDrawnWhileTheirPartsAreReadShowThemOnceTheyAreThere)
 {
     // Each frame as the window draws its shown level: the previews, then the
     // labels over them.
-    TPartBinCellList& level = *view->currentView().shownLevel();
+    TPartBinCellList& shown = level();
     view->zoom = cellsPerLine;
     view->calcLayout();
     int frames = 0;
     int visible = 0;
     for (; frames < maxFrames; frames++) {
         manager.processJobResults();
-        ASSERT_TRUE(level.update());
+        ASSERT_TRUE(shown.update());
         bool another = false;
-        level.render3D(false, another);
+        shown.render3D(false, another);
         beginSesPanelPaint(TRect(0, 0, canvasWidth, canvasHeight));
-        level.paint2D(false, partBinNoHit);
-        visible = level.visibleCount();
+        shown.paint2D(false, partBinNoHit);
+        visible = shown.visibleCount();
         if (visible > 0 && shownWhole() == visible && !another) break;
     }
     ASSERT_GT(visible, 0);
