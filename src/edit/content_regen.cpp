@@ -65,9 +65,9 @@ void refreshOwnPart(const TMutationList& step, TEditManagerSession* session, TLD
 // own it follows as in a new session.
 void refreshPartMadeFrom(TLDSubFile* part)
 {
+    if (holdsGeneratedShape(part)) return;
     TContentHandler* handler = part->contentHandler.get();
     const int mode = part->session ? part->session->contentHandlerRegenMode : rgMajorBG;
-    if (mode != rgMajorBG && mode != rgMajorDir && mode != rgMinorDir) return;
     // The change reaches the users of the sub-file only when its caches
     // were refreshed since the last change; what the part built from it
     // must not outlive this one, or the save writes the old look.
@@ -92,6 +92,11 @@ void retakeSources(TLDSubFile* subFile)
 }
 
 }  // namespace
+
+bool holdsGeneratedShape(const TLDSubFile* part)
+{
+    return part->session && part->session->contentHandlerRegenMode == rgManualBG;
+}
 
 bool regenerateContent(TLDSubFile* subFile, bool recursive)
 {

@@ -17,6 +17,8 @@ class TLDSubFile;
 
 // After the step was applied or undone.
 void followContentRegen(const TMutationList& step);
+// Whether the part's session keeps it as it is until the user regenerates it.
+bool holdsGeneratedShape(const TLDSubFile* part);
 // The user's regeneration of the sub-file, or of every sub-file of its file:
 // each is prepared anew, its generated parts from what they are made of as
 // it stands now, and the next save writes the result. False when one of them

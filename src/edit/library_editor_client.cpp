@@ -1,9 +1,7 @@
 #include "edit/library_editor_client.h"
 
+#include "edit/content_regen.h"
 #include "edit/edit_manager.h"
-#include "edit/edit_manager_session.h"
-#include "edit/edit_vocabulary.h"
-#include "ldraw/documents/ld_sub_file.h"
 
 void TLibraryEditorClient::install()
 {
@@ -37,8 +35,4 @@ double TLibraryEditorClient::horFOV() const { return editMan->horFOV; }
 
 bool TLibraryEditorClient::hasUnsavedChanges() const { return editMan->hasUnsavedChanges(); }
 
-bool TLibraryEditorClient::holdsGeneratedShape(const TLDSubFile* part) const
-{
-    // "Manual" regenerates only when asked.
-    return part->session && part->session->contentHandlerRegenMode == rgManualBG;
-}
+bool TLibraryEditorClient::holdsGeneratedShape(const TLDSubFile* part) const { return ::holdsGeneratedShape(part); }
