@@ -1,20 +1,20 @@
-// A model built from nothing in the real program, as a new user builds it:
-// the first start without settings asks where the library is and is told the
-// folder of complete.zip; the colour bin and the part bin show the groups they
-// were seeded with. A new model gets a 2 x 4 brick from the part bin's basic
-// bricks, then three more, each dropped onto the studs of the one before with
-// part snapping on, each given its colour by a number typed over the colour
-// bin's label; one of them is turned a quarter by a drag around the editing
-// pin's disc and dragged onto the studs again; the last two bricks go into a
-// second building step and are moved to a sub-model through the selection's
-// context menu. A flexible hose from the part bin's templates becomes a
-// sub-file of the model, and its ends go onto studs of two bricks through
-// their dialogs, reached from the rows of a source window opened from the
-// View menu and made taller by its border. Every step is read back from the
-// saved file. LeoCAD reads the saved file with every piece it places, its
-// front orthographic picture has our silhouette, undo all the way back leaves
-// the model empty and redo all the way gives the saved file byte for byte.
-// The window's close then ends the program cleanly. With
+// A model built from nothing in the real program, as a new user builds it: the
+// first start without settings (but with the official library's snap archive)
+// asks where the library is and is told the folder of complete.zip; the colour
+// bin and the part bin show the groups they were seeded with. A new model gets
+// a 2 x 4 brick from the part bin's basic bricks, then three more, each dropped
+// onto the studs of the one before with part snapping on, each given its colour
+// by a number typed over the colour bin's label; one of them is turned a
+// quarter by a drag around the editing pin's disc and dragged onto the studs
+// again; the last two bricks go into a second building step and are moved to a
+// sub-model through the selection's context menu. A flexible hose from the part
+// bin's templates becomes a sub-file of the model, and its ends go onto studs
+// of two bricks through their dialogs, reached from the rows of a source window
+// opened from the View menu and made taller by its border. Every step is read
+// back from the saved file. LeoCAD reads the saved file with every piece it
+// places, its front orthographic picture has our silhouette, undo all the way
+// back leaves the model empty and redo all the way gives the saved file byte
+// for byte. The window's close then ends the program cleanly. With
 // VORNIK_SCREENSHOT_DIR set the run leaves pictures of the window.
 #include <gtest/gtest.h>
 
@@ -40,6 +40,7 @@
 #include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/saved_sub_files.h"
+#include "support/snap_shadow_seed.h"
 #include "support/source_rows.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
@@ -85,6 +86,8 @@ constexpr int historySteps = 2 * bricks + 4;
 constexpr int turnedBrick = 3;
 constexpr auto inputPause = std::chrono::milliseconds(300);
 constexpr auto startWait = std::chrono::minutes(3);
+// What the log says when the program builds the snap archive anew.
+const char* const buildingSnapArchive = "Building the snap info shadow archive";
 constexpr double minimumOverlap = 0.95;
 // LeoCAD fits the bricks' boxes to its picture, not the hose that rises
 // above the top brick: a picture twice as high as wide leaves the hose room
@@ -282,8 +285,6 @@ protected:
         ASSERT_EQ(std::sscanf(geometry.c_str(), "WINDOW=%*u X=%d Y=%d", &program->left, &program->top), 2);
         ASSERT_TRUE(xdotool("windowfocus --sync " + window));
         ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }, startWait))
-            << program->log();
-        ASSERT_TRUE(waitFor([&] { return program->logHas("Snap info shadow archive written"); }, startWait))
             << program->log();
     }
 
@@ -580,6 +581,11 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
     const fs::path library = data / "ldraw" / "complete.zip";
     model = home / "tower.ldr";
     ASSERT_FALSE(fs::exists(home / ".vornik"));
+    // The official library's snap archive is there already, as after a
+    // first start elsewhere: building it in the background at a first start
+    // is the snap shadow test's, and under the sanitizers it would take more
+    // of the processor than the building below.
+    ASSERT_TRUE(seedSnapShadow(home.path()));
     const std::string answers =
         // the first start asks where the library is: the folder of complete.zip
         "folder ok " + (data / "ldraw").string() + "/\n"
@@ -826,6 +832,7 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
     }
     closeCleanly(*program);
     EXPECT_EQ(countOf(program->log(), "Scripted answers: no answer left"), 0u) << program->log();
+    EXPECT_FALSE(program->logHas(buildingSnapArchive)) << "the archive it had was not taken";
 }
 
 }  // namespace

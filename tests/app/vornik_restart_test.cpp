@@ -1,20 +1,20 @@
-// Quitting and starting again as a user does: the real vornik started twice
-// in one scratch home on the test display. The first start, without any
-// settings, asks for the library and is pointed at the folder that holds
-// complete.zip. In that run the user moves the window and makes it larger,
-// drags the left column narrower and the part bin taller, starts a new
-// model, inserts a brick from the part bin (which puts it in the history)
-// and makes it a favourite, gives it a colour from the colour bin's wheel
-// and makes that colour a favourite, saves the model, opens another one
-// through the File menu and quits with the window's close; then, with the
-// program closed, gives the new model command another key and the new part
-// bin window command one in the hot key file, as the README tells. The
-// second start shows the window, the column and the bins as they were, the
-// part bin's favourites and history and the colour used in the colour bar,
-// and lists both models in the File menu's recent files, newest first, one
-// of which opens from there; the new model command answers to its new key
-// and no longer to its old one, and the part bin's new window command to the
-// key it was given. Both runs end cleanly.
+// Quitting and starting again as a user does: the real vornik started twice in
+// one scratch home on the test display. The first start, without any settings
+// (but with the official library's snap archive), asks for the library and is
+// pointed at the folder that holds complete.zip. In that run the user moves the
+// window and makes it larger, drags the left column narrower and the part bin
+// taller, starts a new model, inserts a brick from the part bin (which puts it
+// in the history) and makes it a favourite, gives it a colour from the colour
+// bin's wheel and makes that colour a favourite, saves the model, opens another
+// one through the File menu and quits with the window's close; then, with the
+// program closed, gives the new model command another key and the new part bin
+// window command one in the hot key file, as the README tells. The second start
+// shows the window, the column and the bins as they were, the part bin's
+// favourites and history and the colour used in the colour bar, and lists both
+// models in the File menu's recent files, newest first, one of which opens from
+// there; the new model command answers to its new key and no longer to its old
+// one, and the part bin's new window command to the key it was given. Both runs
+// end cleanly.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -36,6 +36,7 @@
 #include "support/program_keys.h"
 #include "support/program_menu.h"
 #include "support/running_program.h"
+#include "support/snap_shadow_seed.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 
@@ -98,6 +99,8 @@ const char* const newModelKeyLine = "file_newModel=CTRL+N\n";
 const char* const changedNewModelKeyLine = "file_newModel=F09\n";
 // What the log says of a dialog that found no fitting answer.
 const char* const unansweredDialog = "Scripted answers: ";
+// What the log says when the program builds the snap archive anew.
+const char* const buildingSnapArchive = "Building the snap info shadow archive";
 const char* const headerDialog = "to the dialog dialog \"Edit header\"";
 // The part bin's new window command, which has no key of its own, and the
 // key the user gives it.
@@ -226,6 +229,11 @@ protected:
         opened = home.path() / "models" / "car.mpd";
         fs::copy_file(data / "models" / "car.mpd", opened);
         created = home.path() / "models" / "first.ldr";
+        // The official library's snap archive is there already, as after a
+        // first start elsewhere: building it in the background is the
+        // snap shadow test's, and under the sanitizers it would take more of
+        // the processor than all the rest of this test.
+        ASSERT_TRUE(seedSnapShadow(home.path()));
     }
 
     void TearDown() override
@@ -302,7 +310,7 @@ protected:
 TEST_F(VornikRestart, WhatTheUserChangedInOneRunIsThereInTheNext)
 {
     const fs::path config = home.path() / ".vornik";
-    ASSERT_FALSE(fs::exists(config));
+    ASSERT_FALSE(fs::exists(config / "main.cfg"));
     // The library's folder, the new model's header as it comes, the new
     // model's name, and no change to the grid stepping of the opened car.
     ASSERT_NO_FATAL_FAILURE(start("folder ok " + (data / "ldraw").string() + "/\ndialog accept\nsave ok " +
@@ -369,6 +377,7 @@ TEST_F(VornikRestart, WhatTheUserChangedInOneRunIsThereInTheNext)
     program->settledPicture();
     program->screenshot("restart_first_run_end.png");
     EXPECT_FALSE(program->logHas(unansweredDialog)) << program->log();
+    EXPECT_FALSE(program->logHas(buildingSnapArchive)) << "the archive it had was not taken";
     closeCleanly(*program);
     if (HasFatalFailure()) return;
 
