@@ -71,18 +71,22 @@ export VORNIK_XVFB_SERVER_ARGS="-screen 0 1280x1024x24 -nolisten tcp"
 data_build="${VORNIK_DATA_BUILD_DIR:-$root/build/data}"
 tsan_build="${VORNIK_TSAN_BUILD_DIR:-$root/build/tsan}"
 later_log="$build-later-builds.log"
-# Both keep line tables only, as the sanitizer builds do: full debug
-# information was a fifth of their compile time.
+# configure DIR FLAGS [CMAKE ARGS...]. The ThreadSanitizer build keeps line
+# tables only, as the sanitizer builds do (full debug information was a fifth
+# of its compile time), for the file and line of its reports. The build
+# without sanitizers writes no reports: without line tables and at -O1 it
+# compiles in three quarters of the processor time it took at -O2 with them,
+# and its checks take no longer.
 setsid bash -c 'configure() {
     cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORNIK_BUILD_TESTS=ON "${@:2}"
+      -DCMAKE_C_FLAGS_RELWITHDEBINFO="$2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$2 -DNDEBUG" \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORNIK_BUILD_TESTS=ON "${@:3}"
   }
   on_display() { xvfb-run -a -s "$VORNIK_XVFB_SERVER_ARGS" "$@"; }
-  configure "$1" && nice -n 19 cmake --build "$1" --target vornik_data_tests &&
+  configure "$1" "-O1 -g0" && nice -n 19 cmake --build "$1" --target vornik_data_tests &&
   echo "Whole-library checks without sanitizers:" &&
   on_display nice -n 19 ctest --test-dir "$1" -L data --output-on-failure -j "$(nproc)" &&
-  configure "$2" -DVORNIK_TSAN=ON && nice -n 19 cmake --build "$2" --target vornik_threaded_tests &&
+  configure "$2" "-O2 -g1" -DVORNIK_TSAN=ON && nice -n 19 cmake --build "$2" --target vornik_threaded_tests &&
   echo "Tests under ThreadSanitizer:" &&
   TSAN_OPTIONS="halt_on_error=1 suppressions=$3" \
     on_display nice -n 19 ctest --test-dir "$2" -L "^(threads|data)$" --output-on-failure -j "$(nproc)"' \
