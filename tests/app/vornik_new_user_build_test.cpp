@@ -86,8 +86,6 @@ constexpr int historySteps = 2 * bricks + 4;
 constexpr int turnedBrick = 3;
 constexpr auto inputPause = std::chrono::milliseconds(300);
 constexpr auto startWait = std::chrono::minutes(3);
-// What the log says when the program builds the snap archive anew.
-const char* const buildingSnapArchive = "Building the snap info shadow archive";
 constexpr double minimumOverlap = 0.95;
 // LeoCAD fits the bricks' boxes to its picture, not the hose that rises
 // above the top brick: a picture twice as high as wide leaves the hose room
@@ -832,7 +830,7 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
     }
     closeCleanly(*program);
     EXPECT_EQ(countOf(program->log(), "Scripted answers: no answer left"), 0u) << program->log();
-    EXPECT_FALSE(program->logHas(buildingSnapArchive)) << "the archive it had was not taken";
+    EXPECT_FALSE(program->logHas(buildingSnapShadowLog)) << "the archive it had was not taken";
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 // it onto its brick again. The pointer then drags the end point in the view:
 // the hose follows it before the button is let go, and Ctrl+Z takes the end
 // back onto its brick. The saved file reads in LeoCAD with as many pieces as
-// it places: the bricks, the caps and the segments of the generated block. A spring from the part bin stretches to its end point as
-// it is dragged in the view, keeping its windings and wire; Ctrl+Z takes it
-// back.
+// it places: the bricks, the caps and the segments of the generated block. A
+// spring from the part bin stretches to its end point as it is dragged in the
+// view, keeping its windings and wire; Ctrl+Z takes it back.
 // With VORNIK_SCREENSHOT_DIR set the runs leave pictures of the window.
 #include <gtest/gtest.h>
 

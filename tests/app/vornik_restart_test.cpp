@@ -99,8 +99,6 @@ const char* const newModelKeyLine = "file_newModel=CTRL+N\n";
 const char* const changedNewModelKeyLine = "file_newModel=F09\n";
 // What the log says of a dialog that found no fitting answer.
 const char* const unansweredDialog = "Scripted answers: ";
-// What the log says when the program builds the snap archive anew.
-const char* const buildingSnapArchive = "Building the snap info shadow archive";
 const char* const headerDialog = "to the dialog dialog \"Edit header\"";
 // The part bin's new window command, which has no key of its own, and the
 // key the user gives it.
@@ -377,7 +375,7 @@ TEST_F(VornikRestart, WhatTheUserChangedInOneRunIsThereInTheNext)
     program->settledPicture();
     program->screenshot("restart_first_run_end.png");
     EXPECT_FALSE(program->logHas(unansweredDialog)) << program->log();
-    EXPECT_FALSE(program->logHas(buildingSnapArchive)) << "the archive it had was not taken";
+    EXPECT_FALSE(program->logHas(buildingSnapShadowLog)) << "the archive it had was not taken";
     closeCleanly(*program);
     if (HasFatalFailure()) return;
 

@@ -12,6 +12,7 @@
 #include "base/byte_buffer.h"
 #include "library/ld_lib_location.h"
 #include "support/running_program.h"
+#include "support/snap_shadow_seed.h"
 #include "support/test_data.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST(VornikSnapShadow, AFirstStartBuildsTheArchiveInTheBackgroundAndTheNextStart
     TRunningProgram again(home.path(), {model});
     ASSERT_NE(again.waitForWindow(), 0u) << readBytes(home / "output.txt");
     EXPECT_TRUE(waitFor([&] { return again.logHas("Using shadow file"); })) << again.log();
-    EXPECT_FALSE(again.logHas("Building the snap info shadow archive")) << again.log();
+    EXPECT_FALSE(again.logHas(buildingSnapShadowLog)) << again.log();
     EXPECT_EQ(again.close(), 0);
 }
 

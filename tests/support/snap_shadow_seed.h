@@ -7,6 +7,10 @@
 
 namespace vornik::test {
 
+// What the program's log says when it builds the official library's snap
+// archive, which a home with a current archive never shows.
+inline constexpr const char* buildingSnapShadowLog = "Building the snap info shadow archive";
+
 // The kept archive of the library in the test data, built now when it is
 // missing, out of date, or older than the generator's library (one test
 // program at a time builds it; the others wait for it). Empty without test
