@@ -5,6 +5,8 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 
+#include <utility>
+
 #include "app/shell/win_state.h"
 #include "base/event_hub.h"
 #include "support/scoped_global.h"
@@ -83,6 +85,26 @@ TEST(WinStateWindow, AWindowReportedMaximisedIsMaximisedOnlyWhileItFillsItsDispl
         EXPECT_EQ(state.rect, c.maximised ? centred : c.given);
         state.setWindow(nullptr);
     }
+}
+
+// Whether the window fills its display is judged at each tick by the size it
+// has then, also when an earlier tick judged it at another size.
+TEST(WinStateWindow, AWindowResizedBetweenTicksIsJudgedByItsNewSize)
+{
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const TRect filling(area.x, area.y, area.width, area.height);
+    const TRect sized(50, 60, 500, 350);
+    ScopedFrame window;
+    TWinState state(true, 320, 240);
+    state.setWindow(window.frame);
+    state.update(true);
+    window.frame->Show();
+    for (const auto& [given, maximised] : {std::pair{filling, true}, {sized, false}, {filling, true}}) {
+        window.frame->SetSize(given.x, given.y, given.width, given.height);
+        state.update(false);
+        EXPECT_EQ(state.maximised, maximised) << given.width << " x " << given.height;
+    }
+    state.setWindow(nullptr);
 }
 
 // The main window's record is made before the hub exists; attaching the

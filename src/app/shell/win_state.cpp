@@ -46,6 +46,7 @@ void TWinState::onEvent(TEvent* event)
 void TWinState::setWindow(wxTopLevelWindow* win)
 {
     window = win;
+    displayChecked = false;
     if (win) hubSubscribe(this, hubChannelIdleTick);
 }
 
@@ -87,7 +88,7 @@ void TWinState::apply()
 void TWinState::capture()
 {
     if (!applied || !window) return;
-    if (window->IsMaximized() && fillsItsDisplay(*window)) {
+    if (window->IsMaximized() && fillsDisplay()) {
         // The rectangle keeps the normal size for when the window is restored.
         maximised = true;
         return;
@@ -95,6 +96,18 @@ void TWinState::capture()
     maximised = false;
     const wxRect at = window->GetRect();
     rect = TRect(at.x, at.y, at.width, at.height);
+}
+
+bool TWinState::fillsDisplay()
+{
+    const wxRect at = window->GetRect();
+    const TRect now(at.x, at.y, at.width, at.height);
+    if (!displayChecked || now != checkedRect) {
+        checkedRect = now;
+        checkedFills = fillsItsDisplay(*window);
+        displayChecked = true;
+    }
+    return checkedFills;
 }
 
 void TWinState::cfgIO(TIniKeyList& keys, const TWideString& key, bool load)

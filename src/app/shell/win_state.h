@@ -47,6 +47,14 @@ public:
 private:
     void apply();
     void capture();
+    bool fillsDisplay();
+
+    // Which display the window is on is asked of the X server, two round
+    // trips that every idle tick made again: the answer is kept for the
+    // window's rectangle it was found for.
+    TRect checkedRect;
+    bool checkedFills = false;
+    bool displayChecked = false;
 };
 
 // The rectangles of the displays the platform reports, in its order.
