@@ -22,12 +22,17 @@ constexpr int maximisedSlack = 64;
 // no window manager took a request to maximise (or none runs), the toolkit
 // still reports the window as maximised while it keeps the size it was
 // given.
-bool fillsItsDisplay(const wxTopLevelWindow& window)
+bool fillsItsDisplay(const wxTopLevelWindow& window, const TRect& at)
 {
     const int index = wxDisplay::GetFromWindow(&window);
     const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
-    const wxRect at = window.GetRect();
     return at.width + maximisedSlack >= area.width && at.height + maximisedSlack >= area.height;
+}
+
+TRect rectOf(const wxTopLevelWindow& window)
+{
+    const wxRect at = window.GetRect();
+    return TRect(at.x, at.y, at.width, at.height);
 }
 
 }  // namespace
@@ -46,7 +51,7 @@ void TWinState::onEvent(TEvent* event)
 void TWinState::setWindow(wxTopLevelWindow* win)
 {
     window = win;
-    displayChecked = false;
+    checkedRect.reset();
     if (win) hubSubscribe(this, hubChannelIdleTick);
 }
 
@@ -94,18 +99,15 @@ void TWinState::capture()
         return;
     }
     maximised = false;
-    const wxRect at = window->GetRect();
-    rect = TRect(at.x, at.y, at.width, at.height);
+    rect = rectOf(*window);
 }
 
 bool TWinState::fillsDisplay()
 {
-    const wxRect at = window->GetRect();
-    const TRect now(at.x, at.y, at.width, at.height);
-    if (!displayChecked || now != checkedRect) {
+    const TRect now = rectOf(*window);
+    if (checkedRect != now) {
         checkedRect = now;
-        checkedFills = fillsItsDisplay(*window);
-        displayChecked = true;
+        checkedFills = fillsItsDisplay(*window, now);
     }
     return checkedFills;
 }

@@ -2,6 +2,7 @@
 // TWinState: where a top-level window was, its normal size and whether it was
 // maximised; applied when the window is made, captured on every idle tick
 // while the window is attached, and kept as one configuration key.
+#include <optional>
 #include <vector>
 
 #include "base/event_listener.h"
@@ -52,9 +53,8 @@ private:
     // Which display the window is on is asked of the X server, two round
     // trips that every idle tick made again: the answer is kept for the
     // window's rectangle it was found for.
-    TRect checkedRect;
+    std::optional<TRect> checkedRect;
     bool checkedFills = false;
-    bool displayChecked = false;
 };
 
 // The rectangles of the displays the platform reports, in its order.
