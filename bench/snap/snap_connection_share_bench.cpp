@@ -17,6 +17,13 @@
 // off the quarter turns of their submodel (hinged, angled) are counted and
 // reported: no snap puts them there at once.
 //
+// Beside it, the same in the model's order, as a builder who starts from
+// nothing goes: each reference comes onto the references before it in its
+// submodel, with only those standing, and each joint is made once, by the
+// later of its two parts. Both report the misses that snapped within a
+// tenth of a unit of the model's placement: the model's own rounding (a
+// part written 0.03 off the joint), which the snap puts on the joint itself.
+//
 // The ceiling beside it knows the answer: the part is dragged onto the
 // joint in its exact orientation: the part's sub-file is the
 // work part, every other part of the model is a candidate, the camera looks
@@ -56,6 +63,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/event_hub.h"
@@ -111,6 +119,20 @@ constexpr size_t topNames = 12;
 constexpr int aimedPoints = 8;
 constexpr double aimRadius = 10;
 constexpr unsigned aimSeed = 20261227;
+// A miss this near the model's placement, in the same orientation, is the
+// model's rounding.
+constexpr double modelRounding = 0.1;
+
+// Which references stand while one is aimed.
+enum TAimOrder : int {
+    aoOthersStanding = 0,   // every other reference of the submodel
+    aoBuildOrder,           // those before it in the submodel's order
+    aoCount
+};
+const char* const aimOrderNames[aoCount] = {"the others standing", "in build order"};
+
+// What one aimed drop did.
+enum TDropOutcome : int { doMissed = 0, doRounded, doPlaced };
 
 enum TMissCause : int {
     mcCompetition = 0,   // alone with the neighbour it is found: another part's item won
@@ -237,8 +259,10 @@ struct TAimedMeasurement {
     // of their submodel, and those parts.
     std::array<int, jkCount> offQuarterJoints{};
     int offQuarterParts = 0;
+    int rounded = 0;   // missed points that snapped within the model's rounding
     void add(const TAimedMeasurement& o)
     {
+        rounded += o.rounded;
         for (int k = 0; k < jkCount; k++) joints[k].add(o.joints[k]);
         parts.add(o.parts);
         uncoveredStuds += o.uncoveredStuds;
@@ -294,13 +318,14 @@ public:
         return out;
     }
 
-    const TAimedMeasurement& aimed(int model)
+    const TAimedMeasurement& aimed(int model, TAimOrder order)
     {
-        const auto found = aimedResults.find(model);
+        const auto key = std::make_pair(model, order);
+        const auto found = aimedResults.find(key);
         if (found != aimedResults.end()) return found->second;
-        TAimedMeasurement& out = aimedResults[model];
-        runAimed(model, out);
-        reportAimed(modelNames[model], out);
+        TAimedMeasurement& out = aimedResults[key];
+        runAimed(model, order, out);
+        reportAimed(std::string(modelNames[model]) + ", " + aimOrderNames[order], out);
         return out;
     }
 
@@ -310,6 +335,8 @@ public:
                      "without a place, %d mirrored parts, %d parts turned off the quarter turns\n", title.c_str(),
                      m.parts.total / aimedPoints, m.parts.found, m.parts.total, 100.0 * m.parts.share(),
                      m.uncoveredStuds, m.mirrored, m.offQuarterParts);
+        std::fprintf(stderr, "   missed points that snapped within %.1f of the model's placement: %d\n", modelRounding,
+                     m.rounded);
         for (int k = 0; k < jkCount; k++) {
             if (!m.joints[k].total) continue;
             std::fprintf(stderr, "   %-6s %6d / %6d  %5.1f %%   of them turned off the quarter turns %6d\n",
@@ -684,8 +711,8 @@ private:
     // in it) comes onto its place among the others of that submodel, the
     // pointer aimed near it in the view a new view on the submodel starts
     // with. So each joint is made in the submodel that holds both its parts,
-    // from either side.
-    void runAimed(int model, TAimedMeasurement& out)
+    // from either side (in build order, by the later of the two).
+    void runAimed(int model, TAimOrder order, TAimedMeasurement& out)
     {
         TLDSubFile* main = open(model);
         if (!main) return;
@@ -706,7 +733,7 @@ private:
         }
         std::vector<TLDSubFile*> submodels;
         collectSubmodels(main, 0, submodels);
-        for (TLDSubFile* submodel : submodels) aimInSubmodel(submodel, out);
+        for (TLDSubFile* submodel : submodels) aimInSubmodel(submodel, order, out);
     }
 
     // The main model and each submodel it uses, once each.
@@ -730,8 +757,9 @@ private:
         return target && target->state != sfMissing && !target->isData ? target : nullptr;
     }
 
-    // Each reference of the submodel placed among the others.
-    void aimInSubmodel(TLDSubFile* submodel, TAimedMeasurement& out)
+    // Each reference of the submodel placed among the others, or among those
+    // before it.
+    void aimInSubmodel(TLDSubFile* submodel, TAimOrder order, TAimedMeasurement& out)
     {
         // The parts as the submodel's view draws them, each with the
         // reference of the submodel it comes with.
@@ -754,11 +782,15 @@ private:
         if (lines.size() < 2) return;
         prepareParts(parts);
         const TGLViewTransform camera = newViewCamera(*edits, submodel);
-        // The joints between parts of different references, by reference.
+        // The joints between parts of different references, by reference;
+        // in build order only those onto an earlier one.
+        const auto standsFor = [&](int other, int own) {
+            return order == aoBuildOrder ? other < own : other != own;
+        };
         std::vector<std::vector<TJoint>> jointsOf(lines.size());
         for (const TJoint& joint : findJoints(parts)) {
             const int own = reference[size_t(joint.part)];
-            if (own != reference[size_t(joint.neighbour)]) jointsOf[size_t(own)].push_back(joint);
+            if (standsFor(reference[size_t(joint.neighbour)], own)) jointsOf[size_t(own)].push_back(joint);
         }
         TDragHost host(true);
         host.view = camera.modelView;
@@ -769,7 +801,7 @@ private:
             if (jointsOf[r].empty()) continue;
             const TMatrix& place = *lines[r]->getPosOri();
             out.mirrored += place.oriDeterminant() < 0;
-            for (size_t p = 0; p < parts.size(); p++) items[p]->visible = reference[p] != int(r);
+            for (size_t p = 0; p < parts.size(); p++) items[p]->visible = standsFor(reference[p], int(r));
             host.stamp++;
             host.workPart = lines[r]->getRefSubFile();
             const TMatrix orientation = quarterTurned(place);
@@ -786,7 +818,10 @@ private:
                 TAimingHand hand(aimSeed + unsigned(r) * 131u + unsigned(j));
                 for (int k = 0; k < aimedPoints; k++) {
                     share.total++;
-                    if (!placedAtAim(host, matcher, camera, hand, jointsOf[r][j].other.axis, orientation, place)) continue;
+                    const TDropOutcome outcome =
+                        dropAtAim(host, matcher, camera, hand, jointsOf[r][j].other.axis, orientation, place);
+                    out.rounded += outcome == doRounded;
+                    if (outcome != doPlaced) continue;
                     share.found++;
                     placed[size_t(k)] = true;
                 }
@@ -798,9 +833,10 @@ private:
     }
 
     // One drop: the pointer aimed near the place; whether the part snapped
-    // onto it.
-    static bool placedAtAim(TDragHost& host, TSnapMatcher& matcher, const TGLViewTransform& camera,
-                            TAimingHand& hand, const TVec3d& axis, const TMatrix& orientation, const TMatrix& place)
+    // onto it, or next to it by the model's rounding.
+    static TDropOutcome dropAtAim(TDragHost& host, TSnapMatcher& matcher, const TGLViewTransform& camera,
+                                 TAimingHand& hand, const TVec3d& axis, const TMatrix& orientation,
+                                 const TMatrix& place)
     {
         int x = 0;
         int y = 0;
@@ -808,9 +844,10 @@ private:
         camera.pickRay(x, y, host.nearEye, host.farEye, false);
         TMatrix result;
         matcher.clear(false, false);
-        if (!matcher.findSnap(orientation, result, false)) return false;
-        return (positionOf(result) - positionOf(place)).length() < samePosition &&
-               orientationError(result, place) < sameOrientation;
+        if (!matcher.findSnap(orientation, result, false)) return doMissed;
+        if (orientationError(result, place) >= sameOrientation) return doMissed;
+        const double away = (positionOf(result) - positionOf(place)).length();
+        return away < samePosition ? doPlaced : away < modelRounding ? doRounded : doMissed;
     }
 
     std::filesystem::path data;
@@ -821,7 +858,7 @@ private:
     // The views' sessions, made once the hub and the library are there.
     std::unique_ptr<TEditManager> edits;
     std::map<std::tuple<int, int, bool>, TMeasurement> results;
-    std::map<int, TAimedMeasurement> aimedResults;
+    std::map<std::pair<int, TAimOrder>, TAimedMeasurement> aimedResults;
 };
 
 void setCounters(benchmark::State& state, const TMeasurement& m)
@@ -857,9 +894,11 @@ void setAimedCounters(benchmark::State& state, const TAimedMeasurement& m)
     state.counters["parts_mirrored"] = m.mirrored;
     state.counters["parts_off_quarter"] = m.offQuarterParts;
     state.counters["stud_off_quarter"] = m.offQuarterJoints[jkStud];
+    state.counters["missed_by_rounding"] = m.rounded;
 }
 
-// The headline. Arg: the model (0 AT-ST, 1 car, 2 X-wing, 3 all three).
+// The headline. Args: the model (0 AT-ST, 1 car, 2 X-wing, 3 all three),
+// which references stand (0 all others, the headline; 1 those before it).
 void BM_SnapConnectionAimed(benchmark::State& state)
 {
     TConnectionShare& share = TConnectionShare::instance();
@@ -868,21 +907,22 @@ void BM_SnapConnectionAimed(benchmark::State& state)
         return;
     }
     const int model = int(state.range(0));
+    const auto order = TAimOrder(state.range(1));
     TAimedMeasurement total;
     for (auto _ : state) {
         if (model < modelCount) {
-            total = share.aimed(model);
+            total = share.aimed(model, order);
             continue;
         }
         total = TAimedMeasurement();
-        for (int m = 0; m < modelCount; m++) total.add(share.aimed(m));
-        TConnectionShare::reportAimed("all models", total);
+        for (int m = 0; m < modelCount; m++) total.add(share.aimed(m, order));
+        TConnectionShare::reportAimed(std::string("all models, ") + aimOrderNames[order], total);
     }
     setAimedCounters(state, total);
 }
 BENCHMARK(BM_SnapConnectionAimed)
-    ->DenseRange(0, modelCount)
-    ->ArgName("model")
+    ->ArgsProduct({{0, 1, 2, 3}, {aoOthersStanding, aoBuildOrder}})
+    ->ArgNames({"model", "order"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
