@@ -37,17 +37,13 @@ constexpr double alignedLimit = 0.33 * std::numbers::pi;
 constexpr double flippedLimit = 0.66 * std::numbers::pi;
 // How far beyond its radius the pointer ray may pass a candidate's axis (LDraw units).
 constexpr double rayReach = 5.0;
-// How much a pair's distance along the pointer ray weighs against how near
-// the ray passes it: a pair 20 units further along the ray scores as one
-// passed a unit further off. The pair the pointer aims at wins over one
-// nearer the camera that the ray only grazes, such as the neighbouring stud
-// in front of the one under the pointer; among pairs the ray passes equally
-// near, such as the bricks of a stack seen from above, the nearest wins.
-constexpr double depthWeight = 0.05;
 // How far from the pointer's sweep a placement may lie and still be the one
 // the builder aims at (LDraw units): half a stud's pitch, with a pixel's
 // rounding of the pointer.
 constexpr double aimReach = 10.0 + 1.0;
+// How far along its axis a place must lie from the middle of its part to
+// tell which side of the part it is on (LDraw units).
+constexpr double behindMargin = 2.0;
 // A face seen more steeply than this (the cosine between the sweep and its
 // normal) is measured square to the sweep.
 constexpr double minFacing = 0.25;
@@ -161,6 +157,16 @@ TVec3d landingPoint(const TSnapInfo& moving, const TSnapMatchContext& context)
     return TVec3d(0.0, (candidate.getStartOffset() + u - offset) / hundredths, 0.0);
 }
 
+// Whether the place is closed at one end, as a stud or a receptacle: only
+// such a place has a side of its part it cannot be reached from. A hole
+// through a beam is entered from either end.
+bool facesOneWay(const TSnapInfo& item)
+{
+    if (item.kind != sikCyl) return false;
+    const auto& cyl = static_cast<const TSnapInfoCyl&>(item);
+    return cyl.startCapped != cyl.endCapped;
+}
+
 // How far the pair puts the moving item from its sweep: across, and along it
 // from the near end. Across is measured where the builder sees it, on the
 // face the place stands on (the plane through the landing square to the
@@ -170,10 +176,13 @@ TVec3d landingPoint(const TSnapInfo& moving, const TSnapMatchContext& context)
 // seen almost edge on, or a bar seen from its side, is measured square to
 // the sweep instead. A stud fits only where it stands in its place, so a
 // place further up the same axis is as far off as it would put the part.
-// toEye takes the candidate's frame to the eye's.
+// Behind: the pair puts the moving parts on the far side of the candidate's
+// part, where the builder cannot see them go. toEye takes the candidate's
+// frame to the eye's.
 struct TLanding {
     double across = 0.0;
     double along = 0.0;
+    bool behind = false;
 };
 TLanding landingOffSweep(const TSnapInfo& moving, const TSnapMatchContext& context, const TSnapSweepRegion& region,
                          const TMatrix& toEye)
@@ -187,6 +196,17 @@ TLanding landingOffSweep(const TSnapInfo& moving, const TSnapMatchContext& conte
     TLanding out;
     out.along = w.dot(region.rayDirection);
     const double facing = region.rayDirection.dot(normal);
+    // The moving parts go on the side of the place away from the middle of
+    // the candidate's part: behind it when that side faces away from the eye.
+    const TBoundingBox* box = context.candidateRenderItem->getBox();
+    if (box && box->valid && facesOneWay(*context.candidateItem)) {
+        TVec3d middle = (box->min + box->max) * 0.5;
+        TMatrix partToEye;
+        partToEye.setMul(context.candidateRenderItem->localMatrix, context.matcher->viewMatrix);
+        middle.transform(partToEye);
+        const double side = (landing - middle).dot(normal);
+        out.behind = std::fabs(facing) >= minFacing && std::fabs(side) > behindMargin && side * facing > 0.0;
+    }
     if (std::fabs(facing) < minFacing) {
         out.across = (w - region.rayDirection * out.along).length();
         return out;
@@ -244,7 +264,9 @@ bool matchAxialShape(const TSnapInfoAxial& moving, const TSnapSweepRegion& regio
     // are taken only where the pointer is over none (its side or its edge).
     const TLanding landing = landingOffSweep(moving, work, region, toEye);
     work.underPointer = landing.across <= aimReach;
-    work.distance = landing.across + depthWeight * std::max(0.0, landing.along);
+    work.behind = landing.behind;
+    work.distance = landing.across;
+    work.depth = landing.along;
     TSnapMatcher& matcher = *work.matcher;
     // A sliding pair is kept while the pointer moves along it.
     if ((moving.canSlide() || candidate.canSlide()) &&
@@ -334,6 +356,7 @@ bool TSnapInfoGen::matchShape(const TSnapSweepRegion& region, TSnapMatchContext&
     double distance = 0.0;
     if (!rayEntersBox(region.movingPosition, region.rayDirection, context.getCandidateBox(), distance)) return false;
     context.distance = distance;
+    context.depth = distance;
     context.tieValue = bounding.r / hundredths;
     context.underPointer = true;
     return !losesToBest(context, best);

@@ -71,11 +71,16 @@ public:
     int desiredOffset = 0;
     int extraOffset = 0;
     TGrowArray<TSnapInterval> allowedOffsets;
+    // How far the pair's placement lies from the pointer on the face it
+    // stands on, and how far along the pointer's ray (LDraw units).
     double distance = 0.0;
+    double depth = 0.0;
     double tieValue = 0.0;
     // Whether the pair's placement lies under the pointer (within half a
-    // stud's pitch of it).
+    // stud's pitch of it), and whether it puts the moving parts behind the
+    // candidate's part, on its side away from the camera.
     bool underPointer = true;
+    bool behind = false;
     // The slide step in hundredths; 0 lets a sliding item follow the pointer.
     int slideStep = 0;
 };

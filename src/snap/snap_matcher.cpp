@@ -27,6 +27,9 @@ constexpr double equalScoreTolerance = 0.001;
 // they seat, and how near two placements count as one (LDraw units, and per
 // element of the orientation).
 constexpr size_t maxPlacementsWeighed = 128;
+// Placements nearer each other than this, as the pointer sees them on their
+// faces (LDraw units), are aimed at alike.
+constexpr double sameAim = 0.25;
 constexpr double samePlacement = 0.01;
 
 // The snap info list of the sub-file an instance's mesh was made from.
@@ -125,15 +128,20 @@ bool TSnapMatcher::findSnap(const TMatrix& S, TMatrix& R, bool selectionMode)
 
 TSnapMatchContext& TSnapMatcher::chooseProposal(const TMatrix& R)
 {
-    // Under the pointer first, nearest the pointer first; of equal scores
-    // the shorter candidate, and of equal ones the later pair.
+    // Under the pointer first, nearest the pointer first: the stud whose
+    // square the pointer is over, wherever the camera stands. How deep the
+    // pair lies only tells placements as near apart (a stud in front of
+    // another along the ray); of equal ones the shorter candidate, and of
+    // equal ones the later pair.
     order.resize(proposals.size());
     for (size_t i = 0; i < order.size(); i++) order[i] = int(i);
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
         const TSnapMatchContext& x = proposals[size_t(a)];
         const TSnapMatchContext& y = proposals[size_t(b)];
         if (x.underPointer != y.underPointer) return x.underPointer;
-        if (std::fabs(x.distance - y.distance) >= equalScoreTolerance) return x.distance < y.distance;
+        if (x.behind != y.behind) return !x.behind;
+        if (std::fabs(x.distance - y.distance) >= sameAim) return x.distance < y.distance;
+        if (std::fabs(x.depth - y.depth) >= equalScoreTolerance) return x.depth < y.depth;
         if (x.tieValue != y.tieValue) return x.tieValue < y.tieValue;
         return a > b;
     });

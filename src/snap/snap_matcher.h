@@ -94,8 +94,9 @@ private:
     // under the pointer becomes a proposal; none is the empty best context
     // the item kinds compare against.
     void matchCandidate(const TSnapCandidate& candidate, TSnapMatchContext& work, TSnapMatchContext& none);
-    // The proposal that wins: of the nearest to the pointer, the one whose
-    // placement seats the most moving items. R: as findSnap's on entry.
+    // The proposal that wins: of the placements under the pointer, the one
+    // that seats the most moving items, and of those the nearest to the
+    // pointer. R: as findSnap's on entry.
     TSnapMatchContext& chooseProposal(const TMatrix& R);
     void clearLastResult();
 

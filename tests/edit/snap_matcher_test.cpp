@@ -225,6 +225,19 @@ TEST_F(SnapMatcherTest, TheStudWhoseSquareThePointerIsOverWinsHoweverSteeplyTheF
     }
 }
 
+TEST_F(SnapMatcherTest, ABrickSeenFromAboveGoesOntoTheStudsNotUnderTheBrickBelowThem)
+{
+    // Seen steeply from above, the ray through the pointer held a little in
+    // front of the place on the studs meets the face under the brick nearer
+    // that one's place, where the moving brick would stand hidden below.
+    queueLowerBrick();
+    host.eye = TVec3d(100.0, -250.0, -50.0);
+    host.look(host.eye, TVec3d(100.0, 0.0, 0.0) - host.eye);
+    TMatrix result;
+    ASSERT_TRUE(place("brick12.dat", TVec3d(100.0, -24.0, -8.0), result));
+    EXPECT_TRUE(positionOf(result).sameAs(TVec3d(100.0, -24.0, 0.0), 1e-6)) << vec3dToStr(positionOf(result)).toUTF8();
+}
+
 TEST_F(SnapMatcherTest, APlacementThatSeatsMoreOfTheMovingItemsWinsOverOneNearerThePointer)
 {
     // A gap a plate high between a stud and a receptacle, which a plate
