@@ -6,10 +6,13 @@
 // into the kind of joint it is by its male item.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "base/vec3d.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/documents/render_group.h"
 #include "snap/snap_info.h"
 #include "snap/snap_info_clp.h"
 #include "snap/snap_info_cyl.h"
@@ -186,7 +189,8 @@ inline std::vector<TJoint> findJoints(const std::vector<TPlacedPart>& parts, std
 }
 
 // A stud of a part that joins nothing although another part's box holds its
-// middle: where that part most likely lacks the matching anti-stud.
+// middle and that part holds it: where that part most likely lacks the
+// matching anti-stud.
 struct TLoneItem {
     int part;
     int cover;   // the part whose box holds it
@@ -210,6 +214,87 @@ inline bool partHolds(const TPlacedPart& placed, const TVec3d& p, double inset)
     return boxHolds(placed.part->renderData->boundingBox, local, inset);
 }
 
+// Whether one of the triangles of the mesh crosses the segment from a
+// towards b (Moller and Trumbore).
+inline bool meshCrosses(const TRenderData& mesh, const TVec3d& a, const TVec3d& b)
+{
+    constexpr double parallel = 1e-12;
+    const TVec3d along = b - a;
+    for (const TRenderGroup* group : mesh.groups) {
+        if (!group->isFace()) continue;
+        for (int t = 0; t < group->triangleCount(); t++) {
+            uint32_t corner[3];
+            group->getTriangle(t, corner);
+            const auto at = [&](int i) {
+                const TVec3f& p = mesh.positions[int(corner[i])];
+                return TVec3d(p.x, p.y, p.z);
+            };
+            const TVec3d p0 = at(0);
+            const TVec3d e1 = at(1) - p0;
+            const TVec3d e2 = at(2) - p0;
+            const TVec3d h = along.cross(e2);
+            const double det = e1.dot(h);
+            if (std::fabs(det) < parallel) continue;
+            const TVec3d s = a - p0;
+            const double u = s.dot(h) / det;
+            if (u < 0.0 || u > 1.0) continue;
+            const TVec3d q = s.cross(e1);
+            const double v = along.dot(q) / det;
+            if (v < 0.0 || u + v > 1.0) continue;
+            const double f = e2.dot(q) / det;
+            if (f >= 0.0 && f <= 1.0) return true;
+        }
+    }
+    return false;
+}
+
+// Whether the cover holds the stud as a part that takes it does: its faces
+// lie over the stud where a plate has its ceiling (a face crosses the stud's
+// axis, or a line 4 units beside it, from just above the stud's foot to just
+// past its top), or stand round it as a brick's walls and tubes do (at half
+// the stud's height, a face within 9 units of its axis in at least 4 of 8
+// directions: a stud against one straight wall meets it in 3 at most). A
+// stud beside a wedge's cut-away edge, or in the empty room a curved part's
+// box holds, has neither: it is free, not a joint.
+inline bool coverHoldsStud(const TPlacedPart& cover, const TPlacedItem& stud)
+{
+    constexpr double aboveFoot = 0.5;
+    constexpr double pastTop = 1.5;
+    constexpr double beside = 4;
+    constexpr double wallReach = 9;
+    constexpr int directions = 8;
+    constexpr int enclosingDirections = 4;
+    if (!cover.part->renderData) return false;
+    const TRenderData& mesh = *cover.part->renderData;
+    TMatrix toPart = cover.matrix;
+    toPart.invert();
+    // The stud's item stands at its foot; its body runs along its axis to
+    // the offset furthest from there.
+    const double start = stud.item->getStartOffsetF();
+    const double end = stud.item->getEndOffsetF();
+    const double top = std::fabs(start) > std::fabs(end) ? start : end;
+    TVec3d foot = stud.origin;
+    TVec3d tip = stud.origin + stud.axis * top;
+    foot.transform(toPart);
+    tip.transform(toPart);
+    const TVec3d up = (tip - foot).normalized();
+    const TVec3d across = std::fabs(up.y) < 0.9 ? up.cross(TVec3d(0, 1, 0)).normalized()
+                                                 : up.cross(TVec3d(1, 0, 0)).normalized();
+    const TVec3d other = up.cross(across);
+    const TVec3d shifts[] = {TVec3d(0, 0, 0), across * beside, across * -beside, other * beside, other * -beside};
+    for (const TVec3d& shift : shifts) {
+        if (meshCrosses(mesh, foot + shift + up * aboveFoot, tip + shift + up * pastTop)) return true;
+    }
+    const TVec3d middle = (foot + tip) * 0.5;
+    int enclosing = 0;
+    for (int k = 0; k < directions; k++) {
+        const double angle = 2.0 * std::numbers::pi * k / directions;
+        const TVec3d out = across * std::cos(angle) + other * std::sin(angle);
+        enclosing += meshCrosses(mesh, middle, middle + out * wallReach);
+    }
+    return enclosing >= enclosingDirections;
+}
+
 inline std::vector<TLoneItem> findLoneStuds(const std::vector<TPlacedPart>& parts, const std::vector<TJoint>& joints)
 {
     constexpr double inset = 0.5;
@@ -226,7 +311,7 @@ inline std::vector<TLoneItem> findLoneStuds(const std::vector<TPlacedPart>& part
             const double middle = (item.item->getStartOffsetF() + item.item->getEndOffsetF()) * 0.5;
             const TVec3d at = item.origin + item.axis * middle;
             for (size_t q = 0; q < parts.size(); q++) {
-                if (q == p || !partHolds(parts[q], at, inset)) continue;
+                if (q == p || !partHolds(parts[q], at, inset) || !coverHoldsStud(parts[q], item)) continue;
                 out.push_back({int(p), int(q), item});
                 break;
             }
