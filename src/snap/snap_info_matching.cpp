@@ -184,7 +184,7 @@ struct TLanding {
     double along = 0.0;
     bool behind = false;
 };
-TLanding landingOffSweep(const TSnapInfo& moving, const TSnapMatchContext& context, const TSnapSweepRegion& region,
+TLanding landingOffSweep(const TSnapInfo& moving, TSnapMatchContext& context, const TSnapSweepRegion& region,
                          const TMatrix& toEye)
 {
     TVec3d landing = landingPoint(moving, context);
@@ -198,12 +198,8 @@ TLanding landingOffSweep(const TSnapInfo& moving, const TSnapMatchContext& conte
     const double facing = region.rayDirection.dot(normal);
     // The moving parts go on the side of the place away from the middle of
     // the candidate's part: behind it when that side faces away from the eye.
-    const TBoundingBox* box = context.candidateRenderItem->getBox();
-    if (box && box->valid && facesOneWay(*context.candidateItem)) {
-        TVec3d middle = (box->min + box->max) * 0.5;
-        TMatrix partToEye;
-        partToEye.setMul(context.candidateRenderItem->localMatrix, context.matcher->viewMatrix);
-        middle.transform(partToEye);
+    TVec3d middle;
+    if (facesOneWay(*context.candidateItem) && context.getCandidatePartMiddle(middle)) {
         const double side = (landing - middle).dot(normal);
         out.behind = std::fabs(facing) >= minFacing && std::fabs(side) > behindMargin && side * facing > 0.0;
     }

@@ -14,6 +14,7 @@ void TSnapMatchContext::setCandidate(const TSnapInfo* item, TRenderItem* renderI
     candidateRenderItem = renderItem;
     candidateBoxDirty = true;
     candidateMatrixDirty = true;
+    candidatePartMiddleDirty = true;
 }
 
 void TSnapMatchContext::setMovingPoint(const TMovingSnapPoint* point)
@@ -54,6 +55,23 @@ const TBoundingBox& TSnapMatchContext::getCandidateBox()
         candidateBoxDirty = false;
     }
     return candidateBox;
+}
+
+bool TSnapMatchContext::getCandidatePartMiddle(TVec3d& middle)
+{
+    if (candidatePartMiddleDirty) {
+        const TBoundingBox* box = candidateRenderItem->getBox();
+        candidatePartBoxed = box && box->valid;
+        if (candidatePartBoxed) {
+            candidatePartMiddle = (box->min + box->max) * 0.5;
+            TMatrix partToEye;
+            partToEye.setMul(candidateRenderItem->localMatrix, matcher->viewMatrix);
+            candidatePartMiddle.transform(partToEye);
+        }
+        candidatePartMiddleDirty = false;
+    }
+    middle = candidatePartMiddle;
+    return candidatePartBoxed;
 }
 
 void TSnapMatchContext::addInterval(int low, int high)

@@ -10,6 +10,7 @@
 #include "base/bounding_box.h"
 #include "base/grow_array.h"
 #include "base/matrix.h"
+#include "base/vec3d.h"
 
 class TRenderItem;
 class TSnapInfo;
@@ -40,6 +41,9 @@ public:
     const TMatrix& getCandidateMatrix();
     // The candidate item's bounding shape in view space.
     const TBoundingBox& getCandidateBox();
+    // The middle of the box of the candidate's part in view space; false
+    // when the instance has no box.
+    bool getCandidatePartMiddle(TVec3d& middle);
 
     // Adds [low, high] when it is not empty.
     void addInterval(int low, int high);
@@ -59,6 +63,9 @@ public:
     bool candidateBoxDirty = true;
     bool movingMatrixDirty = true;
     bool candidateMatrixDirty = true;
+    bool candidatePartMiddleDirty = true;
+    bool candidatePartBoxed = false;
+    TVec3d candidatePartMiddle;
     TBoundingBox candidateBox;
     TMatrix movingMatrix;
     TMatrix candidateMatrix;
