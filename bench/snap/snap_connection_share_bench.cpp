@@ -255,9 +255,10 @@ struct TAimedMeasurement {
     TShare parts;
     int uncoveredStuds = 0;   // covered, with no place under the cover
     int mirrored = 0;
-    // Of them, the trials of parts that stand turned off the quarter turns
-    // of their submodel, and those parts.
-    std::array<int, jkCount> offQuarterJoints{};
+    // Of them, the trials and part points of the parts that stand turned off
+    // the quarter turns of their submodel, and those parts.
+    std::array<TShare, jkCount> offQuarterJoints;
+    TShare offQuarterPoints;
     int offQuarterParts = 0;
     int rounded = 0;   // missed points that snapped within the model's rounding
     void add(const TAimedMeasurement& o)
@@ -267,7 +268,8 @@ struct TAimedMeasurement {
         parts.add(o.parts);
         uncoveredStuds += o.uncoveredStuds;
         mirrored += o.mirrored;
-        for (int k = 0; k < jkCount; k++) offQuarterJoints[k] += o.offQuarterJoints[k];
+        for (int k = 0; k < jkCount; k++) offQuarterJoints[k].add(o.offQuarterJoints[k]);
+        offQuarterPoints.add(o.offQuarterPoints);
         offQuarterParts += o.offQuarterParts;
     }
 };
@@ -337,12 +339,23 @@ public:
                      m.uncoveredStuds, m.mirrored, m.offQuarterParts);
         std::fprintf(stderr, "   missed points that snapped within %.1f of the model's placement: %d\n", modelRounding,
                      m.rounded);
+        std::fprintf(stderr, "   the parts on the quarter turns placed at %.1f %% of their points\n",
+                     100.0 * onQuarterTurns(m.parts, m.offQuarterPoints).share());
         for (int k = 0; k < jkCount; k++) {
             if (!m.joints[k].total) continue;
-            std::fprintf(stderr, "   %-6s %6d / %6d  %5.1f %%   of them turned off the quarter turns %6d\n",
+            std::fprintf(stderr,
+                         "   %-6s %6d / %6d  %5.1f %%   of them turned off the quarter turns %6d (%d found); "
+                         "on the quarter turns %5.1f %%\n",
                          jointKindNames[k], m.joints[k].found, m.joints[k].total, 100.0 * m.joints[k].share(),
-                         m.offQuarterJoints[k]);
+                         m.offQuarterJoints[k].total, m.offQuarterJoints[k].found,
+                         100.0 * onQuarterTurns(m.joints[k], m.offQuarterJoints[k]).share());
         }
+    }
+
+    // The share without the trials of the parts turned off the quarter turns.
+    static TShare onQuarterTurns(const TShare& all, const TShare& off)
+    {
+        return {all.found - off.found, all.total - off.total};
     }
 
     static std::string title(int camera, bool stepped)
@@ -806,28 +819,35 @@ private:
             host.workPart = lines[r]->getRefSubFile();
             const TMatrix orientation = quarterTurned(place);
             // Turned off the quarter turns, as the hinged and angled parts
-            // of a model stand, no snap can put it there at once.
+            // of a model stand, a part snaps there only where the place's
+            // own turn turns it so.
             const bool offQuarter = orientationError(orientation, place) >= sameOrientation;
-            if (offQuarter) {
-                out.offQuarterParts++;
-                for (const TJoint& joint : jointsOf[r]) out.offQuarterJoints[joint.kind] += aimedPoints;
-            }
+            out.offQuarterParts += offQuarter;
+            TShare ignored;
             std::array<bool, aimedPoints> placed{};
             for (size_t j = 0; j < jointsOf[r].size(); j++) {
-                TShare& share = out.joints[jointsOf[r][j].kind];
+                const int kind = jointsOf[r][j].kind;
+                TShare& share = out.joints[kind];
+                TShare& offShare = offQuarter ? out.offQuarterJoints[kind] : ignored;
                 TAimingHand hand(aimSeed + unsigned(r) * 131u + unsigned(j));
                 for (int k = 0; k < aimedPoints; k++) {
                     share.total++;
+                    offShare.total++;
                     const TDropOutcome outcome =
                         dropAtAim(host, matcher, camera, hand, jointsOf[r][j].other.axis, orientation, place);
                     out.rounded += outcome == doRounded;
                     if (outcome != doPlaced) continue;
                     share.found++;
+                    offShare.found++;
                     placed[size_t(k)] = true;
                 }
             }
             out.parts.total += aimedPoints;
             for (const bool at : placed) out.parts.found += at;
+            if (offQuarter) {
+                out.offQuarterPoints.total += aimedPoints;
+                for (const bool at : placed) out.offQuarterPoints.found += at;
+            }
         }
         for (TRenderItem* item : items) item->visible = true;
     }
@@ -893,7 +913,9 @@ void setAimedCounters(benchmark::State& state, const TAimedMeasurement& m)
     state.counters["studs_without_place"] = m.uncoveredStuds;
     state.counters["parts_mirrored"] = m.mirrored;
     state.counters["parts_off_quarter"] = m.offQuarterParts;
-    state.counters["stud_off_quarter"] = m.offQuarterJoints[jkStud];
+    state.counters["stud_off_quarter"] = m.offQuarterJoints[jkStud].total;
+    state.counters["stud_share_on_quarter"] = TConnectionShare::onQuarterTurns(m.joints[jkStud], m.offQuarterJoints[jkStud]).share();
+    state.counters["parts_share_on_quarter"] = TConnectionShare::onQuarterTurns(m.parts, m.offQuarterPoints).share();
     state.counters["missed_by_rounding"] = m.rounded;
 }
 
