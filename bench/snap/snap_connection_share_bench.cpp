@@ -445,6 +445,7 @@ private:
             manager->openFilePath(TWideString((data / "models" / modelNames[model]).string(), true), false);
         manager->threadManager->waitForFileLoads();
         manager->processJobResults();
+        prepareDrawnSubFiles(main, 0);
         return main;
     }
 

@@ -43,6 +43,22 @@ inline void flattenParts(TLDSubFile* subFile, const TMatrix& placement, int dept
     }
 }
 
+// Prepares every sub-file of the model that waits for its render
+// preparation (a part, a hose's path), as a view's render helper has it
+// done before its picture, and so its fitted camera, is final.
+inline void prepareDrawnSubFiles(TLDSubFile* subFile, int depth)
+{
+    if (!subFile || depth > maxSubmodelDepth) return;
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (!line || line->state != lsActive || !line->isRef()) continue;
+        TLDSubFile* target = line->getRefSubFile();
+        if (!target || target->state == sfMissing || target->isData) continue;
+        if (target->state == sfLoaded) target->setPrepResult(target->prepData());
+        if (!target->isPartLevel) prepareDrawnSubFiles(target, depth + 1);
+    }
+}
+
 // Prepares every part once, as a view's render helper has it done, and
 // places its mesh's box.
 inline void prepareParts(std::vector<TPlacedPart>& parts)
