@@ -90,8 +90,15 @@ public:
     bool clearHistory();
 
     // ---- background synchronisation ----
-    // At the end of every inventory header batch.
+    // At the end of every inventory header batch. While the synchronisation
+    // is held, it is only noted, and runs when the hold ends.
     void startBackgroundSync();
+    // The start holds the part bin's work back until the model it opened is
+    // on screen: the group files, the copy of the inventories and the
+    // groups' contents share the GUI thread and the workers with it.
+    void holdSync();
+    // Ends the hold; a synchronisation asked for meanwhile runs now, once.
+    void releaseSync();
     // GUI thread, when the last group sync of a background batch ended.
     void backgroundSyncDone();
     // The copy of the inventories that the workers of this synchronisation
@@ -161,6 +168,8 @@ private:
     // is not queued.
     std::vector<int> waitingSerials;
     std::unique_ptr<TPartBinSnapshotFill> snapshotFill;
+    bool syncHeld = false;
+    bool syncAskedWhileHeld = false;
     TWideString binDir;   // with a trailing "/"
     TWideString cfgDir;   // with a trailing "/"
 };

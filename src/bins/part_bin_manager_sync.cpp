@@ -26,6 +26,10 @@ constexpr int snapshotSliceEntries = 2000;
 
 void TPartBinManager::startBackgroundSync()
 {
+    if (syncHeld) {
+        syncAskedWhileHeld = true;
+        return;
+    }
     if (syncState == pbssPreparing || syncState == pbssRunning) return;
     TLogSection section(logLevelProgress, TLogSection::endDone, "Syncing partbin content");
     prepareSync();
@@ -34,6 +38,19 @@ void TPartBinManager::startBackgroundSync()
         return;
     }
     if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Some work will be done in the background, please wait.");
+}
+
+void TPartBinManager::holdSync()
+{
+    syncHeld = true;
+}
+
+void TPartBinManager::releaseSync()
+{
+    syncHeld = false;
+    if (!syncAskedWhileHeld) return;
+    syncAskedWhileHeld = false;
+    startBackgroundSync();
 }
 
 void TPartBinManager::prepareSync()

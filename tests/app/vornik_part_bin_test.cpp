@@ -71,9 +71,19 @@ TEST(VornikPartBin, AFirstStartFillsThePartBinAndARestartKeepsItsFiles)
     std::ofstream(config / "partBin.fav") << "3001.dat:4\n";
     std::ofstream(config / "partBin.his") << "3020.dat:1:1700000000\n";
     {
-        TRunningProgram program(home.path());
+        const fs::path model = home / "brick.ldr";
+        std::ofstream(model) << "0 Brick\n0 Name: brick.ldr\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+        TRunningProgram program(home.path(), {model.string()});
         ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
         ASSERT_TRUE(waitFor([&] { return program.logHas("Partbin background syncing is done."); })) << program.log();
+        // The model named on the command line is on screen whole before the
+        // part bin's work begins.
+        const std::string& log = program.log();
+        const size_t shown = log.find("First complete frame shown after");
+        const size_t synced = log.find("Syncing partbin content | Starting");
+        ASSERT_NE(shown, std::string::npos) << log;
+        ASSERT_NE(synced, std::string::npos) << log;
+        EXPECT_LT(shown, synced);
         EXPECT_EQ(program.close(), 0);
     }
     EXPECT_EQ(readBytes(config / "partBin.fav"), "3001.dat:4\n");

@@ -291,5 +291,31 @@ TEST_F(Manager, ASynchronisationWithoutWorkersEndsAtOnce)
     manager->syncState = pbssIdle;
 }
 
+// While held, the synchronisations asked for wait; the release runs one,
+// and a release with none asked for runs nothing.
+TEST_F(Manager, AHeldSynchronisationWaitsAndRunsOnceWhenReleased)
+{
+    writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\nall\n");
+    writeText("bins/shelf/all.pbg", "[options]\nkind=search\n");
+    start();
+    manager->holdSync();
+    manager->startBackgroundSync();
+    manager->startBackgroundSync();
+    EXPECT_FALSE(manager->ready);
+    EXPECT_EQ(manager->syncState, pbssNotSynced);
+    EXPECT_TRUE(channels.channels.empty());
+    manager->releaseSync();
+    EXPECT_TRUE(manager->ready);
+    EXPECT_EQ(manager->syncState, pbssIdle);
+    EXPECT_EQ(channels.channels, (std::vector<int>{hubChannelPartBinSyncBegins, hubChannelPartBinGroupContent,
+                                                    hubChannelPartBinSyncEnds}));
+    EXPECT_EQ(manager->refreshCount, 1);
+    channels.channels.clear();
+    manager->holdSync();
+    manager->releaseSync();
+    EXPECT_TRUE(channels.channels.empty());
+    EXPECT_EQ(manager->refreshCount, 1);
+}
+
 }  // namespace
 }  // namespace vornik::test

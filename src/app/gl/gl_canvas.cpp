@@ -273,7 +273,11 @@ void TGLCanvas::onPaint(wxPaintEvent&)
     const double elapsed = popTimer();
     if (TMainFrame* owner = frame()) owner->showRenderTime(elapsed);
     if (envMan) envMan->afterFrame(elapsed);
-    if (onFrameShown) onFrameShown();
+    // Called through a copy: the call may clear the member.
+    if (onFrameShown) {
+        const std::function<void()> shown = onFrameShown;
+        shown();
+    }
 }
 
 void TGLCanvas::onEraseBackground(wxEraseEvent& event)

@@ -25,6 +25,7 @@
 #include "base/path_utils.h"
 #include "base/program_version.h"
 #include "base/sanitizer_build.h"
+#include "bins/part_bin_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 
@@ -33,6 +34,11 @@ namespace {
 // The sanitizers check for leaks and races as the process ends, so their
 // builds free everything first.
 constexpr bool freesEverythingAtExit = sanitizerBuild;
+
+// The longest the part bin's work waits, from the window's first frame, for
+// the frame that shows the model the start opened: a model that takes longer
+// to load whole shares the program with the part bin from then on.
+constexpr auto partBinHoldLimit = std::chrono::seconds(2);
 
 const wxCmdLineEntryDesc cmdLineDesc[] = {
     {wxCMD_LINE_PARAM, nullptr, nullptr, "Input file", wxCMD_LINE_VAL_STRING,
@@ -151,6 +157,12 @@ bool TMainApp::OnInit()
         return true;
     }
     if (result != srReady) return false;
+    // The part bin's synchronisation waits for the first complete frame
+    // (frameShown) or for the hold's limit (onIdle).
+    if (partBinMan) {
+        partBinMan->holdSync();
+        partBinHeld = true;
+    }
     closeSplash();
     Bind(wxEVT_ACTIVATE_APP, &TMainApp::onActivateApp, this);
     createMainFrame();
@@ -164,7 +176,7 @@ void TMainApp::createMainFrame()
     // The frame makes its canvas and takes its saved size and title itself.
     frame = new TMainFrame(nullptr);
     canvas = frame->getCanvas();
-    if (exitAfterFirstFrame) canvas->onFrameShown = [this]() { firstFrameShown(); };
+    canvas->onFrameShown = [this]() { frameShown(); };
     frame->Show();
 }
 
@@ -177,6 +189,7 @@ void TMainApp::onIdle(wxIdleEvent&)
         // Without OpenGL no frame ever comes: the program cannot be used.
         if (!canvas->isReady()) endWithoutOpenGL();
     }
+    if (partBinHeld && firstFrame && TClock::now() - *firstFrame >= partBinHoldLimit) releasePartBin();
     // Later starts are answered once this one is complete.
     if (idleState == isRunning) serveInstanceRequests();
     // The damaged files found while starting are told together, over the
@@ -209,16 +222,33 @@ void TMainApp::onActivateApp(wxActivateEvent& event)
     if (envMan) envMan->setAppActive(event.GetActive());
 }
 
-void TMainApp::firstFrameShown()
+void TMainApp::frameShown()
 {
     // A frame drawn while the model still loads shows the loading label, not
-    // the model: the smoke run waits for the first frame that shows it whole.
+    // the model: the start is shown with the first frame that shows it whole.
+    if (!firstFrame) firstFrame = TClock::now();
     if (!frameIsComplete()) return;
     canvas->onFrameShown = nullptr;
     const double elapsed = millisecondsSince(started);
-    const long resident = residentKilobytes();
     if (logAdmits(logLevelInfo)) logMsg(nullptr, logLevelInfo, "First complete frame shown after %.1f ms.", elapsed);
-    std::printf("First complete frame after %.1f ms, resident memory %ld kB\n", elapsed, resident);
+    // The smoke run ends here, without the part bin's work.
+    if (exitAfterFirstFrame) {
+        endSmokeRun(elapsed);
+    } else if (partBinHeld) {
+        releasePartBin();
+    }
+}
+
+void TMainApp::releasePartBin()
+{
+    partBinHeld = false;
+    if (partBinMan) partBinMan->releaseSync();
+}
+
+void TMainApp::endSmokeRun(double startMilliseconds)
+{
+    const long resident = residentKilobytes();
+    std::printf("First complete frame after %.1f ms, resident memory %ld kB\n", startMilliseconds, resident);
     std::fflush(stdout);
     closeRequested = TClock::now();
     // Work the start left to the library's workers (the part bin's render

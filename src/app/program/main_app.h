@@ -3,13 +3,16 @@
 // the toolkit finds no display, declares the command line (input files
 // only), runs the core start-up, creates and shows the main
 // frame, starts the program's work on the first idle event (or, when OpenGL
-// does not start there, says so and ends), pumps the event
+// does not start there, says so and ends), holds the part bin's
+// synchronisation back until the first frame that shows the opened model
+// whole (two seconds after the first frame at most), pumps the event
 // hub on every idle event, tells envMan when the application is activated or
 // deactivated and runs the shutdown when the event loop ends.
 #include <wx/app.h>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "base/wide_string_list.h"
 
@@ -48,9 +51,12 @@ private:
     void onActivateApp(wxActivateEvent& event);
     // The main frame with its canvas, shown.
     void createMainFrame();
-    // A frame of the smoke run was shown: at the first that shows the model
-    // whole, its figures, then the close.
-    void firstFrameShown();
+    // A frame was shown: the first that shows the opened model whole ends
+    // the part bin's hold, or, in the smoke run, the run.
+    void frameShown();
+    void releasePartBin();
+    // The smoke run's figures, then the close.
+    void endSmokeRun(double startMilliseconds);
     // OpenGL did not start: the user is told on standard error, in the log
     // and in a message, and the program ends with a failure.
     void endWithoutOpenGL();
@@ -63,6 +69,9 @@ private:
     TGLCanvas* canvas = nullptr;
     int idleState = isStarting;
     bool openGLFailed = false;
+    // The part bin waits for the start's first complete frame.
+    bool partBinHeld = false;
+    std::optional<TClock::time_point> firstFrame;
     // The start handed its names to the running copy: no loop, no shutdown.
     bool handedOver = false;
     bool exitAfterFirstFrame;
