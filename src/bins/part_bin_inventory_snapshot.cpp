@@ -12,21 +12,22 @@
 
 namespace {
 
+// What the groups read of an entry: its rules, filters and items match the
+// lower-cased texts and take the name, description, file type, state,
+// location and flags. The path, the time and the category and keywords as
+// written stay out of the copy, which every group holds until the next
+// synchronisation.
 std::unique_ptr<TLDInventoryEntry> copyEntry(const TLDInventoryEntry& entry)
 {
     auto copy = std::make_unique<TLDInventoryEntry>(entry.inventory);
     copy->state = entry.state;
-    copy->path = entry.path;
-    copy->modTime = entry.modTime;
     copy->name = entry.name;
     copy->nameLower = entry.nameLower;
     copy->description = entry.description;
     copy->descriptionLower = entry.descriptionLower;
-    copy->category = entry.category;
     copy->categoryLower = entry.categoryLower;
     copy->fileType = entry.fileType;
     copy->fileTypeLower = entry.fileTypeLower;
-    copy->keywords.addStrings(entry.keywords);
     copy->keywordsLower.addStrings(entry.keywordsLower);
     copy->dirCache = entry.dirCache;
     copy->locationKind = entry.locationKind;
