@@ -159,10 +159,7 @@ bool TMainApp::OnInit()
     if (result != srReady) return false;
     // The part bin's synchronisation waits for the first complete frame
     // (frameShown) or for the hold's limit (onIdle).
-    if (partBinMan) {
-        partBinMan->holdSync();
-        partBinHeld = true;
-    }
+    if (partBinMan) partBinMan->holdSync();
     closeSplash();
     Bind(wxEVT_ACTIVATE_APP, &TMainApp::onActivateApp, this);
     createMainFrame();
@@ -189,7 +186,9 @@ void TMainApp::onIdle(wxIdleEvent&)
         // Without OpenGL no frame ever comes: the program cannot be used.
         if (!canvas->isReady()) endWithoutOpenGL();
     }
-    if (partBinHeld && firstFrame && TClock::now() - *firstFrame >= partBinHoldLimit) releasePartBin();
+    if (partBinMan && partBinMan->isSyncHeld() && firstFrame && TClock::now() - *firstFrame >= partBinHoldLimit) {
+        partBinMan->releaseSync();
+    }
     // Later starts are answered once this one is complete.
     if (idleState == isRunning) serveInstanceRequests();
     // The damaged files found while starting are told together, over the
@@ -234,15 +233,9 @@ void TMainApp::frameShown()
     // The smoke run ends here, without the part bin's work.
     if (exitAfterFirstFrame) {
         endSmokeRun(elapsed);
-    } else if (partBinHeld) {
-        releasePartBin();
+    } else if (partBinMan) {
+        partBinMan->releaseSync();
     }
-}
-
-void TMainApp::releasePartBin()
-{
-    partBinHeld = false;
-    if (partBinMan) partBinMan->releaseSync();
 }
 
 void TMainApp::endSmokeRun(double startMilliseconds)

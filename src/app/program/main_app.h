@@ -54,7 +54,6 @@ private:
     // A frame was shown: the first that shows the opened model whole ends
     // the part bin's hold, or, in the smoke run, the run.
     void frameShown();
-    void releasePartBin();
     // The smoke run's figures, then the close.
     void endSmokeRun(double startMilliseconds);
     // OpenGL did not start: the user is told on standard error, in the log
@@ -69,8 +68,8 @@ private:
     TGLCanvas* canvas = nullptr;
     int idleState = isStarting;
     bool openGLFailed = false;
-    // The part bin waits for the start's first complete frame.
-    bool partBinHeld = false;
+    // When the window's first frame was shown: the part bin's hold ends
+    // partBinHoldLimit after it at the latest.
     std::optional<TClock::time_point> firstFrame;
     // The start handed its names to the running copy: no loop, no shutdown.
     bool handedOver = false;
