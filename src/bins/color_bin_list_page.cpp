@@ -21,8 +21,6 @@ constexpr int barWidth = 16;
 
 TFontFace* rowFace() { return guiTheme ? guiTheme->prepGuiFont(guiTheme->fonts.colorBin_menuItemCap) : nullptr; }
 
-bool hotTracking() { return renMan && renMan->colorBinHotTracking(); }
-
 }  // namespace
 
 TColorBinListPage::TColorBinListPage(TColorBinViewState* state, TColorBinGroup* group)
@@ -92,7 +90,7 @@ void TColorBinListPage::paint(const TRect& area)
         glVertex2i(scrollBar.bar.x, rect.height);
         glEnd();
     }
-    if (hotTracking() && hot > 0 && size_t(hot) <= rowRects.size()) {
+    if (TColorBinView::hotTracking() && hot > 0 && size_t(hot) <= rowRects.size()) {
         setMenuColour(colours.colorBin_btnHot, 1.0f);
         drawMenuOutline(rowRects[size_t(hot - 1)]);
     }
@@ -154,7 +152,7 @@ void TColorBinListPage::mouseInput(TInputState& event, int x, int y, bool& redra
         }
         event.handled = true;
     }
-    if (!redraw && hot != before && (before == 0 || hotTracking())) redraw = true;
+    if (!redraw && hot != before && (before == 0 || TColorBinView::hotTracking())) redraw = true;
 }
 
 void TColorBinListPage::keyInput(TInputEvent& event)

@@ -213,7 +213,7 @@ void TColorBinView::onEvent(TEvent* event)
     requestRedraw();
 }
 
-bool TColorBinView::hotTracking() const { return renMan && renMan->colorBinHotTracking(); }
+bool TColorBinView::hotTracking() { return renMan && renMan->colorBinHotTracking(); }
 
 bool TColorBinView::newestIsWorkColor()
 {

@@ -32,6 +32,10 @@ public:
     explicit TColorBinView(bool docked);
     ~TColorBinView() override;
 
+    // Whether the cells under the pointer light up: the window and its pages
+    // follow the render manager's switch.
+    static bool hotTracking();
+
     void releaseGL() override;
     void mouseInput(TInputState& event, int x, int y) override;
     void keyInput(TInputEvent& event) override;
@@ -104,7 +108,6 @@ private:
     void buildBarList();
     void fillCell(const TRect& cell, const TLDrawColor* colour, int columns);
     void setHot(int id);
-    bool hotTracking() const;
     bool newestIsWorkColor();
     void paintPage();
     // The shown page's caption, elided to the window.

@@ -52,8 +52,6 @@ TWideString buttonHint(int hit)
     }
 }
 
-bool hotTracking() { return renMan && renMan->colorBinHotTracking(); }
-
 TFontFace* pageFace() { return guiTheme ? guiTheme->prepGuiFont(guiTheme->fonts.colorBin_pageInfo) : nullptr; }
 
 TWheelMatrix identity()
@@ -402,7 +400,7 @@ void TColorBinWheelPage::paint(const TRect& area)
     glLightfv(GL_LIGHT0, GL_POSITION, lightDir);
     glLoadMatrixd(modelView.data());
     drawSegments();
-    if (hotTracking() && colorItem(hot)) {
+    if (TColorBinView::hotTracking() && colorItem(hot)) {
         glDisable(GL_LIGHTING);
         const TVec4f& hotColour = currentGuiColors().colorBin_matWheelHot;
         glColor4f(hotColour.x, hotColour.y, hotColour.z, hotColour.w);
@@ -452,7 +450,7 @@ void TColorBinWheelPage::draw2D()
     for (int b = 0; b < cbwbCount; ++b) {
         if (buttonEnabled[b] && !buttonTextures[b]) drawMenuOutline(buttonRects[b]);
     }
-    if (hotTracking() && hot <= cbwhBack && hot >= cbwhNextPage) {
+    if (TColorBinView::hotTracking() && hot <= cbwhBack && hot >= cbwhNextPage) {
         const TRect& r = buttonRects[cbwhBack - hot];
         setMenuColour(colours.colorBin_btnHot, 1.0f);
         drawMenuOutline(TRect{r.x - 1, r.y - 1, r.width + 2, r.height + 2});
@@ -473,7 +471,7 @@ void TColorBinWheelPage::mouseInput(TInputState& event, int x, int y, bool& redr
     const int i = pick(x, y);
     TColorBinColorItem* item = colorItem(i);
     hotCaption = item && item->color ? item->color->getLabel() : TWideString();
-    if (i != hot && hotTracking()) {
+    if (i != hot && TColorBinView::hotTracking()) {
         hot = i;
         redraw = true;
     }

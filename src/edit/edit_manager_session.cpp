@@ -25,8 +25,6 @@
 
 namespace {
 
-// The undo-step channels (event group 19).
-constexpr int undoStepGroup = 19;
 // The channels the session listens to besides the undo steps. A session
 // becoming ready is not among them: the edit manager tells that session and
 // the current one, since every sub-model of a document has a session and a
@@ -51,7 +49,7 @@ TEditManagerSession::TEditManagerSession(TLDSubFile* subFile)
     // Every channel of the undo steps' group, and the session's own.
     expectSubscriptions(std::size(sessionChannels) +
                         (hubChannelChangeScriptBatch - hubChannelChangeSubFileTouched + 1));
-    hubSubscribeGroup(this, undoStepGroup);
+    hubSubscribeGroup(this, mutationListEventGroup);
     for (int channel : sessionChannels) hubSubscribe(this, channel);
 }
 

@@ -1,3 +1,3 @@
 #include "edit/edit_setting_event.h"
 
-int TEditSettingEvent::getGroup() const { return 15; }
+int TEditSettingEvent::getGroup() const { return editSettingEventGroup; }

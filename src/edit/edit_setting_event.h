@@ -5,6 +5,9 @@
 
 #include "base/event.h"
 
+// The event class of the edit setting notifications.
+constexpr int editSettingEventGroup = 15;
+
 // Setting codes that the sessions answer.
 enum TEditSettingCode : int {
     escDefStepRotation = 10,   // the default step rotation

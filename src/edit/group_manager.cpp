@@ -7,6 +7,7 @@
 #include "edit/group_def_list.h"
 #include "edit/item_group.h"
 #include "edit/item_group_event.h"
+#include "edit/mutation_list_event.h"
 #include "edit/session_event.h"
 #include "edit/sub_file_group_metas.h"
 #include "edit/vnk_group_def_meta_line.h"
@@ -18,18 +19,13 @@
 
 TGroupManager* groupMan = nullptr;
 
-namespace {
-// The channels of the undo steps: every change of a document.
-constexpr int undoStepGroup = 19;
-}  // namespace
-
 TGroupManager::TGroupManager()
 {
     if (!eventHub) return;
     for (int channel : {hubChannelIdleTick, hubChannelGroupContent, hubChannelGroupLayers, hubChannelGroupingLayer,
                         hubChannelFilesClosing, hubChannelSessionReady})
         eventHub->subscribe(this, channel);
-    hubSubscribeGroup(this, undoStepGroup);
+    hubSubscribeGroup(this, mutationListEventGroup);
 }
 
 TGroupManager::~TGroupManager() = default;
@@ -126,7 +122,7 @@ void TGroupManager::onEvent(TEvent* event)
     // when it has loaded, see the documents as the walks before them did.
     if (event->channel != hubChannelSessionReady) groupFreeInBurst.clear();
     const bool undoStep = event->channel >= 0 && event->channel < hubChannelCount &&
-                          hubChannelGroups[event->channel] == undoStepGroup;
+                          hubChannelGroups[event->channel] == mutationListEventGroup;
     if (undoStep) return;
     if (event->channel == hubChannelIdleTick) {
         deleteRetired();

@@ -1,3 +1,3 @@
 #include "edit/work_part_event.h"
 
-int TWorkPartEvent::getGroup() const { return 20; }
+int TWorkPartEvent::getGroup() const { return workPartEventGroup; }

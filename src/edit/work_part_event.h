@@ -3,6 +3,9 @@
 // (group 20, channels 60 to 63). Work part and colour are not owned.
 #include "base/event.h"
 
+// The event class of the work part and work colour notifications.
+constexpr int workPartEventGroup = 20;
+
 class TLDrawColor;
 class TWorkPart;
 

@@ -1,3 +1,3 @@
 #include "library/ld_event.h"
 
-int TLDEvent::getGroup() const { return 5; }
+int TLDEvent::getGroup() const { return ldEventGroup; }

@@ -34,8 +34,6 @@ namespace {
 
 // The library setting number of its anti-alias mode.
 constexpr int librarySettingAAKind = 9;
-// The event class of the library's notifications.
-constexpr int libraryEventGroup = 5;
 // The common option of the global hot tracking switch.
 constexpr int optionGlobalHotTracking = 5;
 constexpr int minSampleCount = 2;
@@ -274,7 +272,7 @@ void TRenderManager::shutdown()
 
 void TRenderManager::onEvent(TEvent* event)
 {
-    if (event->channel != hubChannelLibrarySetting || event->getGroup() != libraryEventGroup) return;
+    if (event->channel != hubChannelLibrarySetting || event->getGroup() != ldEventGroup) return;
     if (static_cast<TLDEvent*>(event)->detail != librarySettingAAKind) return;
     releaseFrameBuffer();
     if (TRenderHost* host = renderHost()) host->refreshWindows();

@@ -31,10 +31,6 @@ namespace {
 constexpr int viewSettingDefStepRot = 10;
 constexpr int viewSettingHorFov = 11;
 constexpr int viewSettingInfoFont = 14;
-// The groups of the selection, edit setting and undo-step events.
-constexpr int viewSelectionGroup = 8;
-constexpr int viewEditSettingGroup = 15;
-constexpr int viewUndoStepGroup = 19;
 
 constexpr int viewChannels[] = {hubChannelLayoutChanged,
                                 hubChannelEditSetting,
@@ -99,12 +95,12 @@ void TEditView::onEvent(TEvent* event)
 {
     if (!event) return;
     const int group = event->getGroup();
-    if (group == viewSelectionGroup && event->channel == hubChannelSelectionChanged) {
+    if (group == selectionChangeEventGroup && event->channel == hubChannelSelectionChanged) {
         const auto* change = static_cast<TSelectionChangeEvent*>(event);
         if (change->group && change->group->session == session) onSelectionChanged(change);
         return;
     }
-    if (group == viewUndoStepGroup) {
+    if (group == mutationListEventGroup) {
         const auto* step = static_cast<TMutationListEvent*>(event);
         if (step->getSession() != session) return;
         if (viewRedrawsAfterStep(event->channel)) {
@@ -215,7 +211,7 @@ void TEditView::onOtherEvent(TEvent* event)
         requestRedraw();
         break;
     case hubChannelEditSetting:
-        if (event->getGroup() != viewEditSettingGroup) {
+        if (event->getGroup() != editSettingEventGroup) {
             logOutOfSync("TEditView::onEvent");
             return;
         }

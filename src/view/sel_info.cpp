@@ -11,6 +11,7 @@
 #include "base/event_hub.h"
 #include "edit/group_item.h"
 #include "edit/item_group.h"
+#include "edit/mutation_list_event.h"
 #include "edit/selection_change_event.h"
 #include "edit/session_event.h"
 #include "view/edit_plane_axes.h"
@@ -48,8 +49,6 @@ double innerAngle(double side1, double side2, double opposite)
     return std::acos(std::clamp(cosine, -1.0, 1.0)) * degreesPerRadian;
 }
 
-// The event groups of the session and undo step notifications.
-constexpr int undoStepGroup = 19;
 // Line widths of the chain and of plain lines.
 constexpr float chainLineWidth = 2.5f;
 constexpr float plainLineWidth = 1.0f;
@@ -66,7 +65,7 @@ TSelInfo::TSelInfo()
     hubSubscribe(this, hubChannelSelectionChanged);
     hubSubscribe(this, hubChannelViewSelInfoFlags);
     hubSubscribeToClass(this, sessionEventGroup);
-    hubSubscribeToClass(this, undoStepGroup);
+    hubSubscribeToClass(this, mutationListEventGroup);
 }
 
 void TSelInfo::onEvent(TEvent*) { setDirty(); }

@@ -40,8 +40,6 @@
 
 namespace {
 
-// The event group of the undo steps.
-constexpr int undoStepGroup = 19;
 // Session notifications the views follow.
 constexpr int viewChannels[] = {hubChannelSelectionChanged, hubChannelSessionReady, hubChannelSessionStep,
                                 hubChannelSessionPickMode, hubChannelHotIntObj};
@@ -108,7 +106,7 @@ TSrcWin::TSrcWin(bool docked) : TGLDockWin(docked)
             eventHub->subscribe(this, channel);
         for (int channel : rowChannels) eventHub->subscribe(this, channel);
         for (int channel : viewChannels) eventHub->subscribe(this, channel);
-        eventHub->subscribeToClass(this, undoStepGroup);
+        eventHub->subscribeToClass(this, mutationListEventGroup);
     }
     showSession(editMan ? editMan->curSession : nullptr);
 }
@@ -244,7 +242,7 @@ void TSrcWin::onSessionEvent(const TSessionEvent& event)
 
 void TSrcWin::onEvent(TEvent* event)
 {
-    if (event->getGroup() == undoStepGroup) {
+    if (event->getGroup() == mutationListEventGroup) {
         const auto* step = dynamic_cast<const TMutationListEvent*>(event);
         TSrcWinView* view = step ? shownViewOf(step->getSession()) : nullptr;
         if (view) {

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int vectorFieldWidth = 75;
-const int cellFlags = wxALL | wxALIGN_CENTER;
 
 // The controls of the dialog, moved to and from the input as a whole.
 struct TRotationCtrls {
@@ -244,7 +243,7 @@ bool TManualRotationDlg::execute(wxWindow* parent, TManualRotationInput& input)
     c.absolute->SetToolTip(wxGetTranslation(
         input.absoluteAllowed ? "Check this option if you want to overwrite any current rotation"
                               : "Absolute rotation is not supported while an custom center is active."));
-    buttons->Add(c.absolute, 1, cellFlags, transformDlgBorder);
+    buttons->Add(c.absolute, 1, transformDlgCellFlags, transformDlgBorder);
     top->Add(buttons, 1, wxEXPAND, 0);
 
     showInput(c, input);

@@ -11,22 +11,19 @@
 
 #include "app/dialogs/kit/wx_text.h"
 
-namespace {
-
-const int cellFlags = wxALL | wxALIGN_CENTER;
-
-}  // namespace
+const int transformDlgCellFlags = wxALL | wxALIGN_CENTER;
 
 void addDlgLabel(wxWindow* parent, wxSizer* sizer, const char* caption)
 {
-    sizer->Add(new wxStaticText(parent, wxID_ANY, wxGetTranslation(caption)), 1, cellFlags, transformDlgBorder);
+    sizer->Add(new wxStaticText(parent, wxID_ANY, wxGetTranslation(caption)), 1, transformDlgCellFlags,
+               transformDlgBorder);
 }
 
 wxTextCtrl* addDlgField(wxWindow* parent, wxSizer* sizer, const char* tip, int width)
 {
     auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(width, -1));
     if (*tip) field->SetToolTip(wxGetTranslation(tip));
-    sizer->Add(field, 1, cellFlags, transformDlgBorder);
+    sizer->Add(field, 1, transformDlgCellFlags, transformDlgBorder);
     return field;
 }
 
@@ -67,7 +64,7 @@ wxButton* addDlgAcceptButton(wxWindow* parent, wxSizer* sizer)
     auto* accept = new wxButton(parent, wxID_ANY, wxGetTranslation("Accept"));
     accept->SetToolTip(wxGetTranslation("Apply and close"));
     accept->SetDefault();
-    sizer->Add(accept, 1, cellFlags, transformDlgBorder);
+    sizer->Add(accept, 1, transformDlgCellFlags, transformDlgBorder);
     return accept;
 }
 
@@ -75,7 +72,7 @@ void addDlgDiscardButton(wxWindow* parent, wxSizer* sizer)
 {
     auto* discard = new wxButton(parent, wxID_CANCEL, wxGetTranslation("Discard"));
     discard->SetToolTip(wxGetTranslation("Close and do nothing"));
-    sizer->Add(discard, 1, cellFlags, transformDlgBorder);
+    sizer->Add(discard, 1, transformDlgCellFlags, transformDlgBorder);
 }
 
 TDlgChoicePair addDlgChoicePair(wxWindow* parent, wxSizer* sizer, const char* first, const char* firstTip,

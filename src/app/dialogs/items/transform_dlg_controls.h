@@ -14,8 +14,10 @@ class wxWindow;
 
 using TVectorCtrls = std::array<wxTextCtrl*, 3>;
 
-// The border around every cell of the transform dialogs.
+// The border around every cell of the transform dialogs, and the sizer
+// flags of each cell (a border on all sides, centred).
 constexpr int transformDlgBorder = 5;
+extern const int transformDlgCellFlags;
 
 void addDlgLabel(wxWindow* parent, wxSizer* sizer, const char* caption);
 wxTextCtrl* addDlgField(wxWindow* parent, wxSizer* sizer, const char* tip, int width = -1);
