@@ -99,7 +99,6 @@ public:
     void holdSync();
     // Ends the hold; a synchronisation asked for meanwhile runs now, once.
     void releaseSync();
-    bool isSyncHeld() const { return syncHeld; }
     // GUI thread, when the last group sync of a background batch ended.
     void backgroundSyncDone();
     // The copy of the inventories that the workers of this synchronisation

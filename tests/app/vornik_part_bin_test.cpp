@@ -77,13 +77,15 @@ TEST(VornikPartBin, AFirstStartFillsThePartBinAndARestartKeepsItsFiles)
         ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
         ASSERT_TRUE(waitFor([&] { return program.logHas("Partbin background syncing is done."); })) << program.log();
         // The model named on the command line is on screen whole before the
-        // part bin's work begins.
+        // inventories are validated and the part bin's work begins.
         const std::string& log = program.log();
         const size_t shown = log.find("First complete frame shown after");
-        const size_t synced = log.find("Syncing partbin content | Starting");
         ASSERT_NE(shown, std::string::npos) << log;
-        ASSERT_NE(synced, std::string::npos) << log;
-        EXPECT_LT(shown, synced);
+        for (const char* later : {"Validating inventories. | Starting", "Syncing partbin content | Starting"}) {
+            const size_t begun = log.find(later);
+            ASSERT_NE(begun, std::string::npos) << later << "\n" << log;
+            EXPECT_LT(shown, begun) << later;
+        }
         EXPECT_EQ(program.close(), 0);
     }
     EXPECT_EQ(readBytes(config / "partBin.fav"), "3001.dat:4\n");

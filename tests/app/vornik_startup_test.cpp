@@ -93,7 +93,6 @@ TEST(VornikStartup, OpensTheCommandLineModelsAndEndsTheLogOnQuit)
         size_t at = 0;
         for (const char* step : {"Main config file load | Starting", "Initializing font manager | Starting",
                                  "LDraw manager initialization | Starting", "Initializing editing manager | Starting",
-                                 "Validating inventories. | Starting",
                                  "Initializing render manager | done (succes).", "Main config file save | done (succes).",
                                  "Deinitializing font manager | Starting", "Threads deinitialization | done."}) {
             const size_t found = text.find(step, at);

@@ -212,6 +212,5 @@ TStartupResult appStartup(const TWideString& appFolder, TWideStringList& files)
     scriptMan->active = true;
     scriptMan->subscribeEvents();
     menuMan->buildFirstLevel();
-    libMan->loadInventories(true);
     return srReady;
 }

@@ -28,6 +28,7 @@
 #include "bins/part_bin_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "library/ld_library_manager.h"
 
 namespace {
 
@@ -35,10 +36,11 @@ namespace {
 // builds free everything first.
 constexpr bool freesEverythingAtExit = sanitizerBuild;
 
-// The longest the part bin's work waits, from the window's first frame, for
-// the frame that shows the model the start opened: a model that takes longer
-// to load whole shares the program with the part bin from then on.
-constexpr auto partBinHoldLimit = std::chrono::seconds(2);
+// The longest the work the first frame does not need (the inventories and
+// the part bin) waits, from the window's first frame, for the frame that
+// shows the model the start opened: a model that takes longer to load whole
+// shares the program with that work from then on.
+constexpr auto deferredWorkLimit = std::chrono::seconds(2);
 
 const wxCmdLineEntryDesc cmdLineDesc[] = {
     {wxCMD_LINE_PARAM, nullptr, nullptr, "Input file", wxCMD_LINE_VAL_STRING,
@@ -157,8 +159,8 @@ bool TMainApp::OnInit()
         return true;
     }
     if (result != srReady) return false;
-    // The part bin's synchronisation waits for the first complete frame
-    // (frameShown) or for the hold's limit (onIdle).
+    // The inventories' validation and the part bin's synchronisation wait
+    // for the first complete frame (frameShown) or for the limit (onIdle).
     if (partBinMan) partBinMan->holdSync();
     closeSplash();
     Bind(wxEVT_ACTIVATE_APP, &TMainApp::onActivateApp, this);
@@ -186,9 +188,7 @@ void TMainApp::onIdle(wxIdleEvent&)
         // Without OpenGL no frame ever comes: the program cannot be used.
         if (!canvas->isReady()) endWithoutOpenGL();
     }
-    if (partBinMan && partBinMan->isSyncHeld() && firstFrame && TClock::now() - *firstFrame >= partBinHoldLimit) {
-        partBinMan->releaseSync();
-    }
+    if (!deferredWorkBegun && firstFrame && TClock::now() - *firstFrame >= deferredWorkLimit) beginDeferredWork();
     // Later starts are answered once this one is complete.
     if (idleState == isRunning) serveInstanceRequests();
     // The damaged files found while starting are told together, over the
@@ -230,12 +230,21 @@ void TMainApp::frameShown()
     canvas->onFrameShown = nullptr;
     const double elapsed = millisecondsSince(started);
     if (logAdmits(logLevelInfo)) logMsg(nullptr, logLevelInfo, "First complete frame shown after %.1f ms.", elapsed);
-    // The smoke run ends here, without the part bin's work.
+    // The smoke run ends here, without the work that waited for this frame.
     if (exitAfterFirstFrame) {
         endSmokeRun(elapsed);
-    } else if (partBinMan) {
-        partBinMan->releaseSync();
+    } else if (!deferredWorkBegun) {
+        beginDeferredWork();
     }
+}
+
+void TMainApp::beginDeferredWork()
+{
+    deferredWorkBegun = true;
+    // The part bin's synchronisation that waited reads the inventories as
+    // loading; the end of their validation synchronises it again.
+    if (libMan) libMan->loadInventories(true);
+    if (partBinMan) partBinMan->releaseSync();
 }
 
 void TMainApp::endSmokeRun(double startMilliseconds)

@@ -51,9 +51,13 @@ private:
     void onActivateApp(wxActivateEvent& event);
     // The main frame with its canvas, shown.
     void createMainFrame();
-    // A frame was shown: the first that shows the opened model whole ends
-    // the part bin's hold, or, in the smoke run, the run.
+    // A frame was shown: the first that shows the opened model whole begins
+    // the deferred work, or, in the smoke run, ends the run.
     void frameShown();
+    // What a start does not need for its first frame, which waits for it:
+    // validating the inventories (reading their cache files, checking them
+    // against the library) and synchronising the part bin.
+    void beginDeferredWork();
     // The smoke run's figures, then the close.
     void endSmokeRun(double startMilliseconds);
     // OpenGL did not start: the user is told on standard error, in the log
@@ -68,9 +72,10 @@ private:
     TGLCanvas* canvas = nullptr;
     int idleState = isStarting;
     bool openGLFailed = false;
-    // When the window's first frame was shown: the part bin's hold ends
-    // partBinHoldLimit after it at the latest.
+    // When the window's first frame was shown: the deferred work begins
+    // deferredWorkLimit after it at the latest.
     std::optional<TClock::time_point> firstFrame;
+    bool deferredWorkBegun = false;
     // The start handed its names to the running copy: no loop, no shutdown.
     bool handedOver = false;
     bool exitAfterFirstFrame;
