@@ -2,8 +2,8 @@
 # Builds every test and every fuzz target with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests through CTest inside a virtual
 # X server (Mesa software OpenGL); beside them, the whole-library checks
-# without sanitizers and the tests that start threads again under
-# ThreadSanitizer; then the fuzz targets.
+# without sanitizers, the tests that start threads again under
+# ThreadSanitizer, and the fuzz targets.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -54,11 +54,11 @@ export NO_AT_BRIDGE=1
 # The virtual X server every stage that draws runs in.
 export VORNIK_XVFB_SERVER_ARGS="-screen 0 1280x1024x24 -nolisten tcp"
 
-# Two more builds, each followed by its tests, run at the lowest priority
-# beside the tests below, on the processor time that the tests waiting for a
-# program or an X server leave, one after the other, in a process group of
-# their own, so that the script's end, early on a failed test, takes them
-# with it:
+# Two more builds, each followed by its tests, and then the fuzz targets run
+# at the lowest priority beside the tests below, on the processor time that
+# the tests waiting for a program or an X server leave, one after the other,
+# in a process group of their own, so that the script's end, early on a failed
+# test, takes them with it:
 # - The whole-library checks and the comparison of every model's picture
 #   with LeoCAD's (CTest label "data") check the data, not the memory: the
 #   build above runs them on a sample, and a build without sanitizers, of
@@ -68,6 +68,9 @@ export VORNIK_XVFB_SERVER_ARGS="-screen 0 1280x1024x24 -nolisten tcp"
 #   ThreadSanitizer; a race report fails. Only their programs and the
 #   libraries they link are built, with clang as well: it builds them in
 #   little more than half the processor time GCC takes.
+# - The fuzz targets of the build above (scripts/fuzz.sh), each for a fixed
+#   amount of processor time, so that what they leave undone when the tests
+#   end they do then.
 data_build="${VORNIK_DATA_BUILD_DIR:-$root/build/data}"
 tsan_build="${VORNIK_TSAN_BUILD_DIR:-$root/build/tsan}"
 later_log="$build-later-builds.log"
@@ -89,8 +92,9 @@ setsid bash -c 'configure() {
   configure "$2" "-O2 -g1" -DVORNIK_TSAN=ON && nice -n 19 cmake --build "$2" --target vornik_threaded_tests &&
   echo "Tests under ThreadSanitizer:" &&
   TSAN_OPTIONS="halt_on_error=1 suppressions=$3" \
-    on_display nice -n 19 ctest --test-dir "$2" -L "^(threads|data)$" --output-on-failure -j "$(nproc)"' \
-  later-checks "$data_build" "$tsan_build" "$root/tests/support/tsan.supp" >"$later_log" 2>&1 &
+    on_display nice -n 19 ctest --test-dir "$2" -L "^(threads|data)$" --output-on-failure -j "$(nproc)" &&
+  echo "Fuzzing:" && nice -n 19 bash "$4/scripts/fuzz.sh" "$5"' \
+  later-checks "$data_build" "$tsan_build" "$root/tests/support/tsan.supp" "$root" "$build" >"$later_log" 2>&1 &
 later_pid=$!
 trap 'kill -- -"$later_pid" 2>/dev/null || true' EXIT
 
@@ -134,82 +138,11 @@ stage_done "tests under AddressSanitizer and UBSan"
 # The later builds' checks, once the tests above are done.
 if ! wait "$later_pid"; then
   cat "$later_log" >&2
-  echo "The build without sanitizers, the ThreadSanitizer build or their tests failed." >&2
+  echo "The build without sanitizers, the ThreadSanitizer build or their tests, or a fuzz target failed." >&2
   exit 1
 fi
 cat "$later_log"
-stage_done "the rest of the later builds and their checks (without sanitizers, under ThreadSanitizer)"
+stage_done "the rest of the later builds and their checks (without sanitizers, under ThreadSanitizer), and fuzzing"
 
-# Fuzzing every loader with the fuzz targets of the clang build above
-# (libFuzzer, AddressSanitizer and UBSan): the line model, the document
-# loader, the settings reader, the zip directory reader, the inventory cache
-# reader and the PNG header check and decoder, and the script library's
-# calls with bad arguments, each for a bounded time over
-# its committed seeds (tests/fuzz/seeds/<name>/) and, for the line model, seed
-# lines cut from a few library files when the LDraw data is there. A crash, a
-# sanitizer report or a loader fault found by a target fails the script.
-# libFuzzer's own output goes to a log per target that is shown only on
-# failure.
-fuzz_targets=(line document settings zip inventory image script)
-fuzz_work="$build/fuzz-run"
-rm -rf "$fuzz_work"
-mkdir -p "$fuzz_work/library-seeds"
-if [ -f "$VORNIK_TEST_DATA/ldraw/complete.zip" ]; then
-  python3 - "$VORNIK_TEST_DATA/ldraw/complete.zip" "$fuzz_work/library-seeds" <<'PY'
-import os, sys, zipfile
-# Ten-line pieces of a part, a subpart, primitives with conditional lines, a
-# textured part, a part with history lines and the colour configuration.
-entries = ["ldraw/parts/3001.dat", "ldraw/parts/s/3001s01.dat", "ldraw/p/4-4cyli.dat",
-           "ldraw/parts/685p01.dat", "ldraw/parts/003238a.dat", "ldraw/LDConfig.ldr"]
-with zipfile.ZipFile(sys.argv[1]) as archive:
-    for entry in entries:
-        lines = archive.read(entry).splitlines(keepends=True)
-        for n, start in enumerate(range(0, min(len(lines), 200), 10)):
-            name = os.path.join(sys.argv[2], "%s-%02d" % (os.path.basename(entry), n))
-            with open(name, "wb") as piece:
-                piece.writelines(lines[start:start + 10])
-PY
-fi
-
-# run_fuzz_target NAME SECONDS [MORE SEED FOLDERS...]
-run_fuzz_target() {
-  local name="$1" seconds="$2"
-  shift 2
-  local work="$fuzz_work/$name"
-  mkdir -p "$work/corpus" "$work/artifacts"
-  if "$build/tests/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
-      -artifact_prefix="$work/artifacts/" \
-      "$work/corpus" "$root/tests/fuzz/seeds/$name" "$@" >"$work/fuzz.log" 2>&1; then
-    echo "${name}_fuzz: no fault in $seconds s ($(grep -o 'Done [0-9]* runs' "$work/fuzz.log" | cut -d' ' -f2) inputs)"
-  else
-    echo "${name}_fuzz found a fault; input and report below (full log: $work/fuzz.log)" >&2
-    ls "$work/artifacts" >&2
-    # The report without libFuzzer's progress lines; "SUMMARY:" lines are
-    # renamed so that nothing reads like a test runner's summary.
-    grep -v -e '^#[0-9]' -e '^INFO:' "$work/fuzz.log" | sed 's/^SUMMARY:/Report:/' | tail -n 80 >&2
-    exit 1
-  fi
-}
-
-# The targets run side by side, one per processor; each is single-threaded.
-fuzz_seconds="${VORNIK_FUZZ_SECONDS:-30}"
-fuzz_pids=()
-for target in "${fuzz_targets[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do sleep 1; done
-  if [ "$target" = line ]; then
-    run_fuzz_target line 60 "$fuzz_work/library-seeds" &
-  else
-    run_fuzz_target "$target" "$fuzz_seconds" &
-  fi
-  fuzz_pids+=("$!")
-done
-fuzz_failed=0
-for pid in "${fuzz_pids[@]}"; do
-  wait "$pid" || fuzz_failed=1
-done
-stage_done "fuzzing"
-if [ "$fuzz_failed" = 0 ]; then
-  echo "Time of each stage:"
-  printf '%s\n' "${stage_times[@]}"
-fi
-exit "$fuzz_failed"
+echo "Time of each stage:"
+printf '%s\n' "${stage_times[@]}"
