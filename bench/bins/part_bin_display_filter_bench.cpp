@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bins/part_bin_basic_group.h"
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_part_item.h"
 #include "bins/part_bin_view_filter.h"
 #include "bins/part_bin_vocabulary.h"
@@ -35,7 +36,7 @@ struct TSearchItems {
             const TLDInventory* inventory = library.manager->getInventory(index);
             if (!inventory) continue;
             for (int i = 0; i < inventory->count(); i++) {
-                items.push_back(std::make_unique<TPartBinPartItem>(&group, *inventory->getEntry(i),
+                items.push_back(std::make_unique<TPartBinPartItem>(&group, TPartBinEntry(*inventory->getEntry(i)),
                                                                    partBinNoColorCode, index));
             }
         }

@@ -2,8 +2,9 @@
 // zipped official library, as a group sync runs them: one category group's
 // rules ("include category brick"), the same narrowed by a description rule,
 // and a catList's sync that gives every category of the inventory its group
-// and runs each group's rules over every entry. The inventory is built once,
-// outside the timing.
+// and runs each group's rules over every entry. The inventory and the part
+// bin's copies of its entries, which the rules read, are made once, outside
+// the timing.
 //
 // Figures: wall time per pass, the entries tested and the entries accepted.
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_rule_list.h"
 #include "bins/part_bin_rule_vocabulary.h"
 #include "library/ld_inventory.h"
@@ -22,7 +24,10 @@
 
 namespace {
 
-const TLDInventory* partsInventory(benchmark::State& state)
+using TEntries = std::vector<std::unique_ptr<TPartBinEntry>>;
+
+// The part bin's copies of the parts inventory's entries.
+const TEntries* partsEntries(benchmark::State& state)
 {
     const auto dir = vornik::bench::benchDataDir();
     if (!dir) {
@@ -30,7 +35,13 @@ const TLDInventory* partsInventory(benchmark::State& state)
         return nullptr;
     }
     static vornik::bench::TLoadedLibrary library(*dir / "ldraw" / "complete.zip", "vornik-rule-bench");
-    return &library.inventory();
+    static const TEntries entries = [] {
+        TEntries copies;
+        const TLDInventory& parts = library.inventory();
+        for (int i = 0; i < parts.count(); i++) copies.push_back(std::make_unique<TPartBinEntry>(*parts.getEntry(i)));
+        return copies;
+    }();
+    return &entries;
 }
 
 std::unique_ptr<TPartBinRuleList> partRules(const std::vector<std::string>& lines)
@@ -44,33 +55,33 @@ std::unique_ptr<TPartBinRuleList> partRules(const std::vector<std::string>& line
 }
 
 // Runs each list over every entry; answers the entries accepted.
-int evaluateAll(const TLDInventory& parts, const std::vector<std::unique_ptr<TPartBinRuleList>>& lists)
+int evaluateAll(const TEntries& entries, const std::vector<std::unique_ptr<TPartBinRuleList>>& lists)
 {
     int accepted = 0;
     for (const auto& list : lists) {
-        for (int i = 0; i < parts.count(); i++) accepted += list->evaluate(TPartBinRuleCandidate(*parts.getEntry(i)));
+        for (const auto& entry : entries) accepted += list->evaluate(TPartBinRuleCandidate(*entry));
     }
     return accepted;
 }
 
-void run(benchmark::State& state, const TLDInventory& parts, const std::vector<std::unique_ptr<TPartBinRuleList>>& lists)
+void run(benchmark::State& state, const TEntries& entries, const std::vector<std::unique_ptr<TPartBinRuleList>>& lists)
 {
     int accepted = 0;
     for (auto _ : state) {
-        accepted = evaluateAll(parts, lists);
+        accepted = evaluateAll(entries, lists);
         benchmark::DoNotOptimize(accepted);
     }
-    state.counters["tested"] = static_cast<double>(parts.count()) * static_cast<double>(lists.size());
+    state.counters["tested"] = static_cast<double>(entries.size()) * static_cast<double>(lists.size());
     state.counters["accepted"] = accepted;
 }
 
 void oneCategory(benchmark::State& state, std::vector<std::string> lines)
 {
-    const TLDInventory* parts = partsInventory(state);
-    if (!parts) return;
+    const TEntries* entries = partsEntries(state);
+    if (!entries) return;
     std::vector<std::unique_ptr<TPartBinRuleList>> lists;
     lists.push_back(partRules(lines));
-    run(state, *parts, lists);
+    run(state, *entries, lists);
 }
 BENCHMARK_CAPTURE(oneCategory, brick, std::vector<std::string>{"include category brick"})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -80,16 +91,16 @@ BENCHMARK_CAPTURE(oneCategory, brickTwoByFour,
 
 void everyCategory(benchmark::State& state)
 {
-    const TLDInventory* parts = partsInventory(state);
-    if (!parts) return;
+    const TEntries* entries = partsEntries(state);
+    if (!entries) return;
     std::set<std::string> categories;
-    for (int i = 0; i < parts->count(); i++) categories.insert(parts->getEntry(i)->categoryLower.toUTF8());
+    for (const auto& entry : *entries) categories.insert(entry->categoryLower.toUTF8());
     std::vector<std::unique_ptr<TPartBinRuleList>> lists;
     for (const std::string& category : categories) {
         if (!category.empty()) lists.push_back(partRules({"include category " + category}));
     }
     state.counters["groups"] = static_cast<double>(lists.size());
-    run(state, *parts, lists);
+    run(state, *entries, lists);
 }
 BENCHMARK(everyCategory)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -16,6 +16,7 @@
 #include "app/shell/library_texture_maker.h"
 #include "bins/part_bin_basic_group.h"
 #include "bins/part_bin_cell_list.h"
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_part_item.h"
 #include "bins/part_bin_view.h"
@@ -61,8 +62,8 @@ struct TPartBinScene {
         auto group = std::make_unique<TPartBinBasicGroup>(TWideString("previews"), TWideString("bench"), pbgkBasic);
         const TLDInventory& parts = *library.getInventory(pbsiParts);
         for (int i = 0; i < parts.count() && group->itemCount() < previewCount; i++) {
-            group->appendItem(std::make_unique<TPartBinPartItem>(group.get(), *parts.getEntry(i), partBinNoColorCode,
-                                                                 pbsiParts));
+            group->appendItem(std::make_unique<TPartBinPartItem>(group.get(), TPartBinEntry(*parts.getEntry(i)),
+                                                                 partBinNoColorCode, pbsiParts));
         }
         TPartBinGroup* shown = bin.adoptGroup(std::move(group));
         bin.ready = true;

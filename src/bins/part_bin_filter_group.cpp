@@ -7,6 +7,7 @@
 #include "base/file_utils.h"
 #include "base/ini_key_list.h"
 #include "base/wide_string_list.h"
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_group_file.h"
 #include "bins/part_bin_inventory_snapshot.h"
 #include "bins/part_bin_manager.h"
@@ -19,7 +20,6 @@
 #include "library/ld_avatar.h"
 #include "library/ld_avatar_list.h"
 #include "library/ld_inventory.h"
-#include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
 
 TPartBinFilterGroup::TPartBinFilterGroup(const TWideString& name, const TWideString& binName)
@@ -64,15 +64,15 @@ bool TPartBinFilterGroup::needsWorkerSync()
 void TPartBinFilterGroup::syncItems()
 {
     if (!snapshot) return;
-    const TOwningArray<TLDInventoryEntry>& entries = snapshot->entries(sourceInv);
-    const auto take = [&](const TLDInventoryEntry& entry) {
+    const TOwningArray<TPartBinEntry>& entries = snapshot->entries(sourceInv);
+    const auto take = [&](const TPartBinEntry& entry) {
         if (rules->evaluate(TPartBinRuleCandidate(entry))) {
             pending.add(std::make_unique<TPartBinPartItem>(this, entry, partBinNoColorCode, sourceInv));
         }
     };
     const std::vector<const TPartBinCategoryRule*> includes = rules->onlyCategoryIncludes();
     if (includes.empty()) {
-        for (const TLDInventoryEntry* entry : entries) take(*entry);
+        for (const TPartBinEntry* entry : entries) take(*entry);
     } else {
         // A group of some categories, as every category group is, tries
         // only their entries instead of every part of the library.

@@ -2,44 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_vocabulary.h"
 #include "library/ld_inventory.h"
-#include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
-
-namespace {
-
-// What the groups read of an entry: its rules, filters and items match the
-// lower-cased texts and take the name, description, file type, state,
-// location and flags. The path, the time and the category and keywords as
-// written stay out of the copy, which every group holds until the next
-// synchronisation.
-std::unique_ptr<TLDInventoryEntry> copyEntry(const TLDInventoryEntry& entry)
-{
-    auto copy = std::make_unique<TLDInventoryEntry>(entry.inventory);
-    copy->state = entry.state;
-    copy->name = entry.name;
-    copy->nameLower = entry.nameLower;
-    copy->description = entry.description;
-    copy->descriptionLower = entry.descriptionLower;
-    copy->categoryLower = entry.categoryLower;
-    copy->fileType = entry.fileType;
-    copy->fileTypeLower = entry.fileTypeLower;
-    copy->keywordsLower.addStrings(entry.keywordsLower);
-    copy->dirCache = entry.dirCache;
-    copy->locationKind = entry.locationKind;
-    copy->hasOtherLines = entry.hasOtherLines;
-    copy->isAlias = entry.isAlias;
-    copy->isShortcut = entry.isShortcut;
-    copy->isPhysicalColour = entry.isPhysicalColour;
-    copy->isHidden = entry.isHidden;
-    return copy;
-}
-
-}  // namespace
 
 TPartBinInventorySnapshot::TPartBinInventorySnapshot() = default;
 
@@ -88,10 +58,10 @@ bool TPartBinInventorySnapshot::fill(int maxEntries)
     for (int index = pbsiParts; index < pbsiCount; index++) {
         const TLDInventory* inventory = libMan ? libMan->getInventory(index) : nullptr;
         if (!inventory) continue;
-        TOwningArray<TLDInventoryEntry>& copy = copies[index];
+        TOwningArray<TPartBinEntry>& copy = copies[index];
         copy.ensureCapacity(inventory->count());
         for (int i = copy.count; i < inventory->count() && budget > 0; i++, budget--) {
-            copy.add(copyEntry(*inventory->getEntry(i)));
+            copy.add(std::make_unique<TPartBinEntry>(*inventory->getEntry(i)));
         }
         if (copy.count < inventory->count()) return false;
     }
@@ -104,7 +74,7 @@ const TPartBinInventorySnapshot::TCategoryIndex& TPartBinInventorySnapshot::cate
     std::call_once(indexed[sourceInv], [this, sourceInv] {
         TCategoryIndex& index = indexes[sourceInv];
         std::unordered_map<std::wstring, size_t> slots;
-        const TOwningArray<TLDInventoryEntry>& copy = copies[sourceInv];
+        const TOwningArray<TPartBinEntry>& copy = copies[sourceInv];
         for (int i = 0; i < copy.count; i++) {
             const TWideString& category = copy[i]->categoryLower;
             const auto [slot, added] = slots.try_emplace(category.text, index.categories.size());

@@ -1,6 +1,7 @@
 #pragma once
 // TPartBinInventorySnapshot: copies of the parts and templates inventories'
-// entries for one synchronisation, with what the groups read of them. The
+// entries for one synchronisation, with what the groups read of them
+// (TPartBinEntry). The
 // workers that build the groups read only the copies, so the GUI thread stays
 // free to revalidate the inventories and the header loads to refresh them
 // meanwhile. Copying every entry takes
@@ -15,7 +16,7 @@
 #include "base/owning_array.h"
 #include "base/wide_string.h"
 
-struct TLDInventoryEntry;
+struct TPartBinEntry;
 
 class TPartBinInventorySnapshot {
 public:
@@ -37,7 +38,7 @@ public:
     static int64_t shapeOfInventories();
 
     // The entries of an inventory (TPartBinSourceInv) in inventory order.
-    const TOwningArray<TLDInventoryEntry>& entries(int sourceInv) const { return copies[sourceInv]; }
+    const TOwningArray<TPartBinEntry>& entries(int sourceInv) const { return copies[sourceInv]; }
     // Any thread, once the copy is complete: the positions, in inventory
     // order, of the entries of an inventory whose lower-cased category is
     // accepted. The entries are grouped by category once, on the first call,
@@ -56,7 +57,7 @@ private:
     };
     const TCategoryIndex& categoryIndex(int sourceInv) const;
 
-    TOwningArray<TLDInventoryEntry> copies[2];
+    TOwningArray<TPartBinEntry> copies[2];
     mutable std::once_flag indexed[2];
     mutable TCategoryIndex indexes[2];
     int64_t shape = -1;   // what the inventories looked like when the copy began

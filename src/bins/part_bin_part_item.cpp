@@ -1,6 +1,7 @@
 #include "bins/part_bin_part_item.h"
 
 #include "base/ini_key_list.h"
+#include "bins/part_bin_entry.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -44,7 +45,7 @@ TPartBinPartItem::TPartBinPartItem(TPartBinGroup* owner, TLDSubFile* subFile, un
     resolveName();
 }
 
-TPartBinPartItem::TPartBinPartItem(TPartBinGroup* owner, const TLDInventoryEntry& entry, unsigned colorCode,
+TPartBinPartItem::TPartBinPartItem(TPartBinGroup* owner, const TPartBinEntry& entry, unsigned colorCode,
                                    int sourceInv)
     : TPartBinItem(owner, pbikPart), colorCode(colorCode), sourceInv(sourceInv)
 {
@@ -114,7 +115,7 @@ TLDSubFile* TPartBinPartItem::resolveSubFile(bool load)
     return subFile;
 }
 
-void TPartBinPartItem::takeEntryTexts(const TLDInventoryEntry& entry)
+void TPartBinPartItem::takeEntryTexts(const TPartBinEntry& entry)
 {
     description = entry.description;
     fileTypeText = entry.fileType;
@@ -156,7 +157,7 @@ void TPartBinPartItem::updateInfo()
     TLDInventory* inventory = libMan && sourceInv != pbsiNone ? libMan->getInventory(sourceInv) : nullptr;
     const TLDInventoryEntry* entry = inventory ? inventory->findByName(name, false) : nullptr;
     if (entry) {
-        takeEntryTexts(*entry);
+        takeEntryTexts(TPartBinEntry(*entry));
         return;
     }
     description = TWideString();

@@ -12,7 +12,7 @@
 #include "bins/part_bin_use_rec.h"
 #include "bins/part_bin_vocabulary.h"
 
-struct TLDInventoryEntry;
+struct TPartBinEntry;
 
 class TPartBinPartItem : public TPartBinItem {
 public:
@@ -22,7 +22,7 @@ public:
     // From a sub-file, cached at once and named after it.
     TPartBinPartItem(TPartBinGroup* owner, TLDSubFile* subFile, unsigned colorCode, int sourceInv, int64_t timeStamp);
     // From an inventory entry: its texts are taken at once.
-    TPartBinPartItem(TPartBinGroup* owner, const TLDInventoryEntry& entry, unsigned colorCode, int sourceInv);
+    TPartBinPartItem(TPartBinGroup* owner, const TPartBinEntry& entry, unsigned colorCode, int sourceInv);
 
     void itemIO(TIniKeyList& keys, bool load) override;
     bool setName(const TWideString& text) override;
@@ -62,7 +62,7 @@ protected:
     // Fills the cached texts from the sub-file when it is loaded, else once
     // from the inventory entry of the name.
     void updateInfo();
-    void takeEntryTexts(const TLDInventoryEntry& entry);
+    void takeEntryTexts(const TPartBinEntry& entry);
 
 private:
     TLDSubFile* subFile = nullptr;   // cache, not owned

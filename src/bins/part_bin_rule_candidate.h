@@ -4,7 +4,7 @@
 // (category context) or a part used in the editing sessions (usage context).
 // A candidate only points at what it is made from, for the length of one
 // evaluation.
-struct TLDInventoryEntry;
+struct TPartBinEntry;
 class TLDSubFile;
 class TWideString;
 
@@ -15,12 +15,12 @@ struct TPartBinUsageCandidate {
 };
 
 struct TPartBinRuleCandidate {
-    explicit TPartBinRuleCandidate(const TLDInventoryEntry& entry) : entry(&entry) {}
+    explicit TPartBinRuleCandidate(const TPartBinEntry& entry) : entry(&entry) {}
     explicit TPartBinRuleCandidate(const TWideString& category) : category(&category) {}
     explicit TPartBinRuleCandidate(const TPartBinUsageCandidate& usage) : usage(&usage) {}
 
     // Exactly one of these is set.
-    const TLDInventoryEntry* entry = nullptr;
+    const TPartBinEntry* entry = nullptr;
     const TWideString* category = nullptr;
     const TPartBinUsageCandidate* usage = nullptr;
 };

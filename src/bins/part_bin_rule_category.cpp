@@ -1,8 +1,8 @@
 #include "bins/part_bin_rule_category.h"
 
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_rule_text.h"
 #include "bins/part_bin_rule_vocabulary.h"
-#include "library/ld_inventory_entry.h"
 
 TPartBinCategoryRule::TPartBinCategoryRule() : TPartBinFilterRule(frkCategory) {}
 
@@ -10,6 +10,6 @@ void TPartBinCategoryRule::io(bool load, TWideString& text, TLogContext*) { name
 
 bool TPartBinCategoryRule::test(const TPartBinRuleCandidate& candidate) const
 {
-    const TLDInventoryEntry* entry = candidate.entry;
+    const TPartBinEntry* entry = candidate.entry;
     return entry && entry->state == iesCurrent && namesCategory(entry->categoryLower);
 }

@@ -1,7 +1,7 @@
 #include "bins/part_bin_rule_description.h"
 
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_rule_vocabulary.h"
-#include "library/ld_inventory_entry.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "base/logger.h"
 #include "base/wide_string_list.h"
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_rule_text.h"
 #include "bins/part_bin_rule_vocabulary.h"
 #include "ldraw/documents/ld_file.h"
-#include "library/ld_inventory_entry.h"
 
 TPartBinFlagsRule::TPartBinFlagsRule() : TPartBinFilterRule(frkFlags) {}
 
@@ -40,7 +40,7 @@ bool TPartBinFlagsRule::test(const TPartBinRuleCandidate& candidate) const
     return false;
 }
 
-bool TPartBinFlagsRule::holds(int flag, const TLDInventoryEntry& entry)
+bool TPartBinFlagsRule::holds(int flag, const TPartBinEntry& entry)
 {
     if (flag == frfDirInRef) return entry.name.findChar(L'\\') < 0 && entry.name.findChar(L'/') < 0;
     if (entry.state != iesCurrent) return false;

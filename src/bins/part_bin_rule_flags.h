@@ -5,7 +5,7 @@
 #include "base/grow_array.h"
 #include "bins/part_bin_rule.h"
 
-struct TLDInventoryEntry;
+struct TPartBinEntry;
 
 class TPartBinFlagsRule : public TPartBinFilterRule {
 public:
@@ -16,5 +16,5 @@ public:
     TGrowArray<int> flags;    // TFilterRuleFlag codes
 
 private:
-    static bool holds(int flag, const TLDInventoryEntry& entry);
+    static bool holds(int flag, const TPartBinEntry& entry);
 };

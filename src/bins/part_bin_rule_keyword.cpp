@@ -1,8 +1,8 @@
 #include "bins/part_bin_rule_keyword.h"
 
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_rule_text.h"
 #include "bins/part_bin_rule_vocabulary.h"
-#include "library/ld_inventory_entry.h"
 
 TPartBinKeywordRule::TPartBinKeywordRule() : TPartBinFilterRule(frkKeyword) {}
 
@@ -10,7 +10,7 @@ void TPartBinKeywordRule::io(bool load, TWideString& text, TLogContext*) { names
 
 bool TPartBinKeywordRule::test(const TPartBinRuleCandidate& candidate) const
 {
-    const TLDInventoryEntry* entry = candidate.entry;
+    const TPartBinEntry* entry = candidate.entry;
     if (!entry || entry->state != iesCurrent) return false;
     for (int i = 0; i < keywords.count(); i++) {
         if (entry->keywordsLower.indexOf(keywords[i]) >= 0) return true;

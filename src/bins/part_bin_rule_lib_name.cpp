@@ -1,8 +1,8 @@
 #include "bins/part_bin_rule_lib_name.h"
 
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_rule_vocabulary.h"
 #include "library/ld_dir_cache.h"
-#include "library/ld_inventory_entry.h"
 
 TPartBinLibNameRule::TPartBinLibNameRule() : TPartBinPatternRule(frkLibName) {}
 

@@ -1,9 +1,9 @@
 #include "bins/part_bin_rule_loc_kind.h"
 
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_rule_text.h"
 #include "bins/part_bin_rule_vocabulary.h"
 #include "ldraw/documents/ld_file.h"
-#include "library/ld_inventory_entry.h"
 
 TPartBinLocKindRule::TPartBinLocKindRule() : TPartBinFilterRule(frkLocKind) {}
 

@@ -1,8 +1,8 @@
 #include "bins/part_bin_rule_part_name.h"
 
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_rule_text.h"
 #include "bins/part_bin_rule_vocabulary.h"
-#include "library/ld_inventory_entry.h"
 
 TPartBinPartNameRule::TPartBinPartNameRule() : TPartBinFilterRule(frkPartName) {}
 

@@ -1,10 +1,10 @@
 #include "bins/part_bin_search_group.h"
 
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_inventory_snapshot.h"
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_part_item.h"
 #include "bins/part_bin_vocabulary.h"
-#include "library/ld_inventory_entry.h"
 
 TPartBinSearchGroup::TPartBinSearchGroup(const TWideString& name, const TWideString& binName)
     : TPartBinBasicGroup(name, binName, pbgkSearch)
@@ -30,9 +30,9 @@ void TPartBinSearchGroup::syncItems()
 {
     if (!snapshot) return;
     for (int index = pbsiParts; index < pbsiCount; index++) {
-        const TOwningArray<TLDInventoryEntry>& entries = snapshot->entries(index);
+        const TOwningArray<TPartBinEntry>& entries = snapshot->entries(index);
         pending.ensureCapacity(pending.count + entries.count);
-        for (const TLDInventoryEntry* entry : entries) {
+        for (const TPartBinEntry* entry : entries) {
             pending.add(std::make_unique<TPartBinPartItem>(this, *entry, partBinNoColorCode, index));
         }
     }

@@ -5,13 +5,13 @@
 #include "app/dialogs/bins/part_bin_display_filter_overrides.h"
 #include "app/shell/app_environment.h"
 #include "base/wide_string_list.h"
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_filter_level.h"
 #include "bins/part_bin_item.h"
 #include "bins/part_bin_item_flags.h"
 #include "bins/part_bin_part_item.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "library/ld_inventory_entry.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ bool passesInclusion(const TPartBinItemFlags& flags, const TPartBinDisplayFilter
     return flags.isHidden ? record.inclHid : true;
 }
 
-bool entryPassesInclusion(const TLDInventoryEntry& entry, const TPartBinDisplayFilter& record)
+bool entryPassesInclusion(const TPartBinEntry& entry, const TPartBinDisplayFilter& record)
 {
     const int kind = entry.getKind();
     if (!record.inclOff && (kind == lkOffLibPrims || kind == lkOffLibParts)) return false;
@@ -292,7 +292,7 @@ bool TPartBinViewFilter::passesColor(unsigned colorCode) const
     return true;
 }
 
-bool TPartBinViewFilter::matchEntry(const TLDInventoryEntry& entry, unsigned colorCode) const
+bool TPartBinViewFilter::matchEntry(const TPartBinEntry& entry, unsigned colorCode) const
 {
     if (entry.state == iesPending) return false;
     if (!passesColor(colorCode) || !entryPassesInclusion(entry, record)) return false;

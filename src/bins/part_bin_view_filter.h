@@ -14,7 +14,7 @@
 class TPartBinFilterLevel;
 class TPartBinItem;
 class TWideStringList;
-struct TLDInventoryEntry;
+struct TPartBinEntry;
 struct TPartBinItemFlags;
 
 constexpr char partBinNoFilterCaption[] = "[no filter]";
@@ -41,7 +41,7 @@ public:
     // by its texts, flags and colour, any other item by its name and description.
     bool passes(TPartBinItem& item) const;
     // colorCode: the shown item's colour, 16 for none.
-    bool matchEntry(const TLDInventoryEntry& entry, unsigned colorCode) const;
+    bool matchEntry(const TPartBinEntry& entry, unsigned colorCode) const;
     // keywords are folded already; keywords, updateTag and flags may be null.
     bool matchItem(const TWideString& name, bool nameFolded, const TWideString& description, bool descriptionFolded,
                    const TWideStringList* keywords, const TWideString* updateTag, const TPartBinItemFlags* flags,

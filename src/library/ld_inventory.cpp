@@ -197,8 +197,6 @@ bool TLDInventory::revalidate(TWideStringList& files, bool isTemplates, std::vec
             entry = new TLDInventoryEntry(this);
             entry->path = key;
             entry->name = name;
-            entry->nameLower = name;
-            entry->nameLower.setCase(-1);
             entry->dirCache = cache;
             entry->locationKind = kind;
             entry->getCurrentModTime(entry->modTime);
@@ -282,28 +280,28 @@ void TLDInventory::finishHeaderBatch()
 
 namespace {
 
-// The first entry, in list order, whose text in the field equals the text.
+// The first entry, in list order, whose text in the field equals the text,
+// exactly or ignoring case.
 TLDInventoryEntry* firstWith(const TLDInventory& inventory, TWideString TLDInventoryEntry::*field,
-                             const TWideString& text)
+                             const TWideString& text, bool ignoreCase)
 {
     for (int i = 0; i < inventory.count(); i++) {
         TLDInventoryEntry* entry = inventory.getEntry(i);
-        if (entry->*field == text) return entry;
+        if ((entry->*field).compare(text, ignoreCase) == 0) return entry;
     }
     return nullptr;
 }
 
 }  // namespace
 
-TLDInventoryEntry* TLDInventory::findByName(const TWideString& text, bool useLower) const
+TLDInventoryEntry* TLDInventory::findByName(const TWideString& text, bool ignoreCase) const
 {
-    return firstWith(*this, useLower ? &TLDInventoryEntry::nameLower : &TLDInventoryEntry::name, text);
+    return firstWith(*this, &TLDInventoryEntry::name, text, ignoreCase);
 }
 
-TLDInventoryEntry* TLDInventory::findByDescription(const TWideString& text, bool useLower) const
+TLDInventoryEntry* TLDInventory::findByDescription(const TWideString& text, bool ignoreCase) const
 {
-    return firstWith(*this, useLower ? &TLDInventoryEntry::descriptionLower : &TLDInventoryEntry::description,
-                     text);
+    return firstWith(*this, &TLDInventoryEntry::description, text, ignoreCase);
 }
 
 namespace {

@@ -48,11 +48,11 @@ public:
     // as lastHeaderLoad; loading is cleared.
     void finishHeaderBatch();
 
-    // The first entry, in list order, whose name (nameLower with useLower)
-    // equals the text exactly; null when none.
-    TLDInventoryEntry* findByName(const TWideString& text, bool useLower) const;
+    // The first entry, in list order, whose name equals the text, exactly or
+    // ignoring case; null when none.
+    TLDInventoryEntry* findByName(const TWideString& text, bool ignoreCase) const;
     // The same on the description.
-    TLDInventoryEntry* findByDescription(const TWideString& text, bool useLower) const;
+    TLDInventoryEntry* findByDescription(const TWideString& text, bool ignoreCase) const;
     // Appends each non-empty category (keyword) that list does not hold yet,
     // and its lower-cased copy to lowerList when given; clear empties both first.
     void collectCategories(TWideStringList& list, TWideStringList* lowerList, bool clear) const;

@@ -23,8 +23,6 @@ const char* const storageNames[2] = {"fs", "zip"};
 // Written for an entry without any kind; it is no kind name, so it reads back as 0.
 const char* const noKindName = "none";
 
-TWideString lowerCopy(const TWideString& text) { return text.subStr(0, -1, -1); }
-
 using TLines = std::vector<std::string_view>;
 
 // The line at pos, which moves on; past the end an empty line and pos stays.
@@ -42,12 +40,6 @@ void decodeLine(const TLines& lines, int& pos, TWideString& out)
 }
 
 // A field and its lower-cased copy.
-void decodeField(const TLines& lines, int& pos, TWideString& out, TWideString& lower)
-{
-    decodeLine(lines, pos, out);
-    lower = lowerCopy(out);
-}
-
 std::string_view trimmed(std::string_view text)
 {
     const size_t first = text.find_first_not_of(" \t\n\r");
@@ -94,15 +86,10 @@ void addLine(std::string& text, std::string_view line)
 void TLDInventoryEntry::clearHeaderInfo()
 {
     name = TWideString();
-    nameLower = TWideString();
     description = TWideString();
-    descriptionLower = TWideString();
     category = TWideString();
-    categoryLower = TWideString();
     fileType = TWideString();
-    fileTypeLower = TWideString();
     keywords.clear();
-    keywordsLower.clear();
     locationKind = noLocationKind;
     hasOtherLines = false;
     isAlias = false;
@@ -118,12 +105,9 @@ void TLDInventoryEntry::setFromSubFile(TLDSubFile* subFile)
         dirCache = file->dirCache;
         locationKind = dirCache ? noLocationKind : file->locationKind;
         description = subFile->getDescription();
-        descriptionLower = lowerCopy(description);
         category = subFile->getCategory(false);
-        categoryLower = lowerCopy(category);
         fileType = subFile->getFileTypeText();
-        fileTypeLower = lowerCopy(fileType);
-        subFile->getKeywords(&keywords, &keywordsLower, true);
+        subFile->getKeywords(&keywords, nullptr, true);
         hasOtherLines = subFile->hasOtherLines;
         isAlias = subFile->hasRedirectStatus && !subFile->isPhysicalColour;
         isShortcut = subFile->isShortcut();
@@ -133,7 +117,6 @@ void TLDInventoryEntry::setFromSubFile(TLDSubFile* subFile)
         clearHeaderInfo();
     }
     if (name.isEmpty()) name = extractFileName(path);
-    nameLower = lowerCopy(name);
 }
 
 void TLDInventoryEntry::loadHeader()
@@ -182,10 +165,10 @@ void TLDInventoryEntry::readFromLines(const std::vector<std::string_view>& lines
     bool* const flags[] = {&hasOtherLines, &isAlias, &isShortcut, &isPhysicalColour, &isHidden};
     readFlags(takeLine(lines, pos), flags, 5);
 
-    decodeField(lines, pos, name, nameLower);
-    decodeField(lines, pos, description, descriptionLower);
-    decodeField(lines, pos, category, categoryLower);
-    decodeField(lines, pos, fileType, fileTypeLower);
+    decodeLine(lines, pos, name);
+    decodeLine(lines, pos, description);
+    decodeLine(lines, pos, category);
+    decodeLine(lines, pos, fileType);
 
     decodeLine(lines, pos, number);
     // Past the end of the file a keyword reads empty, but only as many as the
@@ -202,9 +185,6 @@ void TLDInventoryEntry::readFromLines(const std::vector<std::string_view>& lines
         decodeLine(lines, pos, keyword);
         keywords.add(keyword);
     }
-    keywordsLower.clear();
-    keywordsLower.reserve(keywordCount);
-    keywordsLower.addStrings(keywords, -1);
 
     const TWideString folder = path.subStr(0, path.length() - name.length());
     dirCache = libMan ? libMan->findRootDirCache(kind, storage, folder, archivePath) : nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // TLDInventoryEntry: one file of the parts or templates inventory, with what
 // its header says (description, category, file type, keywords and a few
-// flags) and lower-cased copies of the texts for lookups that ignore case.
+// flags), as written. The part bin lower-cases the texts its rules match in
+// its own copy.
 // The entry is kept in a cache file between runs; its modification time tells
 // whether the header has to be read again.
 #include <cstdint>
@@ -67,15 +68,10 @@ struct TLDInventoryEntry {
     TWideString path;               // full path with "/" separators
     int64_t modTime = 0;
     TWideString name;               // relative to the location root, "\" separators
-    TWideString nameLower;
     TWideString description;
-    TWideString descriptionLower;
     TWideString category;
-    TWideString categoryLower;
     TWideString fileType;
-    TWideString fileTypeLower;
     TWideStringList keywords;
-    TWideStringList keywordsLower;
     TLDDirCache* dirCache = nullptr;  // root node of the location holding the file; not owned
     int locationKind = noLocationKind;  // used when there is no dirCache
     bool hasOtherLines = false;

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "base/owning_array.h"
 #include "base/vec4f.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
-#include "base/event_listener.h"
 #include "ldraw/lines/line_page_pool.h"
 #include "library/alt_ren_obj.h"
 #include "library/cleanup_template_list.h"
@@ -226,10 +226,9 @@ public:
     // The parts inventory (0) and the templates inventory (1), owned; null
     // for any other index.
     TLDInventory* getInventory(int index) const;
-    // The parts inventory: the first entry whose description (its lower-cased
-    // copy with lowerCased) equals the text, compared case-sensitively; null
-    // when none.
-    TLDInventoryEntry* findByDescription(const TWideString& text, bool lowerCased);
+    // The parts inventory: the first entry whose description equals the text,
+    // exactly or ignoring case; null when none.
+    TLDInventoryEntry* findByDescription(const TWideString& text, bool ignoreCase);
     // Start-up, GUI thread: reads the cache files (with readCaches), validates
     // both inventories against the current listings and queues the header
     // loads of new and changed files as one batch, whose end is posted even

@@ -60,9 +60,9 @@ TLDInventory* TLDLibraryManager::getInventory(int index) const
     return index == 0 || index == 1 ? inventories[index].get() : nullptr;
 }
 
-TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text, bool lowerCased)
+TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text, bool ignoreCase)
 {
-    return inventories[0]->findByDescription(text, lowerCased);
+    return inventories[0]->findByDescription(text, ignoreCase);
 }
 
 TWideString TLDLibraryManager::inventoryCachePath(int index)

@@ -303,7 +303,7 @@ protected:
         auto* entry = new TLDInventoryEntry(parts);
         entry->state = iesCurrent;
         entry->path = TWideString("/lib/parts/") + TWideString(name);
-        entry->name = entry->nameLower = TWideString(name);
+        entry->name = TWideString(name);
         parts->entries.add(entry->path, 0, entry);
     }
 

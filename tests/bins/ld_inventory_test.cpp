@@ -17,6 +17,7 @@
 
 #include "app/shell/app_environment.h"
 #include "base/path_utils.h"
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_manager.h"
 #include "ldraw/documents/header_line_list.h"
 #include "ldraw/documents/ld_file.h"
@@ -259,12 +260,14 @@ TEST_F(Inventories, AnEntryIsWrittenAsItsLinesAndReadBackTheSame)
         EXPECT_EQ(back.path.toUTF8(), "/lib/parts/extra/9001.dat") << c.what;
         EXPECT_EQ(back.modTime, 1700000000) << c.what;
         EXPECT_EQ(back.getKind(), lkDonors) << c.what;
-        EXPECT_EQ(back.nameLower.toUTF8(), "extra\\9001.dat") << c.what;
-        EXPECT_EQ(back.descriptionLower.toUTF8(), "plate  1 x  1 round") << c.what;
-        EXPECT_EQ(back.categoryLower.toUTF8(), "plate") << c.what;
-        EXPECT_EQ(back.fileTypeLower.toUTF8(), "part update 2020-01") << c.what;
+        // The part bin's copy matches the texts lower-cased.
+        const TPartBinEntry copy(back);
+        EXPECT_EQ(copy.nameLower.toUTF8(), "extra\\9001.dat") << c.what;
+        EXPECT_EQ(copy.descriptionLower.toUTF8(), "plate  1 x  1 round") << c.what;
+        EXPECT_EQ(copy.categoryLower.toUTF8(), "plate") << c.what;
+        EXPECT_EQ(copy.fileTypeLower.toUTF8(), "part update 2020-01") << c.what;
         EXPECT_EQ(listTexts(back.keywords), c.keywords) << c.what;
-        EXPECT_EQ(back.keywordsLower.count(), static_cast<int>(c.keywords.size())) << c.what;
+        EXPECT_EQ(copy.keywordsLower.count(), static_cast<int>(c.keywords.size())) << c.what;
         const bool flags[5] = {back.hasOtherLines, back.isAlias, back.isShortcut, back.isPhysicalColour,
                                back.isHidden};
         for (int i = 0; i < 5; i++) EXPECT_EQ(flags[i], c.flags[i]) << c.what << ", flag " << i;
@@ -476,7 +479,8 @@ TEST_F(Inventories, AFirstStartLoadsEveryHeaderAndWritesTheCache)
     EXPECT_EQ(brick->category.toUTF8(), "Brick");
     EXPECT_EQ(brick->fileType.toUTF8(), "Part UPDATE 2020-01");
     EXPECT_EQ(listTexts(brick->keywords), (std::vector<std::string>{"Wall", "Classic", "Red Thing"}));
-    EXPECT_EQ(listTexts(brick->keywordsLower), (std::vector<std::string>{"wall", "classic", "red thing"}));
+    EXPECT_EQ(listTexts(TPartBinEntry(*brick).keywordsLower),
+              (std::vector<std::string>{"wall", "classic", "red thing"}));
     EXPECT_TRUE(brick->hasOtherLines);
     EXPECT_EQ(brick->state, iesCurrent);
     EXPECT_EQ(brick->getKind(), lkOffLibParts);
@@ -582,7 +586,7 @@ TEST_F(Inventories, AFileThatCannotBeReadKeepsAnEntryWithoutHeader)
     unnamed.path = TWideString("/x/y/z.ldr");
     unnamed.setFromSubFile(nullptr);
     EXPECT_EQ(unnamed.name.toUTF8(), "z.ldr");
-    EXPECT_EQ(unnamed.nameLower.toUTF8(), "z.ldr");
+    EXPECT_EQ(TPartBinEntry(unnamed).nameLower.toUTF8(), "z.ldr");
 }
 
 TEST_F(Inventories, HeaderFlagsFollowTheFileTypeAndTheDescription)
@@ -847,10 +851,7 @@ TEST_F(Inventories, LookupsAndCollectionsWalkTheEntriesInOrder)
             auto* entry = new TLDInventoryEntry(&inventory);
             entry->path = TWideString(fields[i].path);
             entry->name = extractFileName(entry->path);
-            entry->nameLower = entry->name;
             entry->description = TWideString(fields[i].description);
-            entry->descriptionLower = entry->description;
-            entry->descriptionLower.setCase(-1);
             entry->category = TWideString(fields[i].category);
             for (const std::string& keyword : fields[i].keywords) entry->keywords.add(TWideString(keyword, true));
             inventory.entries.add(entry->path, 0, entry);

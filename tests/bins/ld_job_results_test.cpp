@@ -3,9 +3,10 @@
 #include <functional>
 
 #include "bins/part_bin_basic_group.h"
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_part_item.h"
-#include "library/ld_inventory_entry.h"
 #include "job_test_fixture.h"
+#include "library/ld_inventory_entry.h"
 #include "support/scoped_global.h"
 
 namespace vornik::test {
@@ -243,7 +244,7 @@ TEST_F(Results, HeaderLoadTakesTheDescriptionOrClearsIt)
     entry.path = TWideString((dir / "3001.dat").string(), true);
     entry.loadHeader();
     EXPECT_EQ(entry.description.toUTF8(), "Brick  2 x  4");
-    EXPECT_EQ(entry.descriptionLower.toUTF8(), "brick  2 x  4");
+    EXPECT_EQ(TPartBinEntry(entry).descriptionLower.toUTF8(), "brick  2 x  4");
     EXPECT_EQ(entry.state, iesPending);
     // no reference of a header was resolved
     EXPECT_TRUE(manager.openFiles.isEmpty());
@@ -251,7 +252,7 @@ TEST_F(Results, HeaderLoadTakesTheDescriptionOrClearsIt)
     entry.path = TWideString((dir / "gone.dat").string(), true);
     entry.loadHeader();
     EXPECT_TRUE(entry.description.isEmpty());
-    EXPECT_TRUE(entry.descriptionLower.isEmpty());
+    EXPECT_TRUE(TPartBinEntry(entry).descriptionLower.isEmpty());
 }
 
 }  // namespace

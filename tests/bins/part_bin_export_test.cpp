@@ -8,6 +8,7 @@
 #include "app/shell/env_manager.h"
 #include "base/wide_string_list.h"
 #include "bins/part_bin_basic_group.h"
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_export.h"
 #include "bins/part_bin_part_item.h"
 #include "bins/part_bin_view_filter.h"
@@ -31,7 +32,7 @@ protected:
     }
     void add(const char* name, const char* description, unsigned color, int count)
     {
-        TLDInventoryEntry entry;
+        TPartBinEntry entry;
         entry.state = iesCurrent;
         entry.name = TWideString(name);
         entry.nameLower = entry.name;

@@ -46,14 +46,9 @@ protected:
         auto* entry = new TLDInventoryEntry(parts);
         entry->state = iesCurrent;
         entry->category = TWideString(category);
-        entry->categoryLower = entry->category;
-        entry->categoryLower.setCase(-1);
         entry->path = TWideString("/lib/parts/") + TWideString(name);
         entry->name = TWideString(name);
-        entry->nameLower = entry->name;
         entry->description = TWideString(description);
-        entry->descriptionLower = entry->description;
-        entry->descriptionLower.setCase(-1);
         parts->entries.add(entry->path, 0, entry);
     }
     // The filter group "bricks" of a shelf from the text of its file, with the

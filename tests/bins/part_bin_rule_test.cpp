@@ -12,6 +12,7 @@
 
 #include "app/shell/app_environment.h"
 #include "base/wide_string_list.h"
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_rule_current.h"
 #include "bins/part_bin_rule_list.h"
 #include "bins/part_bin_rule_usage_source.h"
@@ -198,20 +199,12 @@ protected:
     {
         ParseTest::SetUp();
         for (const FakeEntry& fake : fakeEntries) {
-            auto entry = std::make_unique<TLDInventoryEntry>();
-            entry->name = TWideString(fake.name);
-            entry->nameLower = entry->name;
-            entry->nameLower.setCase(-1);
-            entry->description = TWideString(fake.description);
-            entry->descriptionLower = entry->description;
-            entry->descriptionLower.setCase(-1);
-            entry->category = TWideString(fake.category);
-            entry->categoryLower = entry->category;
-            entry->categoryLower.setCase(-1);
-            for (const char* keyword : fake.keywords) {
-                entry->keywords.add(TWideString(keyword));
-                entry->keywordsLower.add(TWideString(keyword), -1);
-            }
+            TLDInventoryEntry written;
+            written.name = TWideString(fake.name);
+            written.description = TWideString(fake.description);
+            written.category = TWideString(fake.category);
+            for (const char* keyword : fake.keywords) written.keywords.add(TWideString(keyword));
+            auto entry = std::make_unique<TPartBinEntry>(written);
             entry->locationKind = fake.locationKind;
             entry->state = fake.loaded ? iesCurrent : iesPending;
             entry->isAlias = fake.alias;
@@ -233,7 +226,7 @@ protected:
         return names;
     }
 
-    std::vector<std::unique_ptr<TLDInventoryEntry>> entries;
+    std::vector<std::unique_ptr<TPartBinEntry>> entries;
 };
 
 using Names = std::vector<std::string>;
@@ -546,13 +539,15 @@ protected:
         return *manager->getInventory(0);
     }
 
-    // The names of the entries the part rules accept.
+    // The names of the entries the part rules accept, read from the part
+    // bin's copies as a synchronisation reads them.
     static std::set<std::string> accepted(const TLDInventory& parts, const std::vector<std::string>& lines)
     {
         auto list = readRules(frcPart, lines, nullptr);
         std::set<std::string> names;
         for (int i = 0; i < parts.count(); i++) {
-            if (list->evaluate(TPartBinRuleCandidate(*parts.getEntry(i)))) names.insert(parts.getEntry(i)->name.toUTF8());
+            const TPartBinEntry copy(*parts.getEntry(i));
+            if (list->evaluate(TPartBinRuleCandidate(copy))) names.insert(copy.name.toUTF8());
         }
         return names;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/shell/app_environment.h"
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_view_filter.h"
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
@@ -39,7 +40,7 @@ TEST(ViewFilterRealLibrary, TwoByFourNarrowsTheBricksToTheTwoByFourOnes)
         const TLDInventoryEntry& entry = *parts.getEntry(i);
         if (entry.category.toUTF8() != "Brick" || entry.isAlias) continue;
         bricks.insert(entry.name.toUTF8());
-        if (filter.matchEntry(entry, 16)) shownBricks.insert(entry.name.toUTF8());
+        if (filter.matchEntry(TPartBinEntry(entry), 16)) shownBricks.insert(entry.name.toUTF8());
     }
     ASSERT_GT(bricks.size(), 100u);
     EXPECT_TRUE(shownBricks.contains("3001.dat"));
@@ -49,7 +50,8 @@ TEST(ViewFilterRealLibrary, TwoByFourNarrowsTheBricksToTheTwoByFourOnes)
     for (const std::string& name : shownBricks) {
         const TLDInventoryEntry* entry = parts.findByName(TWideString(name, true), false);
         ASSERT_NE(entry, nullptr) << name;
-        TWideString bare = entry->descriptionLower;
+        TWideString bare = entry->description;
+        bare.setCase(-1);
         bare.delWhiteSpace();
         EXPECT_NE(bare.find(TWideString("2x4")), -1) << name << " " << entry->description.toUTF8();
     }

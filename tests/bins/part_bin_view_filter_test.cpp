@@ -12,6 +12,7 @@
 #include "app/shell/app_environment.h"
 #include "base/wide_string_list.h"
 #include "bins/part_bin_basic_group.h"
+#include "bins/part_bin_entry.h"
 #include "bins/part_bin_filter_level.h"
 #include "bins/part_bin_item_flags.h"
 #include "bins/part_bin_part_item.h"
@@ -202,10 +203,11 @@ TEST(ViewFilter, TheInclusionSwitchesAdmitItemsByTheirFlags)
                                  &hiddenNoPart, 16));
 }
 
-// An inventory entry of an official part, its header loaded.
-std::unique_ptr<TLDInventoryEntry> entryOf(const char* name, const char* description, int kind)
+// The part bin's copy of an inventory entry of an official part, its header
+// loaded.
+std::unique_ptr<TPartBinEntry> entryOf(const char* name, const char* description, int kind)
 {
-    auto entry = std::make_unique<TLDInventoryEntry>();
+    auto entry = std::make_unique<TPartBinEntry>();
     entry->state = iesCurrent;
     entry->name = TWideString(name);
     entry->nameLower = TWideString(name);

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "base/wide_string_list.h"
+#include "fuzz_support.h"
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
-#include "fuzz_support.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void ask(const TLDInventory& inventory)
     inventory.collectKeywords(list, &lower, true);
     if (inventory.count() == 0) return;
     const TLDInventoryEntry* first = inventory.getEntry(0);
-    inventory.findByName(first->nameLower, true);
+    inventory.findByName(first->name, true);
     inventory.findByDescription(first->description, false);
 }
 

@@ -183,8 +183,6 @@ protected:
         entry->path = TWideString("/library/parts/") + entry->name;
         entry->locationKind = lkOffLibParts;
         entry->description = TWideString(description);
-        entry->descriptionLower = entry->description;
-        entry->descriptionLower.setCase(-1);
         parts->entries.add(entry->path, 0, entry);
     }
     // A part whose description line is the text.
