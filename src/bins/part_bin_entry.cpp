@@ -1,6 +1,5 @@
 #include "bins/part_bin_entry.h"
 
-#include "library/ld_dir_cache.h"
 #include "library/ld_inventory_entry.h"
 
 namespace {
@@ -13,8 +12,7 @@ TWideString lowerCopy(const TWideString& text) { return text.subStr(0, -1, lower
 }  // namespace
 
 TPartBinEntry::TPartBinEntry(const TLDInventoryEntry& entry)
-    : inventory(entry.inventory),
-      state(entry.state),
+    : state(entry.state),
       name(entry.name),
       nameLower(lowerCopy(entry.name)),
       description(entry.description),
@@ -23,8 +21,7 @@ TPartBinEntry::TPartBinEntry(const TLDInventoryEntry& entry)
       fileType(entry.fileType),
       fileTypeLower(lowerCopy(entry.fileType)),
       dirCache(entry.dirCache),
-      locationKind(entry.locationKind),
-      hasOtherLines(entry.hasOtherLines),
+      kind(entry.getKind()),
       isAlias(entry.isAlias),
       isShortcut(entry.isShortcut),
       isPhysicalColour(entry.isPhysicalColour),
@@ -33,5 +30,3 @@ TPartBinEntry::TPartBinEntry(const TLDInventoryEntry& entry)
     keywordsLower.reserve(entry.keywords.count());
     keywordsLower.addStrings(entry.keywords, lowerCase);
 }
-
-int TPartBinEntry::getKind() const { return dirCache ? dirCache->kind : locationKind; }

@@ -8,7 +8,6 @@
 #include "library/ld_inventory_entry.h"
 
 class TLDDirCache;
-class TLDInventory;
 
 struct TPartBinEntry {
     TPartBinEntry() = default;
@@ -16,10 +15,6 @@ struct TPartBinEntry {
     TPartBinEntry(const TPartBinEntry&) = delete;
     TPartBinEntry& operator=(const TPartBinEntry&) = delete;
 
-    // The kind of the directory node when there is one, else locationKind.
-    int getKind() const;
-
-    const TLDInventory* inventory = nullptr;   // not owned
     int state = iesPending;
     TWideString name;
     TWideString nameLower;
@@ -30,8 +25,7 @@ struct TPartBinEntry {
     TWideString fileTypeLower;
     TWideStringList keywordsLower;
     TLDDirCache* dirCache = nullptr;   // not owned
-    int locationKind = noLocationKind;
-    bool hasOtherLines = false;
+    int kind = noLocationKind;         // the entry's location kind (TLDInventoryEntry::getKind)
     bool isAlias = false;
     bool isShortcut = false;
     bool isPhysicalColour = false;

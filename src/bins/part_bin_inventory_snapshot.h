@@ -1,12 +1,11 @@
 #pragma once
 // TPartBinInventorySnapshot: copies of the parts and templates inventories'
 // entries for one synchronisation, with what the groups read of them
-// (TPartBinEntry). The
-// workers that build the groups read only the copies, so the GUI thread stays
-// free to revalidate the inventories and the header loads to refresh them
-// meanwhile. Copying every entry takes
-// longer than a frame, so the GUI thread fills the copy a slice at a time;
-// the groups read it only once it is complete.
+// (TPartBinEntry). The workers that build the groups read only the copies, so
+// the GUI thread stays free to revalidate the inventories and the header
+// loads to refresh them meanwhile. Copying every entry takes longer than a
+// frame, so the GUI thread fills the copy a slice at a time; the groups read
+// it only once it is complete.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -54,7 +54,7 @@ bool TPartBinFlagsRule::holds(int flag, const TPartBinEntry& entry)
     case frfHidden:
         return entry.isHidden;
     case frfDonor:
-        return entry.getKind() == lkDonors;
+        return entry.kind == lkDonors;
     default:
         return false;
     }

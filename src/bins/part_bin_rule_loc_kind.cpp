@@ -19,7 +19,7 @@ void TPartBinLocKindRule::io(bool load, TWideString& text, TLogContext*)
 bool TPartBinLocKindRule::test(const TPartBinRuleCandidate& candidate) const
 {
     if (!candidate.entry) return false;
-    const int kind = candidate.entry->getKind();
+    const int kind = candidate.entry->kind;
     switch (locationKind) {
     case frlOffLib:
         return kind == lkOffLibPrims || kind == lkOffLibParts;

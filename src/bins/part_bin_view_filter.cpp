@@ -73,7 +73,7 @@ bool passesInclusion(const TPartBinItemFlags& flags, const TPartBinDisplayFilter
 
 bool entryPassesInclusion(const TPartBinEntry& entry, const TPartBinDisplayFilter& record)
 {
-    const int kind = entry.getKind();
+    const int kind = entry.kind;
     if (!record.inclOff && (kind == lkOffLibPrims || kind == lkOffLibParts)) return false;
     if (!record.inclUnOff && (kind == lkUnOffLibPrims || kind == lkUnOffLibParts)) return false;
     if (!record.inclTempl && !entry.dirCache && (kind == lkDefTemplate || kind == lkUsrTemplate)) return false;

@@ -39,7 +39,6 @@ void decodeLine(const TLines& lines, int& pos, TWideString& out)
     TUTF8Decoder::decode(line.data(), line.size(), out.text);
 }
 
-// A field and its lower-cased copy.
 std::string_view trimmed(std::string_view text)
 {
     const size_t first = text.find_first_not_of(" \t\n\r");

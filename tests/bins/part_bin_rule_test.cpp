@@ -204,8 +204,8 @@ protected:
             written.description = TWideString(fake.description);
             written.category = TWideString(fake.category);
             for (const char* keyword : fake.keywords) written.keywords.add(TWideString(keyword));
+            written.locationKind = fake.locationKind;
             auto entry = std::make_unique<TPartBinEntry>(written);
-            entry->locationKind = fake.locationKind;
             entry->state = fake.loaded ? iesCurrent : iesPending;
             entry->isAlias = fake.alias;
             entry->isShortcut = fake.shortcut;

@@ -214,7 +214,7 @@ std::unique_ptr<TPartBinEntry> entryOf(const char* name, const char* description
     entry->description = TWideString(description);
     entry->descriptionLower = TWideString(description);
     entry->descriptionLower.setCase(-1);
-    entry->locationKind = kind;
+    entry->kind = kind;
     return entry;
 }
 
@@ -231,7 +231,7 @@ TEST(ViewFilter, EntriesPassByTheirLocationAndFlagsButNeverByTheHiddenFlag)
     entry->state = iesCurrent;
     filter.record.inclOff = false;
     EXPECT_FALSE(filter.matchEntry(*entry, 16));
-    entry->locationKind = lkUnOffLibParts;
+    entry->kind = lkUnOffLibParts;
     EXPECT_TRUE(filter.matchEntry(*entry, 16));
     entry->isPhysicalColour = true;
     EXPECT_FALSE(filter.matchEntry(*entry, 16));
