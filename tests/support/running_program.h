@@ -171,19 +171,27 @@ public:
         return window;
     }
 
-    // Writes why the program is not where the test waits for it, with the end
-    // of its log and what each of its threads is doing, for the failure the
-    // test then reports.
+    // Writes why the program is not where the test waits for it, with what
+    // each of its threads is doing and the end of its log, for the failure the
+    // test then reports. The main thread comes first: a report cut short
+    // still shows where the program's events stand.
     void reportStall(const std::string& what) const
     {
         const std::string log = this->log();
         const size_t tail = log.size() > stallLogTail ? log.size() - stallLogTail : 0;
         const std::string threads = commandOutput("timeout 60 gdb -p " + std::to_string(pid) +
-                                                  " -batch -ex 'thread apply all bt 20' 2>&1 | grep -E '^(Thread|#)'");
+                                                  " -batch -ex 'set print frame-arguments none' -ex 'thread apply all bt 20' 2>&1 | grep -E '^(Thread|#)'");
+        // gdb names the main thread "Thread 1 (...)"; its frames run to the
+        // next thread's line.
+        const size_t mainBegin = threads.find("Thread 1 (");
+        const size_t next = mainBegin == std::string::npos ? mainBegin : threads.find("\nThread ", mainBegin);
+        const std::string mainThread = mainBegin == std::string::npos
+                                           ? std::string()
+                                           : threads.substr(mainBegin, next == std::string::npos ? next : next + 1 - mainBegin);
         const std::string windows = commandOutput("for w in $(timeout 10 xdotool search --pid " + std::to_string(pid) +
                                                   "); do xdotool getwindowname $w getwindowgeometry $w; done 2>&1");
-        std::fprintf(stderr, "%s.\nThe end of its log:\n%s\nIts windows, shown or not:\n%s\nIts threads:\n%s\n", what.c_str(),
-                     log.substr(tail).c_str(), windows.c_str(), threads.c_str());
+        std::fprintf(stderr, "%s.\nIts main thread:\n%s\nThe end of its log:\n%s\nIts windows, shown or not:\n%s\nIts threads:\n%s\n",
+                     what.c_str(), mainThread.c_str(), log.substr(tail).c_str(), windows.c_str(), threads.c_str());
     }
 
     // A pointer move to the canvas point (x, y from the canvas's top-left
