@@ -488,6 +488,9 @@ TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected
     program->settledPicture([](const TWindowPicture&) { return true; }, modelWait);
     if (c.notice) {
         EXPECT_TRUE(waitFor([&] { return program->logHas(notice); })) << program->log();
+        // The notice is dismissed before the close, as a user does: a key
+        // that comes while it is up is the notice's, not the window's.
+        EXPECT_TRUE(waitFor([&] { return program->logHas("Scripted answer \"ok \" to"); })) << program->log();
     }
 
     // Closed without an edit, the file asks to be saved only after the
