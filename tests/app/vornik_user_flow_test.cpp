@@ -232,6 +232,16 @@ protected:
         return done;
     }
 
+    // Ctrl+W, again until the program takes it (taken tells when it has).
+    // Close is greyed while the library's workers have a job in progress,
+    // the part bin preparing its cells after a start for one, and its key
+    // then does nothing: a user presses it again once that work is done.
+    static bool closeByKey(const std::function<bool()>& taken)
+    {
+        constexpr auto answerWait = std::chrono::seconds(10);
+        return waitFor([&] { return key("ctrl+w") && waitFor(taken, answerWait); });
+    }
+
     bool click(int x, int y)
     {
         const bool moved = program->pointer(x, y);
@@ -437,10 +447,7 @@ TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutIts
     ASSERT_TRUE(key("ctrl+a"));
     ASSERT_TRUE(waitFor([&] { return program->logHas("Selection now holds"); })) << program->log();
     for (const char* name : {"F6", "m", "Right"}) ASSERT_TRUE(key(name));
-    ASSERT_TRUE(key("ctrl+w"));
-    EXPECT_TRUE(waitFor([&] {
-        return program->logHas("File has unsaved changes, do you want to save it before closing.");
-    })) << program->log();
+    EXPECT_TRUE(closeByKey([&] { return program->logHas(unsavedQuestion); })) << program->log();
     EXPECT_TRUE(waitFor([&] { return program->logHas("Scripted answer \"no \""); })) << program->log();
     EXPECT_EQ(readBytes(second), secondText);
     endCleanly();
@@ -496,8 +503,9 @@ TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected
     // Closed without an edit, the file asks to be saved only after the
     // notice; "no" leaves it as it was.
     ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
-    ASSERT_TRUE(key("ctrl+w"));
-    if (!waitFor([&] { return program->logHas("Closing \"" + model.string() + "\"."); })) {
+    const std::string closing = "Closing \"" + model.string() + "\".";
+    if (!closeByKey([&] { return program->logHas(closing) || program->logHas(unsavedQuestion); }) ||
+        !waitFor([&] { return program->logHas(closing); })) {
         // Where the key went, what the program does, and the end of its log.
         ADD_FAILURE() << "the file did not close: " << program->describeScreen();
         program->reportStall("the file did not close after Ctrl+W");
