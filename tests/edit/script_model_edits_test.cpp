@@ -30,6 +30,7 @@
 #include "script/macro_manager.h"
 #include "script/script_env.h"
 #include "script/script_manager.h"
+#include "support/unhurried_script_manager.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ protected:
         return false;
     }
 
-    TScriptManager scripts;
+    vornik::test::TUnhurriedScriptManager scripts;
     vornik::test::TScopedGlobal<TScriptManager> useScripts{scriptMan, &scripts};
     TMacroManager macros;
     vornik::test::TScopedGlobal<TMacroManager> useMacros{macroMan, &macros};

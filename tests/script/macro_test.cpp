@@ -17,6 +17,7 @@
 #include "support/byte_files.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
+#include "support/unhurried_script_manager.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
     TempDir dir;
     TEnvManager env;
     TScopedGlobal<TEnvManager> useEnv{envMan, &env};
-    TScriptManager scripts;
+    vornik::test::TUnhurriedScriptManager scripts;
     TScopedGlobal<TScriptManager> useScripts{scriptMan, &scripts};
     TMacroManager macros;
     TScopedGlobal<TMacroManager> useMacros{macroMan, &macros};

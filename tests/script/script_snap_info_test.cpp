@@ -14,6 +14,7 @@
 #include "support/byte_files.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
+#include "support/unhurried_script_manager.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ protected:
     }
 
     vornik::test::TempDir dir;
-    TScriptManager manager;
+    vornik::test::TUnhurriedScriptManager manager;
     TScopedGlobal<TScriptManager> useManager{scriptMan, &manager};
     std::vector<std::string> console;
     TScriptEnv* env = nullptr;

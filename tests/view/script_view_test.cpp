@@ -22,6 +22,7 @@
 #include "support/byte_files.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
+#include "support/unhurried_script_manager.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 
@@ -116,7 +117,7 @@ protected:
     TEditManagerSession* sessionB = nullptr;
     std::vector<std::unique_ptr<TEditWin>> wins;
     vornik::test::TempDir dir;
-    TScriptManager scripts;
+    vornik::test::TUnhurriedScriptManager scripts;
     TScopedGlobal<TScriptManager> useScripts{scriptMan, &scripts};
     std::vector<std::string> console;
 };
