@@ -19,25 +19,41 @@ foreach(word IN LISTS VORNIK_TEST_PROPERTIES)
   string(APPEND properties " [==[${word}]==]")
 endforeach()
 
-# A suite passes when none of its tests fails: a skipped test (one without
-# the test data, outside CI) does not mark the suite skipped, since that would
+# A batch passes when none of its tests fails: a skipped test (one without
+# the test data, outside CI) does not mark the batch skipped, since that would
 # hide a failure beside it.
 #
 # A suite's line starts in the first column and ends with a full stop, before
 # the comment that a typed suite carries; its tests follow, indented.
 get_filename_component(program_name "${VORNIK_TEST_PROGRAM}" NAME)
 string(REPLACE "\n" ";" lines "${listed}")
-set(content "")
+set(suites "")
 foreach(line IN LISTS lines)
   string(REGEX REPLACE "  #.*$" "" line "${line}")
-  if(NOT line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.$")
-    continue()
+  if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.$")
+    list(APPEND suites "${CMAKE_MATCH_1}")
   endif()
-  set(suite "${CMAKE_MATCH_1}")
-  # Named by the program too: two programs may hold suites of one name.
-  set(name "${program_name}/${suite}")
-  string(APPEND content
-    "add_test([==[${name}]==] [==[${VORNIK_TEST_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
-    "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${VORNIK_TEST_FOLDER}]==]${properties})\n")
 endforeach()
+
+# Consecutive suites, up to VORNIK_SUITES_A_PROCESS of them, run in one
+# process: most suites take less time than a process of a sanitized program
+# takes to start and end. A batch is named by the program (two programs may
+# hold suites of one name) and its suites, so that a suite's name finds it.
+set(content "")
+list(LENGTH suites suite_count)
+set(first 0)
+while(first LESS suite_count)
+  list(SUBLIST suites ${first} ${VORNIK_SUITES_A_PROCESS} batch)
+  math(EXPR first "${first} + ${VORNIK_SUITES_A_PROCESS}")
+  list(JOIN batch ":" batch_name)
+  set(filter "")
+  foreach(suite IN LISTS batch)
+    string(APPEND filter ":${suite}.*")
+  endforeach()
+  string(SUBSTRING "${filter}" 1 -1 filter)
+  set(name "${program_name}/${batch_name}")
+  string(APPEND content
+    "add_test([==[${name}]==] [==[${VORNIK_TEST_PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
+    "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${VORNIK_TEST_FOLDER}]==]${properties})\n")
+endwhile()
 file(WRITE "${VORNIK_TEST_SUITES_FILE}" "${content}")
