@@ -39,6 +39,9 @@ class Capsule:
     def grown(self, d):
         return Capsule(self.a, self.b, 2 * (self.r + d))
 
+    def within(self, box):
+        return self
+
     def hit(self, x, y):
         ax, ay = self.a
         dx, dy = self.b[0] - ax, self.b[1] - ay
@@ -61,6 +64,9 @@ class Polygon:
         edges = [Capsule(self.points[i - 1], self.points[i], 2 * d) for i in range(len(self.points))]
         return Union([self] + edges)
 
+    def within(self, box):
+        return self
+
     def hit(self, x, y):
         inside = False
         n = len(self.points)
@@ -81,6 +87,9 @@ class Disk:
     def grown(self, d):
         return Disk(self.c, self.outer + d, max(0.0, self.inner - d) if self.inner > 0 else 0.0)
 
+    def within(self, box):
+        return self
+
     def hit(self, x, y):
         d2 = (x - self.c[0]) ** 2 + (y - self.c[1]) ** 2
         return self.inner * self.inner <= d2 <= self.outer * self.outer
@@ -95,8 +104,22 @@ class Union:
     def grown(self, d):
         return Union([p.grown(d) for p in self.parts])
 
+    def within(self, box):
+        """The union of just the parts whose bounds meet the box, each cut down
+        the same way, or None: a point inside the box hits that as it hits the
+        whole union, since no part is hit outside its bounds."""
+        parts = [p.within(box) for p in self.parts if overlaps(p.box, box)]
+        parts = [p for p in parts if p is not None]
+        if not parts:
+            return None
+        return parts[0] if len(parts) == 1 else Union(parts)
+
     def hit(self, x, y):
         return any(p.box[0] <= x <= p.box[2] and p.box[1] <= y <= p.box[3] and p.hit(x, y) for p in self.parts)
+
+
+def overlaps(a, b):
+    return a[0] <= b[2] and a[2] >= b[0] and a[1] <= b[3] and a[3] >= b[1]
 
 
 # ---- Shape helpers in design units ----
@@ -615,12 +638,18 @@ def render(shapes, design_w, design_h, width, height):
         for px in range(width):
             acc = [0.0, 0.0, 0.0, 0.0]
             x0, y0, x1, y1 = px * sx, py * sy, (px + 1) * sx, (py + 1) * sy
-            live = [(s, c) for s, c in layers if s.box[0] <= x1 and s.box[2] >= x0 and s.box[1] <= y1 and s.box[3] >= y0]
+            # Each layer cut down to the parts that can be hit inside this pixel.
+            pixel = (x0, y0, x1, y1)
+            live = [(s.within(pixel), c) for s, c in layers if overlaps(s.box, pixel)]
+            live = [(s, c) for s, c in reversed(live) if s is not None]
+            if not live:
+                row += bytes(4)
+                continue
             for oy in offsets:
                 for ox in offsets:
                     x, y = (px + ox) * sx, (py + oy) * sy
                     colour = None
-                    for shape, c in reversed(live):
+                    for shape, c in live:
                         if shape.hit(x, y):
                             colour = c
                             break
