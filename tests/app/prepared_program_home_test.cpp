@@ -1,6 +1,8 @@
-// Makes the parts inventory and the snap info archive that the homes of the
-// program tests start with, once, before those tests run (the CTest fixture
-// of app_display_tests/ProgramHome): each of them then copies what is kept.
+// Makes the parts inventory that the homes of the program tests start with,
+// once, before those tests run (the CTest fixture of
+// app_display_tests/ProgramHome), beside the snap info archive that the test
+// of the program's build of it kept (app_display_tests/SnapArchive): each of
+// them then copies what is kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>

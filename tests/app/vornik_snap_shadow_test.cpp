@@ -1,7 +1,9 @@
 // The official library's snap information in the real program: a first start
 // in a fresh home builds the shadow archive in the background while the
 // window is up and the model is shown, then loads the model's parts again
-// with it; the next start finds it current and uses it.
+// with it; the next start finds it current and uses it. The archive it built
+// is kept for the other tests (the CTest fixture of
+// app_display_tests/SnapArchive), which start with it in their homes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,6 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vornik::test;
 
+// How long the first start may take to build the archive before the test
+// counts it as stuck.
+constexpr std::chrono::minutes archiveBuildLimit{10};
+
 TEST(VornikSnapShadow, AFirstStartBuildsTheArchiveInTheBackgroundAndTheNextStartUsesIt)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
@@ -35,7 +41,10 @@ TEST(VornikSnapShadow, AFirstStartBuildsTheArchiveInTheBackgroundAndTheNextStart
         // The window came up without waiting for the archive, and the model's
         // parts were loaded without it.
         EXPECT_TRUE(program.logHas("offLibShadow.csl\" does not exist (yet).")) << program.log();
-        ASSERT_TRUE(waitFor([&] { return program.logHas("Snap info shadow archive written"); }, std::chrono::minutes(3)))
+        // The test runs first, beside the longest of the other tests: on a
+        // machine of two processors the build under the sanitizers shares
+        // them with those and takes minutes.
+        ASSERT_TRUE(waitFor([&] { return program.logHas("Snap info shadow archive written"); }, archiveBuildLimit))
             << program.log();
         // Once it is there they are loaded again, with it.
         EXPECT_TRUE(waitFor([&] { return program.logHas("Using shadow file"); })) << program.log();
@@ -48,6 +57,7 @@ TEST(VornikSnapShadow, AFirstStartBuildsTheArchiveInTheBackgroundAndTheNextStart
     const std::string text(reinterpret_cast<const char*>(brick.data), size_t(brick.size));
     EXPECT_NE(text.find("0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4] [pos=30 0 10]"), std::string::npos)
         << text;
+    keepSnapShadow(folder / "offLibShadow.csl");
 
     TRunningProgram again(home.path(), {model});
     ASSERT_NE(again.waitForWindow(), 0u) << readBytes(home / "output.txt");

@@ -59,6 +59,25 @@ std::filesystem::path generatedSnapShadow()
     return archive;
 }
 
+void keepSnapShadow(const std::filesystem::path& archive)
+{
+    const std::filesystem::path folder = VORNIK_SNAP_SHADOW_CACHE;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const TFolderLock lock(folder / "lock");
+    const std::filesystem::path kept = folder / archiveName;
+    // The stamp goes first and the archive after it under a passing name, so
+    // that an interrupted copy leaves a kept archive that is built again.
+    std::filesystem::remove(snapShadowStampPath(kept.string()), error);
+    const std::filesystem::path passing = kept.string() + ".part";
+    std::filesystem::copy_file(archive, passing, std::filesystem::copy_options::overwrite_existing, error);
+    if (!error) std::filesystem::rename(passing, kept, error);
+    if (!error) {
+        std::filesystem::copy_file(snapShadowStampPath(archive.string()), snapShadowStampPath(kept.string()),
+                                   std::filesystem::copy_options::overwrite_existing, error);
+    }
+}
+
 bool seedSnapShadow(const std::filesystem::path& home)
 {
     const std::filesystem::path archive = generatedSnapShadow();
