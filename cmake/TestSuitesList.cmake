@@ -46,11 +46,8 @@ while(first LESS suite_count)
   list(SUBLIST suites ${first} ${VORNIK_SUITES_A_PROCESS} batch)
   math(EXPR first "${first} + ${VORNIK_SUITES_A_PROCESS}")
   list(JOIN batch ":" batch_name)
-  set(filter "")
-  foreach(suite IN LISTS batch)
-    string(APPEND filter ":${suite}.*")
-  endforeach()
-  string(SUBSTRING "${filter}" 1 -1 filter)
+  list(TRANSFORM batch APPEND ".*")
+  list(JOIN batch ":" filter)
   set(name "${program_name}/${batch_name}")
   string(APPEND content
     "add_test([==[${name}]==] [==[${VORNIK_TEST_PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
