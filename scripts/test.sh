@@ -80,7 +80,13 @@ later_log="$build-later-builds.log"
 # without sanitizers writes no reports: without line tables and at -O1 it
 # compiles in three quarters of the processor time it took at -O2 with them,
 # and its checks take no longer.
-setsid bash -c 'configure() {
+# A session of its own is also a scheduling group of its own where the kernel
+# groups processes by session (autogroup): there nice ranks only the
+# processes inside the group, and the group as a whole got as much processor
+# time as all the tests together. The group's own nice value puts it below
+# them.
+setsid bash -c 'echo 19 2>/dev/null >/proc/self/autogroup || true
+  configure() {
     cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_FLAGS_RELWITHDEBINFO="$2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$2 -DNDEBUG" \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORNIK_BUILD_TESTS=ON "${@:3}"
