@@ -59,11 +59,10 @@ export VORNIK_XVFB_SERVER_ARGS="-screen 0 1280x1024x24 -nolisten tcp"
 # the tests waiting for a program or an X server leave, one after the other,
 # in a process group of their own, so that the script's end, early on a failed
 # test, takes them with it:
-# - The whole-library checks and the comparison of every model's picture
-#   with LeoCAD's (CTest label "data") check the data, not the memory: the
-#   build above runs them on a sample, and a build without sanitizers, of
-#   just their programs and the libraries they link, runs them on every
-#   file, in a twentieth of the time.
+# - The whole-library checks (CTest label "data") check the data, not the
+#   memory: the build above runs them on a sample, and a build without
+#   sanitizers, of just their programs and the libraries they link, runs
+#   them on every file, in a twentieth of the time.
 # - The tests that start threads (CTest labels "threads" and "data") run again under
 #   ThreadSanitizer; a race report fails. Only their programs and the
 #   libraries they link are built, with clang as well: it builds them in

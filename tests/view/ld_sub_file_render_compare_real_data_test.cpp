@@ -217,13 +217,13 @@ protected:
     vornik::test::TScopedGlobal<TRenderManager> useRender{renMan, &render};
 };
 
-// Under the sanitizers, which look for memory faults in the code the models
-// reach rather than at the pictures, the smallest model and the smallest
+// Under ThreadSanitizer, which looks for races in the workers the models
+// keep busy rather than at the pictures, the smallest model and the smallest
 // packed one (whose parts come from the file itself) go through the same
-// loading, preparation and drawing; the build without them draws every model.
-void keepSanitizerSample(std::vector<std::filesystem::path>& models)
+// loading, preparation and drawing; the other builds draw every model.
+void keepThreadSanitizerSample(std::vector<std::filesystem::path>& models)
 {
-    if (!vornik::test::underAddressSanitizer && !vornik::test::underThreadSanitizer) return;
+    if (!vornik::test::underThreadSanitizer) return;
     const auto smallest = [&](bool packed) {
         std::filesystem::path best;
         for (const std::filesystem::path& model : models) {
@@ -253,7 +253,7 @@ TEST_F(RenderCompareTest, SilhouettesAgreeWithLeoCadFromThreeSides)
     }
     std::sort(models.begin(), models.end());
     ASSERT_FALSE(models.empty());
-    keepSanitizerSample(models);
+    keepThreadSanitizerSample(models);
     for (const auto& model : models) {
         SCOPED_TRACE(model.filename().string());
         TLDSubFile* main = manager.openFilePath(vornik::test::widePath(model), false);
