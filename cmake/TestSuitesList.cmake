@@ -1,6 +1,6 @@
 # Run by CTest (see TestSuites.cmake): lists the test suites of
 # VORNIK_TEST_PROGRAM and writes VORNIK_TEST_SUITES_FILE, which adds one CTest
-# test a suite with VORNIK_TEST_PROPERTIES.
+# test for each batch of consecutive suites with VORNIK_TEST_PROPERTIES.
 set(list_arguments --gtest_list_tests)
 if(VORNIK_TEST_FILTER)
   list(APPEND list_arguments "--gtest_filter=${VORNIK_TEST_FILTER}")
