@@ -47,6 +47,9 @@ constexpr double behindMargin = 2.0;
 // A face seen more steeply than this (the cosine between the sweep and its
 // normal) is measured square to the sweep.
 constexpr double minFacing = 0.25;
+// Axes nearer parallel than this (radians) need no turn: it would move an
+// item a stud's pitch from the pointer by a fiftieth of a unit.
+constexpr double minTurn = 1e-3;
 // Scores closer than this count as equal.
 constexpr double scoreTolerance = 0.001;
 constexpr double hundredths = 100.0;
@@ -185,14 +188,14 @@ struct TLanding {
     bool behind = false;
 };
 TLanding landingOffSweep(const TSnapInfo& moving, TSnapMatchContext& context, const TSnapSweepRegion& region,
-                         const TMatrix& toEye)
+                         const TVec3d& sweepStart, const TMatrix& toEye)
 {
     TVec3d landing = landingPoint(moving, context);
     landing.transform(toEye);
     TVec3d normal(0.0, 1.0, 0.0);
     normal.rotate(toEye);
     normal.normalize();
-    const TVec3d w = landing - region.movingPosition;
+    const TVec3d w = landing - sweepStart;
     TLanding out;
     out.along = w.dot(region.rayDirection);
     const double facing = region.rayDirection.dot(normal);
@@ -207,9 +210,58 @@ TLanding landingOffSweep(const TSnapInfo& moving, TSnapMatchContext& context, co
         out.across = (w - region.rayDirection * out.along).length();
         return out;
     }
-    const TVec3d onFace = region.movingPosition + region.rayDirection * (w.dot(normal) / facing);
+    const TVec3d onFace = sweepStart + region.rayDirection * (w.dot(normal) / facing);
     out.across = (onFace - landing).length();
     return out;
+}
+
+// Where the moving item's sweep starts once the pair has turned the moving
+// parts to make the two axes parallel. The parts turn about the point the
+// pointer holds, so an item away from it moves with the turn: measured from
+// where it stood before the turn, a part set onto a tilted place would seem
+// to land beside the pointer wherever the builder aims it.
+TVec3d turnedSweepStart(const TSnapSweepRegion& region, TSnapMatchContext& work)
+{
+    if (std::fabs(work.axisAngle) < minTurn) return region.movingPosition;
+    TVec3d a = yAxisOf(work.getMovingMatrix());
+    if (work.flipped) a = -a;
+    TVec3d b = yAxisOf(work.getCandidateMatrix());
+    a.rotate(work.matcher->viewMatrix);
+    b.rotate(work.matcher->viewMatrix);
+    a.normalize();
+    b.normalize();
+    const TVec3d turnAxis = a.cross(b);
+    const double sine = turnAxis.length();
+    if (sine < minTurn) return region.movingPosition;
+    const double angle = std::atan2(sine, a.dot(b));
+    TMatrix turn;
+    turn.setRotate(false, angle, turnAxis.x / sine, turnAxis.y / sine, turnAxis.z / sine);
+    TVec3d offset = region.movingPosition - region.rayOrigin;
+    offset.rotate(turn);
+    return region.rayOrigin + offset;
+}
+
+// Whether the pair may turn the moving parts to meet the candidate: the
+// two axes lie apart, and the candidate lies no further from the pointer's
+// ray than the item from the point the pointer holds, which a turn keeps.
+bool turnsToMeet(const TSnapSweepRegion& region, TSnapMatchContext& work)
+{
+    const TBoundingBox& box = work.getCandidateBox();
+    const TVec3d w = (box.min + box.max) * 0.5 - region.rayOrigin;
+    const double across = (w - region.rayDirection * w.dot(region.rayDirection)).length();
+    const double reach = (region.movingPosition - region.rayOrigin).length() + box.extent().length() * 0.5 + rayReach;
+    if (across > reach) return false;
+    return std::fabs(region.movingAxis.dot(yAxisOf(work.getCandidateMatrix()))) < std::cos(minTurn);
+}
+
+// Whether the candidate lies outside the region the moving item sweeps once
+// it is turned to start where given.
+bool turnedOutOfReach(const TSnapSweepRegion& region, const TVec3d& sweepStart, const TBoundingBox& box)
+{
+    const TVec3d turned = sweepStart - region.movingPosition;
+    TBoundingBox reached;
+    reached.setFromMinMax(box.min - turned, box.max - turned);
+    return region.excludesBox(reached);
 }
 
 // The shared tests of a cylinder, clip or finger item moving onto a candidate.
@@ -231,8 +283,13 @@ bool matchAxialShape(const TSnapInfoAxial& moving, const TSnapSweepRegion& regio
                moving.getMaxRadius() < candidate.getMinRadius()) {
         return false;
     }
-    if (region.excludesBox(work.getCandidateBox())) return false;
+    // The sweep's region holds the item as the parts are held: a pair that
+    // turns them looks for the candidate as far the other way.
+    const bool outside = region.excludesBox(work.getCandidateBox());
+    if (outside && !turnsToMeet(region, work)) return false;
     if (!checkAxes(work)) return false;
+    const TVec3d sweepStart = turnedSweepStart(region, work);
+    if (outside && turnedOutOfReach(region, sweepStart, work.getCandidateBox())) return false;
     TMatrix toEye;
     toEye.setMul(work.getCandidateMatrix(), work.matcher->viewMatrix);
     TVec3d start(0.0, candidate.getStartOffset() / hundredths, 0.0);
@@ -251,14 +308,14 @@ bool matchAxialShape(const TSnapInfoAxial& moving, const TSnapSweepRegion& regio
     double s = 0.0;
     double t = 0.0;
     double distance = 0.0;
-    closestApproach(region.movingPosition, region.rayDirection, start, end, sLow, sHigh, s, t, distance);
+    closestApproach(sweepStart, region.rayDirection, start, end, sLow, sHigh, s, t, distance);
     if (t < 0.0 || distance > candidate.getMaxRadius() / hundredths + rayReach) return false;
     work.tieValue = candidate.getLengthF();
     work.desiredOffset = int(lead + s * candidateLength);
     if (!applyPairingRule(moving, candidate, work, fingerDirection)) return false;
     // A placement under the pointer is one the builder aims at; the others
     // are taken only where the pointer is over none (its side or its edge).
-    const TLanding landing = landingOffSweep(moving, work, region, toEye);
+    const TLanding landing = landingOffSweep(moving, work, region, sweepStart, toEye);
     work.underPointer = landing.across <= aimReach;
     work.behind = landing.behind;
     work.distance = landing.across;

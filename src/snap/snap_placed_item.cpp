@@ -79,6 +79,20 @@ TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female
     return out;
 }
 
+bool sameSpace(const TPlacedSnapItem& a, const TPlacedSnapItem& b)
+{
+    if (a.info->kind != sikCyl || b.info->kind != sikCyl) return false;
+    if (std::fabs(a.axis.dot(b.axis)) < parallelCosine) return false;
+    const auto across = [&](const TVec3d& p) {
+        const TVec3d w = p - a.start;
+        return (w - a.axis * w.dot(a.axis)).length();
+    };
+    if (across(b.start) > placeTolerance || across(b.end) > placeTolerance) return false;
+    const double s = (b.start - a.start).dot(a.axis);
+    const double e = (b.end - a.start).dot(a.axis);
+    return std::min(a.length, std::max(s, e)) - std::max(0.0, std::min(s, e)) > placeTolerance;
+}
+
 TSnapCellRange::TSnapCellRange(const TPlacedSnapItem& item)
 {
     const double a[3] = {item.start.x, item.start.y, item.start.z};

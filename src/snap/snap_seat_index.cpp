@@ -52,15 +52,23 @@ TSnapSeatIndex::TSeat TSnapSeatIndex::seatOf(const TPlacedSnapItem& moving) cons
     if (range.tooLarge()) return stNone;
     const bool male = moving.info->isMale();
     TSeat seat = stNone;
+    bool clashes = false;
     range.forEach([&](std::uint64_t key) {
         auto at = std::lower_bound(cells.begin(), cells.end(), std::make_pair(key, 0));
-        for (; seat != stFree && at != cells.end() && at->first == key; ++at) {
+        for (; !clashes && (male || seat != stFree) && at != cells.end() && at->first == key; ++at) {
             const TPlacedSnapItem& place = places[size_t(at->second)];
+            if (place.info->isMale() == male) {
+                // A stud or an axle where another part's stands puts the
+                // moving part into that part. Places of the other gender
+                // nest without that: a hollow stud's hole in a receptacle.
+                clashes = male && sameSpace(moving, place);
+                continue;
+            }
             // Clips hold bars, not each other.
-            if (place.info->isMale() == male || (place.info->kind == sikClp && moving.info->kind == sikClp)) continue;
+            if (seat == stFree || (place.info->kind == sikClp && moving.info->kind == sikClp)) continue;
             if (!(male ? joinOf(moving, place) : joinOf(place, moving)).seated) continue;
             seat = taken[size_t(at->second)] ? stTaken : stFree;
         }
     });
-    return seat;
+    return clashes ? stTaken : seat;
 }

@@ -4,8 +4,9 @@
 // snapped placement seats at once. A part put back into the gap it was
 // taken from, or a brick set squarely on another, seats many; a place that
 // only one item reaches by chance, somewhere along the pointer's ray, seats
-// one. An item that would stand in a place another part already takes
-// tells that the placement puts the moving parts into that part. Built
+// one. An item that would stand in a place another part already takes, or
+// a stud or axle where another part's stands, tells that the placement puts
+// the moving parts into that part. Built
 // with the candidates; every pointer move only reads it.
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,7 @@
 
 // What a placement of the moving set meets: how many of its items stand
 // seated in a free place (or a free place in them), and how many in a place
-// another part takes.
+// another part takes or where another part's stud or axle stands.
 struct TSnapSeating {
     int seated = 0;
     int blocked = 0;

@@ -43,6 +43,7 @@ void TSnapSweepRegion::fromMovingPoint(const TMovingSnapPoint& point, const TMat
     const TMatrix nearFrame = frameAt(frame, nearModel, V);
     const TMatrix farFrame = frameAt(frame, farModel, V);
     movingPosition.setPosOf(nearFrame);
+    movingAxis = TVec3d(frame[4], frame[5], frame[6]).normalized();
     TBoundingBox own;
     point.item->getBoundingShape(own);
     TBoundingBox nearBox;

@@ -31,8 +31,10 @@ public:
 
     TVec3d rayOrigin;
     TVec3d rayDirection;
-    // Where the moving item stands at the near end of the ray.
+    // Where the moving item stands at the near end of the ray, and the
+    // direction of its axis in model space.
     TVec3d movingPosition;
+    TVec3d movingAxis;
     TVec3d planePoints[sideCount];
     TVec3d planeNormals[sideCount];
 };

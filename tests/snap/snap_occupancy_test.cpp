@@ -16,6 +16,7 @@
 #include "snap/snap_info_list.h"
 #include "snap/snap_matcher.h"
 #include "snap/snap_occupancy.h"
+#include "snap/snap_seat_index.h"
 #include "support/fixed_view_snap_host.h"
 
 namespace {
@@ -65,6 +66,9 @@ protected:
             partWithMetas("clip.dat", {"0 !VORNIK SNAP_CLP [radius=4] [length=8] [center=true]"}),
             studded("brick.dat", int(brickHeight)),
             studded("plate.dat", int(plateHeight)),
+            partWithMetas("row.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 4] [grid=C 6 1 20 20] [pos=0 " +
+                                              std::to_string(int(plateHeight)) + " 0]"),
+                                      cylMeta("[gender=M] [caps=one] [secs=R 6 4] [grid=C 6 1 20 20]")}),
             partWithMetas("tile.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 4] [grid=C 2 1 20 20] [pos=0 " +
                                                std::to_string(int(plateHeight)) + " 0]")}),
         };
@@ -151,6 +155,43 @@ TEST_F(SnapOccupancy, WhatAnotherPartHoldsIsTakenWhatOnlyComesNearIsFree)
     }
 }
 
+TEST_F(SnapOccupancy, APlacementSeatsTheItemsInFreePlacesAndRunsIntoTheOthersParts)
+{
+    struct Case {
+        const char* what;
+        const char* standing;
+        const char* moving;
+        TMatrix movingAt;
+        TSnapSeating expected;
+    };
+    const TMatrix origin;
+    const Case cases[] = {
+        {"a receptacle on a free stud", "stud.dat", "receptacle.dat", origin, {1, 0}},
+        {"a stud in a free receptacle", "receptacle.dat", "stud.dat", origin, {1, 0}},
+        {"a stud where another stands", "stud.dat", "stud.dat", origin, {0, 1}},
+        {"a stud half way up another", "stud.dat", "stud.dat", placedAt(0, -2, 0), {0, 1}},
+        {"a stud on another's top", "stud.dat", "stud.dat", placedAt(0, -4, 0), {0, 0}},
+        {"a stud beside another", "stud.dat", "stud.dat", placedAt(20, 0, 0), {0, 0}},
+        {"an axle along another", "axle.dat", "axle.dat", placedAt(0, 10, 0), {0, 1}},
+        // receptacles nest, as a hollow stud's hole in a receptacle
+        {"a receptacle where another is", "receptacle.dat", "receptacle.dat", origin, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRenderItem standing;
+        std::vector<std::unique_ptr<TSnapCandidate>> candidates;
+        candidates.push_back(std::make_unique<TSnapCandidate>(TSnapCandidate{&standing, listOf(c.standing), {}}));
+        markOccupiedItems(candidates, 1);
+        TSnapSeatIndex index;
+        index.build(candidates, 1);
+        TOwningArray<TMovingSnapPoint> points;
+        for (const TSnapInfo* item : listOf(c.moving)->items) points.add(std::make_unique<TMovingSnapPoint>(item, TMatrix()));
+        const TSnapSeating seating = index.seating(points, c.movingAt);
+        EXPECT_EQ(seating.seated, c.expected.seated);
+        EXPECT_EQ(seating.blocked, c.expected.blocked);
+    }
+}
+
 // The camera above and in front of the model, looking down at it at a slant,
 // the pointer's ray through a point of the model.
 class TSlantedView : public vornik::test::TFixedViewSnapHost {
@@ -201,6 +242,36 @@ TEST_F(SnapOccupancy, ABrickDraggedBesideATileGoesOntoTheFreeStudNotIntoTheTile)
     EXPECT_NEAR(result[12], -20.0, 1e-6);
     EXPECT_NEAR(result[13], -brickHeight, 1e-6);
     EXPECT_NEAR(result[14], 0.0, 1e-6);
+}
+
+// A plate of six studs in a row lies turned an eighth about Z, as on a
+// hinge; the same plate comes from the part bin square to the model, and
+// the pointer holds it anywhere over the turned plate's middle. It turns
+// onto the studs under the pointer: the ends of the row turn furthest, so
+// it is where the pointer holds the plate that counts, not where its ends
+// were before the turn.
+TEST_F(SnapOccupancy, APlateSetOntoATurnedPlateTurnsOntoTheStudsUnderThePointer)
+{
+    TMatrix turn;
+    turn.setRotate(true, 45.0, 0.0, 0.0, 1.0);
+    TSlantedView view;
+    view.walk.queue(prepared("row.dat"), turn, nullptr);
+    view.workPart = prepared("row.dat");
+    TSnapMatcher matcher(&view);
+    TMatrix expected = placedAt(0.0, -plateHeight, 0.0);
+    expected.setMul(expected, turn);
+    TVec3d middle;
+    middle.setPosOf(expected);
+    TVec3d along(1.0, 0.0, 0.0);
+    along.rotate(turn);
+    const TVec3d across(0.0, 0.0, 1.0);
+    for (const TVec3d& aim : {along * 8.0, along * -8.0, along * 4.0 + across * 6.0, along * -4.0 - across * 6.0}) {
+        SCOPED_TRACE(vec3dToStr(aim).toStdString());
+        view.aimAt(middle + aim);
+        TMatrix result;
+        ASSERT_TRUE(matcher.findSnap(TMatrix(), result, false));
+        EXPECT_TRUE(result.isNear(&expected, true, true, 1e-6));
+    }
 }
 
 }  // namespace
