@@ -10,8 +10,12 @@
 // for each joint the pointer lands at 8 points drawn (seeded) from the disc
 // of 10 units (half a stud's pitch) round the reference's place on the face
 // of the joint (square to its axis), as the pixel over it. A joint is found
-// at a point when the part snaps to where it stands in the model; a part is
-// placed at a point when one of its joints is. Every stud of the model
+// at a point when the part snaps to where it stands in the model, within
+// the model's rounding (a tenth of a unit, in the same orientation: a part
+// written a few hundredths off the joint, as a turned part's rounded
+// numbers put it, is on the joint the snap finds); a part is placed at a
+// point when one of its joints is. The shares on the model's placement to
+// the hundredth are reported beside. Every stud of the model
 // counts: one covered by a part that has no place for it is a stud joint
 // never found, and that part a joined part never placed. The parts turned
 // off the quarter turns of their submodel (hinged, angled) are counted and
@@ -20,9 +24,7 @@
 // Beside it, the same in the model's order, as a builder who starts from
 // nothing goes: each reference comes onto the references before it in its
 // submodel, with only those standing, and each joint is made once, by the
-// later of its two parts. Both report the misses that snapped within a
-// tenth of a unit of the model's placement: the model's own rounding (a
-// part written 0.03 off the joint), which the snap puts on the joint itself.
+// later of its two parts.
 //
 // The ceiling beside it knows the answer: the part is dragged onto the
 // joint in its exact orientation: the part's sub-file is the
@@ -119,8 +121,8 @@ constexpr size_t topNames = 12;
 constexpr int aimedPoints = 8;
 constexpr double aimRadius = 10;
 constexpr unsigned aimSeed = 20261227;
-// A miss this near the model's placement, in the same orientation, is the
-// model's rounding.
+// A placement this near the model's, in the same orientation, is the
+// model's: the rest is the rounding of its numbers.
 constexpr double modelRounding = 0.1;
 
 // Which references stand while one is aimed.
@@ -260,10 +262,14 @@ struct TAimedMeasurement {
     std::array<TShare, jkCount> offQuarterJoints;
     TShare offQuarterPoints;
     int offQuarterParts = 0;
-    int rounded = 0;   // missed points that snapped within the model's rounding
+    // Of the found trials and placed points, those off the model's placement
+    // by its rounding, more than a hundredth.
+    std::array<int, jkCount> rounded{};
+    int roundedPoints = 0;
     void add(const TAimedMeasurement& o)
     {
-        rounded += o.rounded;
+        for (int k = 0; k < jkCount; k++) rounded[k] += o.rounded[k];
+        roundedPoints += o.roundedPoints;
         for (int k = 0; k < jkCount; k++) joints[k].add(o.joints[k]);
         parts.add(o.parts);
         uncoveredStuds += o.uncoveredStuds;
@@ -337,20 +343,24 @@ public:
                      "without a place, %d mirrored parts, %d parts turned off the quarter turns\n", title.c_str(),
                      m.parts.total / aimedPoints, m.parts.found, m.parts.total, 100.0 * m.parts.share(),
                      m.uncoveredStuds, m.mirrored, m.offQuarterParts);
-        std::fprintf(stderr, "   missed points that snapped within %.1f of the model's placement: %d\n", modelRounding,
-                     m.rounded);
+        std::fprintf(stderr, "   on the model's placement to the hundredth: parts placed at %.1f %% of their points\n",
+                     100.0 * exactly(m.parts, m.roundedPoints).share());
         std::fprintf(stderr, "   the parts on the quarter turns placed at %.1f %% of their points\n",
                      100.0 * onQuarterTurns(m.parts, m.offQuarterPoints).share());
         for (int k = 0; k < jkCount; k++) {
             if (!m.joints[k].total) continue;
             std::fprintf(stderr,
                          "   %-6s %6d / %6d  %5.1f %%   of them turned off the quarter turns %6d (%d found); "
-                         "on the quarter turns %5.1f %%\n",
+                         "on the quarter turns %5.1f %%; to the hundredth %5.1f %%\n",
                          jointKindNames[k], m.joints[k].found, m.joints[k].total, 100.0 * m.joints[k].share(),
                          m.offQuarterJoints[k].total, m.offQuarterJoints[k].found,
-                         100.0 * onQuarterTurns(m.joints[k], m.offQuarterJoints[k]).share());
+                         100.0 * onQuarterTurns(m.joints[k], m.offQuarterJoints[k]).share(),
+                         100.0 * exactly(m.joints[k], m.rounded[k]).share());
         }
     }
+
+    // The share without the found ones that were off by the model's rounding.
+    static TShare exactly(const TShare& all, int rounded) { return {all.found - rounded, all.total}; }
 
     // The share without the trials of the parts turned off the quarter turns.
     static TShare onQuarterTurns(const TShare& all, const TShare& off)
@@ -826,6 +836,7 @@ private:
             out.offQuarterParts += offQuarter;
             TShare ignored;
             std::array<bool, aimedPoints> placed{};
+            std::array<bool, aimedPoints> placedExactly{};
             for (size_t j = 0; j < jointsOf[r].size(); j++) {
                 const int kind = jointsOf[r][j].kind;
                 TShare& share = out.joints[kind];
@@ -836,15 +847,17 @@ private:
                     offShare.total++;
                     const TDropOutcome outcome =
                         dropAtAim(host, matcher, camera, hand, jointsOf[r][j].other.axis, orientation, place);
-                    out.rounded += outcome == doRounded;
-                    if (outcome != doPlaced) continue;
+                    if (outcome == doMissed) continue;
+                    out.rounded[size_t(kind)] += outcome == doRounded;
                     share.found++;
                     offShare.found++;
                     placed[size_t(k)] = true;
+                    placedExactly[size_t(k)] = placedExactly[size_t(k)] || outcome == doPlaced;
                 }
             }
             out.parts.total += aimedPoints;
             for (const bool at : placed) out.parts.found += at;
+            for (int k = 0; k < aimedPoints; k++) out.roundedPoints += placed[size_t(k)] && !placedExactly[size_t(k)];
             if (offQuarter) {
                 out.offQuarterPoints.total += aimedPoints;
                 for (const bool at : placed) out.offQuarterPoints.found += at;
@@ -854,7 +867,7 @@ private:
     }
 
     // One drop: the pointer aimed near the place; whether the part snapped
-    // onto it, or next to it by the model's rounding.
+    // onto it, to the hundredth or within the model's rounding.
     static TDropOutcome dropAtAim(TDragHost& host, TSnapMatcher& matcher, const TGLViewTransform& camera,
                                  TAimingHand& hand, const TVec3d& axis, const TMatrix& orientation,
                                  const TMatrix& place)
@@ -917,7 +930,8 @@ void setAimedCounters(benchmark::State& state, const TAimedMeasurement& m)
     state.counters["stud_off_quarter"] = m.offQuarterJoints[jkStud].total;
     state.counters["stud_share_on_quarter"] = TConnectionShare::onQuarterTurns(m.joints[jkStud], m.offQuarterJoints[jkStud]).share();
     state.counters["parts_share_on_quarter"] = TConnectionShare::onQuarterTurns(m.parts, m.offQuarterPoints).share();
-    state.counters["missed_by_rounding"] = m.rounded;
+    state.counters["stud_share_exact"] = TConnectionShare::exactly(m.joints[jkStud], m.rounded[jkStud]).share();
+    state.counters["parts_share_exact"] = TConnectionShare::exactly(m.parts, m.roundedPoints).share();
 }
 
 // The headline. Args: the model (0 AT-ST, 1 car, 2 X-wing, 3 all three),
