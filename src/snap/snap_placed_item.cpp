@@ -31,6 +31,23 @@ long cellOf(double at)
 
 std::uint64_t cellField(long v) { return std::uint64_t(v + cellKeyBias); }
 
+// Whether the other item lies on the item's axis, parallel to it, and
+// overlaps it along the axis by more than touching end to end (a receptacle
+// over a stud's top); where its start and end lie along the axis, from the
+// item's start.
+bool overlapsAlong(const TPlacedSnapItem& item, const TPlacedSnapItem& other, double& startAt, double& endAt)
+{
+    if (std::fabs(item.axis.dot(other.axis)) < parallelCosine) return false;
+    const auto across = [&](const TVec3d& p) {
+        const TVec3d w = p - item.start;
+        return (w - item.axis * w.dot(item.axis)).length();
+    };
+    if (across(other.start) > placeTolerance || across(other.end) > placeTolerance) return false;
+    startAt = (other.start - item.start).dot(item.axis);
+    endAt = (other.end - item.start).dot(item.axis);
+    return std::min(item.length, std::max(startAt, endAt)) - std::max(0.0, std::min(startAt, endAt)) > placeTolerance;
+}
+
 }  // namespace
 
 bool TPlacedSnapItem::place(const TSnapInfo* item, const TMatrix& absolute)
@@ -47,6 +64,7 @@ bool TPlacedSnapItem::place(const TSnapInfo* item, const TMatrix& absolute)
     return true;
 }
 
+
 TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female)
 {
     TSnapItemsJoin out;
@@ -54,21 +72,11 @@ TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female
     const TSnapInfo& f = *female.info;
     if (!snapGroupRegistry.sameName(m.groupIndex, f.groupIndex)) return out;
     if (m.getMaxRadius() < f.getMinRadius() || f.getMaxRadius() < m.getMinRadius()) return out;
-    if (std::fabs(male.axis.dot(female.axis)) < parallelCosine) return out;
-    // Along the male's axis from its start; across it.
-    const auto along = [&](const TVec3d& p) { return (p - male.start).dot(male.axis); };
-    const auto across = [&](const TVec3d& p) {
-        const TVec3d w = p - male.start;
-        return (w - male.axis * w.dot(male.axis)).length();
-    };
-    if (across(female.start) > placeTolerance || across(female.end) > placeTolerance) return out;
-    const double a = along(female.start);
-    const double b = along(female.end);
+    double a = 0.0;
+    double b = 0.0;
+    if (!overlapsAlong(male, female, a, b)) return out;
     const double low = std::min(a, b);
     const double high = std::max(a, b);
-    // Shapes that only touch end to end (a receptacle over a stud's top) are
-    // not joined.
-    if (std::min(male.length, high) - std::max(0.0, low) <= placeTolerance) return out;
     const auto withinMale = [&](double at) { return at >= -placeTolerance && at <= male.length + placeTolerance; };
     out.joined = true;
     // A stud stands wholly in the receptacle; a pin or an axle that passes
@@ -82,15 +90,9 @@ TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female
 bool sameSpace(const TPlacedSnapItem& a, const TPlacedSnapItem& b)
 {
     if (a.info->kind != sikCyl || b.info->kind != sikCyl) return false;
-    if (std::fabs(a.axis.dot(b.axis)) < parallelCosine) return false;
-    const auto across = [&](const TVec3d& p) {
-        const TVec3d w = p - a.start;
-        return (w - a.axis * w.dot(a.axis)).length();
-    };
-    if (across(b.start) > placeTolerance || across(b.end) > placeTolerance) return false;
-    const double s = (b.start - a.start).dot(a.axis);
-    const double e = (b.end - a.start).dot(a.axis);
-    return std::min(a.length, std::max(s, e)) - std::max(0.0, std::min(s, e)) > placeTolerance;
+    double startAt = 0.0;
+    double endAt = 0.0;
+    return overlapsAlong(a, b, startAt, endAt);
 }
 
 TSnapCellRange::TSnapCellRange(const TPlacedSnapItem& item)
