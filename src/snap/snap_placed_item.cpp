@@ -12,6 +12,9 @@ namespace {
 // count as one (LDraw units): the rounding of turned parts in real models,
 // well below a plate's height or a stud's.
 constexpr double placeTolerance = 0.5;
+// A cylinder at most two thirds as wide as another fits in its hollow: a
+// bar (radius 4) in a hollow stud (radius 6).
+constexpr double hollowShare = 1.5;
 // Axes closer than about two degrees are parallel.
 constexpr double parallelCosine = 0.9994;
 // The side of the cells that bring the items near each other together
@@ -90,6 +93,12 @@ TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female
 bool sameSpace(const TPlacedSnapItem& a, const TPlacedSnapItem& b)
 {
     if (a.info->kind != sikCyl || b.info->kind != sikCyl) return false;
+    // One as thin as a bar passes through the other's hollow, as through a
+    // hollow stud.
+    const auto passesThrough = [](const TSnapInfo& thin, const TSnapInfo& thick) {
+        return thin.getMaxRadius() * hollowShare <= thick.getMinRadius();
+    };
+    if (passesThrough(*a.info, *b.info) || passesThrough(*b.info, *a.info)) return false;
     double startAt = 0.0;
     double endAt = 0.0;
     return overlapsAlong(a, b, startAt, endAt);

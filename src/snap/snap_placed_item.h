@@ -37,9 +37,9 @@ struct TSnapItemsJoin {
 };
 TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female);
 
-// Whether two items of one gender stand in one place, on one axis and
-// overlapping along it: two studs where one stands, two axles through one
-// hole. Their parts would fill each other.
+// Whether two cylinders of sizes that meet stand in one place, on one axis
+// and overlapping along it: two studs where one stands, two axles through
+// one hole. Their parts would fill each other.
 bool sameSpace(const TPlacedSnapItem& a, const TPlacedSnapItem& b);
 
 // The cells of one stud pitch that the box round an item's axis touches,

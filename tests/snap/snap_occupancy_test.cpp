@@ -173,6 +173,7 @@ TEST_F(SnapOccupancy, APlacementSeatsTheItemsInFreePlacesAndRunsIntoTheOthersPar
         {"a stud on another's top", "stud.dat", "stud.dat", placedAt(0, -4, 0), {0, 0}},
         {"a stud beside another", "stud.dat", "stud.dat", placedAt(20, 0, 0), {0, 0}},
         {"an axle along another", "axle.dat", "axle.dat", placedAt(0, 10, 0), {0, 1}},
+        {"a bar through a stud's hollow", "stud.dat", "bar.dat", origin, {0, 0}},
         // receptacles nest, as a hollow stud's hole in a receptacle
         {"a receptacle where another is", "receptacle.dat", "receptacle.dat", origin, {0, 0}},
     };
