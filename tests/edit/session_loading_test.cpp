@@ -51,6 +51,15 @@ const char* const mpdText =
     "0 FILE main.ldr\n0 Main\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 part.ldr\n"
     "0 FILE part.ldr\n0 Part\n1 1 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
 
+// A model with a hose made from the brick.
+const char* const hoseText =
+    "0 FILE main.ldr\n0 Main\n0 Name: main.ldr\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n"
+    "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 flex.ldr\n"
+    "0 FILE flex.ldr\n0 Hose\n0 Name: flex.ldr\n0 Author: Tester\n0 !VORNIK CONTENT [type=path]\n"
+    "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]\n"
+    "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1]\n"
+    "0 !VORNIK PATH_SKIN [donPart=3001.dat] [donPlace=refsStat]\n";
+
 class SessionLoadingTest : public ::testing::Test {
 protected:
     SessionLoadingTest()
@@ -165,18 +174,28 @@ TEST_F(SessionLoadingTest, TheCurrentModelIsWholeOnlyOnceItIsReadAndPrepared)
 
 TEST_F(SessionLoadingTest, TheShownModelsPartsArePreparedOnceLoadedWithoutAFrameAskingForThem)
 {
-    TLDSubFile* main = openModel("steps.ldr", stepsText);
-    ASSERT_NE(main, nullptr);
-    edits.setCurSession(edits.newSession(main, true), false);
-    // The workers read the model and its parts; nothing has been drawn.
-    manager.threadManager->waitUntilIdle();
-    manager.processJobResults();
-    TLDSubFile* brick = refTo(main, "3001.dat")->getRefSubFile();
-    ASSERT_NE(brick, nullptr);
-    EXPECT_GE(brick->state.load(), sfPrepping);
-    finishLoading();
-    EXPECT_EQ(brick->state.load(), sfReady);
-    EXPECT_TRUE(edits.isCurrentModelWhole());
+    // A plain part, and a hose, whose preparation builds it from the part it
+    // uses once that has loaded.
+    struct Case {
+        const char* model;
+        const char* text;
+        const char* used;
+    } const cases[] = {{"steps.ldr", stepsText, "3001.dat"}, {"hose.mpd", hoseText, "flex.ldr"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        TLDSubFile* main = openModel(c.model, c.text);
+        ASSERT_NE(main, nullptr);
+        edits.setCurSession(edits.newSession(main, true), false);
+        // The workers read the model and its parts; nothing has been drawn.
+        manager.threadManager->waitUntilIdle();
+        manager.processJobResults();
+        TLDSubFile* used = refTo(main, c.used)->getRefSubFile();
+        ASSERT_NE(used, nullptr);
+        EXPECT_GE(used->state.load(), sfPrepping);
+        finishLoading();
+        EXPECT_EQ(used->state.load(), sfReady);
+        EXPECT_TRUE(edits.isCurrentModelWhole());
+    }
 }
 
 TEST_F(SessionLoadingTest, TheSubFilesOfALoadedDocumentGetTheirOwnSessions)

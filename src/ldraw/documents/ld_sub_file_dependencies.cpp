@@ -182,6 +182,11 @@ bool requestTreePreparation(TLDSubFile* subFile, TSubFileSet& seen, int level)
     forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
         if (mayEnter(level + 1, used) && !requestTreePreparation(used, seen, level + 1)) loaded = false;
     });
+    // Generated content (a hose, a spring) is built from the parts it uses,
+    // so it is asked for after them, once every one of them has loaded.
+    if (loaded && subFile->contentHandler && subFile->state == sfLoaded && libMan) {
+        libMan->postJobResult(subFile, jrPrepRequest, 0);
+    }
     return loaded;
 }
 
