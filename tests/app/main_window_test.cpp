@@ -23,6 +23,7 @@
 
 #include "app/gl/gl_canvas.h"
 #include "app/gl/gl_drop_target.h"
+#include "app/gl/gl_win.h"
 #include "app/shell/action.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
@@ -78,6 +79,13 @@ public:
     TWideString position;
     std::vector<std::string> dropped;
     bool droppedAsDrop = false;
+};
+
+// A window that draws nothing, to wait for the workers' results.
+class TResultsWin : public TGLWin {
+public:
+    void releaseGL() override {}
+    void render() override {}
 };
 
 // Answers the question about unsaved files and notes how it was asked.
@@ -267,6 +275,30 @@ TEST_F(MainWindowTest, TheFrameDrainsTheLibrarysResultsWhenWokenUntilItGoes)
     delete frame;
     frame = nullptr;
     EXPECT_FALSE(library.resultWaker);
+}
+
+// Once the workers have nothing left, the window waiting for their results is
+// drawn before the tick that took the last of them in returns, not at a later
+// frame tick of the toolkit.
+TEST_F(MainWindowTest, TheWorkersLastResultsAreDrawnBeforeTheTickReturns)
+{
+    TLDLibraryManager library;
+    TScopedGlobal<TLDLibraryManager> useLibrary(libMan, &library);
+    makeFrame();
+    int frames = 0;
+    canvas->onFrameShown = [&frames] { frames++; };
+    canvas->Refresh(false);
+    ASSERT_TRUE(processToolkitUntil([&frames] { return frames > 0; }));
+    TGLWin* waiting = env.addGLWin(std::make_unique<TResultsWin>());
+    waiting->waitsForJobResults = true;
+    waiting->redrawPending = false;
+    frames = 0;
+
+    env.resultsUnshown = true;
+    env.onBackgroundTick();
+    EXPECT_EQ(frames, 1);
+    EXPECT_FALSE(env.resultsUnshown);
+    canvas->onFrameShown = nullptr;
 }
 
 TEST_F(MainWindowTest, MovesWaitForTheInputTimerAndAddUp)

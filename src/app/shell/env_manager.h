@@ -473,7 +473,8 @@ public:
     bool queryClose();
     // The workers' job results are collected (as they arrive, and on the main
     // frame's timer), and when there were any the windows waiting for them
-    // are redrawn, as soon as the frame gate lets them.
+    // are redrawn, as soon as the frame gate lets them; the last results of
+    // a burst of work are drawn before the call returns.
     void onBackgroundTick();
     // After the canvas drew a frame, which took frameMs: the first frame once
     // the workers are idle after a burst of results gives the heap's free

@@ -355,14 +355,20 @@ void TEnvManager::onBackgroundTick()
 {
     if (!libMan) return;
     if (libMan->processJobResults()) resultsUnshown = true;
+    if (!resultsUnshown) return;
     // Results held back by the gate are drawn on a later tick.
-    if (!resultsUnshown || !progressFrames.due(TProgressFrameGate::TClock::now(), libMan->backgroundWorkPending())) {
-        return;
-    }
+    const bool workPending = libMan->backgroundWorkPending();
+    if (!progressFrames.due(TProgressFrameGate::TClock::now(), workPending)) return;
     resultsUnshown = false;
+    bool redrawn = false;
     for (TGLWin* win : snapshot(winList)) {
-        if (win->waitsForJobResults) win->requestRedraw();
+        if (!win->waitsForJobResults) continue;
+        win->requestRedraw();
+        redrawn = true;
     }
+    // The last results are drawn at once: the toolkit would draw them at its
+    // next frame tick, up to a refresh interval after the work has ended.
+    if (redrawn && !workPending && glCanvas) glCanvas->Update();
 }
 
 void TEnvManager::afterFrame(double frameMs)
