@@ -38,6 +38,18 @@ const TSnapInfoList* snapListOf(const TRenderItem& item)
     return item.renderData ? TSnapInfoList::of(item.renderData->owner) : nullptr;
 }
 
+// How much a placement's seating weighs: the items it seats, twice over
+// where it holds the moving parts from both sides, some of their studs or
+// pins in places and some of their places on studs or pins, as the gap a
+// part was taken from holds it. Such a place wins over one that seats more
+// items on one side only (a longer row of free studs further along the
+// pointer's ray), unless that one seats more than twice as many.
+int seatingWeight(const TSnapSeating& seating)
+{
+    const bool bothSides = seating.seatedMale > 0 && seating.seatedMale < seating.seated;
+    return std::max(1, seating.seated) * (bothSides ? 2 : 1);
+}
+
 bool sameMatrix(const TMatrix& a, const TMatrix& b) { return std::memcmp(a.m, b.m, sizeof(a.m)) == 0; }
 
 // Whether the line is one the selection tags with its stamp.
@@ -147,9 +159,9 @@ TSnapMatchContext& TSnapMatcher::chooseProposal(const TMatrix& R)
     });
     // With none under the pointer, the nearest.
     if (!proposals[size_t(order.front())].underPointer) return proposals[size_t(order.front())];
-    // Of the placements under the pointer, the one that seats the most of
-    // the moving items: a part goes back into its gap, a brick squarely onto
-    // the studs, rather than onto a place only one item reaches by chance.
+    // Of the placements under the pointer, the one whose seating weighs
+    // most: a part goes back into its gap, a brick squarely onto the studs,
+    // rather than onto a place only one item reaches by chance.
     // One that puts an item where another part already stands (onto a stud
     // that part covers) puts the moving parts into that part, and loses to
     // every other. Many pairs give one placement (every anti-stud of a brick
@@ -168,7 +180,7 @@ TSnapMatchContext& TSnapMatcher::chooseProposal(const TMatrix& R)
         if (placements.size() >= maxPlacementsWeighed) break;
         placements.push_back(placement);
         const TSnapSeating seating = seatIndex.seating(movingPoints, placement);
-        const int seated = std::max(1, seating.seated);
+        const int seated = seatingWeight(seating);
         const bool blocked = seating.blocked > 0;
         if (blocked && !winnerBlocked) continue;
         if (blocked == winnerBlocked && seated <= mostSeated) continue;

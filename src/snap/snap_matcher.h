@@ -95,7 +95,8 @@ private:
     // the item kinds compare against.
     void matchCandidate(const TSnapCandidate& candidate, TSnapMatchContext& work, TSnapMatchContext& none);
     // The proposal that wins: of the placements under the pointer, the one
-    // that seats the most moving items, and of those the nearest to the
+    // whose seating weighs most (the moving items it seats, twice over where
+    // it holds them from both sides), and of those the nearest to the
     // pointer. R: as findSnap's on entry.
     TSnapMatchContext& chooseProposal(const TMatrix& R);
     void clearLastResult();

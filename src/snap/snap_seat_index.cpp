@@ -41,6 +41,7 @@ TSnapSeating TSnapSeatIndex::seating(const TOwningArray<TMovingSnapPoint>& point
         if (!moving.place(point->item, absolute)) continue;
         const TSeat seat = seatOf(moving);
         out.seated += seat == stFree;
+        out.seatedMale += seat == stFree && point->item->isMale();
         out.blocked += seat == stTaken;
     }
     return out;

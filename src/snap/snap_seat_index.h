@@ -24,6 +24,7 @@
 struct TSnapSeating {
     int seated = 0;
     int blocked = 0;
+    int seatedMale = 0;   // of the seated, the studs, pins and axles
 };
 
 class TSnapSeatIndex {

@@ -275,4 +275,25 @@ TEST_F(SnapOccupancy, APlateSetOntoATurnedPlateTurnsOntoTheStudsUnderThePointer)
     }
 }
 
+// A plate's height lies free between a brick and a brick held over it, and
+// further along the pointer's ray lies a free row of six studs. The plate of
+// six aimed at the gap goes into it, held by both bricks, although on the
+// row it would seat more of its places, all of them on one side.
+TEST_F(SnapOccupancy, APlateAimedAtTheGapBetweenTwoBricksGoesIntoItNotOntoALongerRowBeyond)
+{
+    TSlantedView view;
+    const TVec3d gap(0.0, -plateHeight, 0.0);
+    const TVec3d beyond = gap + (gap - view.eye).normalized() * 100.0;
+    view.walk.queue(prepared("brick.dat"), TMatrix(), nullptr);
+    view.walk.queue(prepared("brick.dat"), placedAt(0.0, -plateHeight - brickHeight, 0.0), nullptr);
+    view.walk.queue(prepared("row.dat"), placedAt(beyond.x, beyond.y + plateHeight, beyond.z), nullptr);
+    view.workPart = prepared("row.dat");
+    TSnapMatcher matcher(&view);
+    view.aimAt(gap);
+    TMatrix result;
+    ASSERT_TRUE(matcher.findSnap(TMatrix(), result, false));
+    const TMatrix inGap = placedAt(gap.x, gap.y, gap.z);
+    EXPECT_TRUE(result.isNear(&inGap, true, true, 1e-6));
+}
+
 }  // namespace
