@@ -15,9 +15,9 @@
 // written a few hundredths off the joint, as a turned part's rounded
 // numbers put it, is on the joint the snap finds); a part is placed at a
 // point when one of its joints is. The shares on the model's placement to
-// the hundredth are reported beside. Every stud of the model
-// counts: one covered by a part that has no place for it is a stud joint
-// never found, and that part a joined part never placed. The parts turned
+// the hundredth are reported beside. Every stud of the model counts: one
+// covered by a part that has no place for it is a stud joint never found,
+// and that part a joined part never placed. The parts turned
 // off the quarter turns of their submodel (hinged, angled) are counted and
 // reported: no snap puts them there at once.
 //

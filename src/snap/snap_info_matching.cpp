@@ -61,6 +61,17 @@ bool kindsMayPair(int moving, int candidate)
 
 TVec3d yAxisOf(const TMatrix& m) { return TVec3d(m[4], m[5], m[6]).normalized(); }
 
+// The turn that brings the unit direction a onto the unit direction b about
+// the normal of the two; false when they are parallel already.
+bool turnOnto(const TVec3d& a, const TVec3d& b, TMatrix& turn)
+{
+    const double angle = std::acos(std::clamp(a.dot(b), -1.0, 1.0));
+    const TVec3d turnAxis = a.cross(b).normalized();
+    if (angle == 0.0 || turnAxis.length() == 0.0) return false;
+    turn.setRotate(false, angle, turnAxis.x, turnAxis.y, turnAxis.z);
+    return true;
+}
+
 // Whether the axes pair, and how: aligned, or flipped (the moving axis runs
 // against the candidate's).
 bool checkAxes(TSnapMatchContext& context)
@@ -223,19 +234,12 @@ TLanding landingOffSweep(const TSnapInfo& moving, TSnapMatchContext& context, co
 TVec3d turnedSweepStart(const TSnapSweepRegion& region, TSnapMatchContext& work)
 {
     if (std::fabs(work.axisAngle) < minTurn) return region.movingPosition;
-    TVec3d a = yAxisOf(work.getMovingMatrix());
-    if (work.flipped) a = -a;
+    TVec3d a = work.flipped ? -region.movingAxis : region.movingAxis;
     TVec3d b = yAxisOf(work.getCandidateMatrix());
     a.rotate(work.matcher->viewMatrix);
     b.rotate(work.matcher->viewMatrix);
-    a.normalize();
-    b.normalize();
-    const TVec3d turnAxis = a.cross(b);
-    const double sine = turnAxis.length();
-    if (sine < minTurn) return region.movingPosition;
-    const double angle = std::atan2(sine, a.dot(b));
     TMatrix turn;
-    turn.setRotate(false, angle, turnAxis.x / sine, turnAxis.y / sine, turnAxis.z / sine);
+    if (!turnOnto(a.normalized(), b.normalized(), turn)) return region.movingPosition;
     TVec3d offset = region.movingPosition - region.rayOrigin;
     offset.rotate(turn);
     return region.rayOrigin + offset;
@@ -344,12 +348,8 @@ bool calcAxialSnapMatrix(const TSnapInfo& moving, TSnapMatchContext& context, TM
     result.setMul(result, context.matcher->movingPlacement);
     TVec3d a = yAxisOf(context.getMovingMatrix());
     if (flipped) a = -a;
-    const TVec3d b = yAxisOf(context.getCandidateMatrix());
-    const double angle = std::acos(std::clamp(a.dot(b), -1.0, 1.0));
-    const TVec3d turnAxis = a.cross(b).normalized();
-    if (angle != 0.0 && turnAxis.length() > 0.0) {
-        result.mulRotateAB(false, angle, turnAxis.x, turnAxis.y, turnAxis.z);
-    }
+    TMatrix turn;
+    if (turnOnto(a, yAxisOf(context.getCandidateMatrix()), turn)) result.setMul(result, turn);
     double step = 0.0;
     if (moving.getRotationStep(context, step) && step > 0.0) {
         TMatrix movedItem;

@@ -67,7 +67,6 @@ bool TPlacedSnapItem::place(const TSnapInfo* item, const TMatrix& absolute)
     return true;
 }
 
-
 TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female)
 {
     TSnapItemsJoin out;

@@ -6,8 +6,8 @@
 // only one item reaches by chance, somewhere along the pointer's ray, seats
 // one. An item that would stand in a place another part already takes, or
 // a stud or axle where another part's stands, tells that the placement puts
-// the moving parts into that part. Built
-// with the candidates; every pointer move only reads it.
+// the moving parts into that part. Built with the candidates; every pointer
+// move only reads it.
 #include <cstdint>
 #include <memory>
 #include <utility>
