@@ -47,6 +47,8 @@ interrupted_status=72
 # it was given: beyond it something is wrong.
 wall_limit_seconds=1800
 ticks_per_second=$(getconf CLK_TCK)
+# How long a target may take to exit once interrupted.
+exit_grace_seconds=60
 
 # processor_seconds PID: the user and system time the process has used.
 processor_seconds() {
@@ -68,6 +70,17 @@ run_fuzz_target() {
   local pid=$!
   while kill -0 "$pid" 2>/dev/null && [ "$(processor_seconds "$pid")" -lt "$seconds" ]; do sleep 1; done
   kill -INT "$pid" 2>/dev/null || true
+  # An interrupt that lands inside an input can leave libFuzzer stuck in its
+  # own exit, after it has logged the interrupt: such a target is ended as
+  # interrupted instead of holding the script up for good.
+  local grace="$exit_grace_seconds"
+  while kill -0 "$pid" 2>/dev/null && [ "$grace" -gt 0 ]; do sleep 1; grace=$((grace - 1)); done
+  if kill -0 "$pid" 2>/dev/null && grep -q "run interrupted; exiting" "$work/fuzz.log"; then
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "${name}_fuzz: no fault in $seconds processor seconds (it did not finish its exit after the interrupt)"
+    return 0
+  fi
   local status=0
   wait "$pid" || status=$?
   if [ "$status" = 0 ] || [ "$status" = "$interrupted_status" ]; then
