@@ -1,6 +1,5 @@
 #include "snap/snap_match_context.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,19 +8,9 @@
 #include "snap/snap_info.h"
 #include "snap/snap_matcher.h"
 
-namespace {
-
-// How far a moving item may reach into a covered stretch and still count
-// as flush with it: the rounding of the two placements (hundredths).
-constexpr int coverTolerance = 5;
-
-}  // namespace
-
-void TSnapMatchContext::setCandidate(const TSnapInfo* item, TRenderItem* renderItem,
-                                     std::span<const TCoveredStretch> coveredAlong)
+void TSnapMatchContext::setCandidate(const TSnapInfo* item, TRenderItem* renderItem)
 {
     candidateItem = item;
-    covered = coveredAlong;
     candidateRenderItem = renderItem;
     candidateBoxDirty = true;
     candidateMatrixDirty = true;
@@ -127,26 +116,6 @@ void TSnapMatchContext::subtractInterval(int low, int high)
     allowedOffsets.count = kept;
 }
 
-int TSnapMatchContext::slideStop(int wish, int stepped, int movingLength) const
-{
-    const auto runsInto = [&](int offset) {
-        return std::any_of(covered.begin(), covered.end(), [&](const TCoveredStretch& stretch) {
-            return offset < stretch.high - coverTolerance && offset + movingLength > stretch.low + coverTolerance;
-        });
-    };
-    int best = stepped;
-    bool bestFree = !runsInto(stepped);
-    for (const TCoveredStretch& stretch : covered) {
-        for (const int stop : {stretch.high, stretch.low - movingLength}) {
-            if (std::abs(stop - wish) > slideStep || runsInto(stop)) continue;
-            if (bestFree && std::abs(stop - wish) >= std::abs(best - wish)) continue;
-            best = stop;
-            bestFree = true;
-        }
-    }
-    return best;
-}
-
 int TSnapMatchContext::chooseOffset(bool slide, int movingRef, int candidateRef, int movingLength,
                                     int candidateLength) const
 {
@@ -156,7 +125,7 @@ int TSnapMatchContext::chooseOffset(bool slide, int movingRef, int candidateRef,
     if (slide) {
         if (slideStep > 0) {
             const long steps = std::lround(double(movingRef + g - candidateRef) / slideStep);
-            wanted = slideStop(g, candidateRef + int(steps * slideStep) - movingRef, movingLength);
+            wanted = candidateRef + int(steps * slideStep) - movingRef;
         }
     } else {
         const int flushEnd = candidateLength - movingLength;

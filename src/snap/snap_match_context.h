@@ -7,13 +7,10 @@
 // Offsets along an axis are hundredths of an LDraw unit: the position of the
 // moving item's start relative to the candidate's start along the
 // candidate's axis.
-#include <span>
-
 #include "base/bounding_box.h"
 #include "base/grow_array.h"
 #include "base/matrix.h"
 #include "base/vec3d.h"
-#include "snap/snap_candidate.h"
 
 class TRenderItem;
 class TSnapInfo;
@@ -31,10 +28,9 @@ public:
     // Stand-in bounds of a side that nothing limits.
     static constexpr int openOffset = 99999;
 
-    // The candidate item, the instance it belongs to and the stretches
-    // other parts cover along the item; the candidate box and matrix are
-    // computed again at the next read.
-    void setCandidate(const TSnapInfo* item, TRenderItem* renderItem, std::span<const TCoveredStretch> coveredAlong);
+    // The candidate item and the instance it belongs to; the candidate box
+    // and matrix are computed again at the next read.
+    void setCandidate(const TSnapInfo* item, TRenderItem* renderItem);
     // The moving point of the next pair: no offsets allowed yet, the moving
     // and candidate matrices computed again at the next read.
     void setMovingPoint(const TMovingSnapPoint* point);
@@ -59,14 +55,9 @@ public:
     void subtractInterval(int low, int high);
     // The offset at which the moving item goes: with slide, the pointer's
     // wish (in whole slide steps when the context has a step, counted from
-    // the reference offsets, or against a stretch another part covers where
-    // that is nearer the wish); without, flush with the nearer end. Moved
-    // into the nearest allowed interval, then by the extra offset.
+    // the reference offsets); without, flush with the nearer end. Moved into
+    // the nearest allowed interval, then by the extra offset.
     int chooseOffset(bool slide, int movingRef, int candidateRef, int movingLength, int candidateLength) const;
-    // Of the stepped offset and those that put the moving item flush
-    // against a covered stretch within a step of the wish, the nearest to
-    // the wish that runs into no covered stretch.
-    int slideStop(int wish, int stepped, int movingLength) const;
 
     bool hasResult = false;
     bool candidateBoxDirty = true;
@@ -87,9 +78,6 @@ public:
     int desiredOffset = 0;
     int extraOffset = 0;
     TGrowArray<TSnapInterval> allowedOffsets;
-    // What other parts cover along the candidate item (the candidate's own
-    // list, kept while its slots stand).
-    std::span<const TCoveredStretch> covered;
     // How far the pair's placement lies from the pointer on the face it
     // stands on, and how far along the pointer's ray (LDraw units).
     double distance = 0.0;

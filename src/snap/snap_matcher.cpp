@@ -212,7 +212,7 @@ void TSnapMatcher::matchCandidate(const TSnapCandidate& candidate, TSnapMatchCon
     for (int i = 0; i < items.count; i++) {
         // A place another part takes is not offered.
         if (candidate.isOccupied(i)) continue;
-        work.setCandidate(items[i], candidate.renderItem, candidate.coveredAlong(i));
+        work.setCandidate(items[i], candidate.renderItem);
         for (int p = 0; p < movingPoints.count && continueSearch; p++) {
             const TMovingSnapPoint* point = movingPoints[p];
             work.setMovingPoint(point);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
 #include <utility>
 
 #include "base/matrix.h"
@@ -13,12 +12,6 @@
 
 namespace {
 
-bool byItem(const TCoveredStretch& a, const TCoveredStretch& b) { return a.item < b.item; }
-bool sameStretch(const TCoveredStretch& a, const TCoveredStretch& b)
-{
-    return a.item == b.item && a.low == b.low && a.high == b.high;
-}
-
 // A cylinder or clip item of a candidate, placed in the model.
 struct TCandidatePlace {
     TSnapCandidate* owner = nullptr;
@@ -26,31 +19,18 @@ struct TCandidatePlace {
     TPlacedSnapItem item;
 
     void markTaken() const { owner->occupied[size_t(index)] = true; }
-    void markCovered(double low, double high) const
-    {
-        owner->covered.push_back({index, toSnapHundredths(low), toSnapHundredths(high)});
-    }
 };
 
-// What the two items of two instances take of each other. A male that
-// reaches out of the female on a side is free there, and the stretch the
-// female covers is kept: another part slid along it stops against it.
+// What the two items of two instances take of each other.
 void markJoined(const TCandidatePlace& male, const TCandidatePlace& female)
 {
     if (male.owner == female.owner) return;
     const TSnapItemsJoin join = joinOf(male.item, female.item);
     if (join.maleTaken) male.markTaken();
     if (join.femaleTaken) female.markTaken();
-    if (join.joined && !join.maleTaken) male.markCovered(join.coveredLow, join.coveredHigh);
 }
 
 }  // namespace
-
-std::span<const TCoveredStretch> TSnapCandidate::coveredAlong(int item) const
-{
-    const auto range = std::equal_range(covered.begin(), covered.end(), TCoveredStretch{item, 0, 0}, byItem);
-    return {range.first, range.second};
-}
 
 void markOccupiedItems(const std::vector<std::unique_ptr<TSnapCandidate>>& candidates, int used)
 {
@@ -60,7 +40,6 @@ void markOccupiedItems(const std::vector<std::unique_ptr<TSnapCandidate>>& candi
         TSnapCandidate& candidate = *candidates[size_t(c)];
         const int count = candidate.list ? candidate.list->items.count : 0;
         candidate.occupied.assign(size_t(count), false);
-        candidate.covered.clear();
         for (int i = 0; i < count; i++) {
             const TSnapInfo* info = candidate.list->items[i];
             TMatrix absolute;
@@ -87,13 +66,5 @@ void markOccupiedItems(const std::vector<std::unique_ptr<TSnapCandidate>>& candi
                 markJoined(male, females[size_t(at->second)]);
             }
         });
-    }
-    // A pair that shares several cells is met in each of them.
-    for (int c = 0; c < used; c++) {
-        std::vector<TCoveredStretch>& covered = candidates[size_t(c)]->covered;
-        std::sort(covered.begin(), covered.end(), [](const TCoveredStretch& a, const TCoveredStretch& b) {
-            return std::tie(a.item, a.low, a.high) < std::tie(b.item, b.low, b.high);
-        });
-        covered.erase(std::unique(covered.begin(), covered.end(), sameStretch), covered.end());
     }
 }

@@ -81,8 +81,6 @@ TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female
     const double high = std::max(a, b);
     const auto withinMale = [&](double at) { return at >= -placeTolerance && at <= male.length + placeTolerance; };
     out.joined = true;
-    out.coveredLow = std::max(0.0, low);
-    out.coveredHigh = std::min(male.length, high);
     // A stud stands wholly in the receptacle; a pin or an axle that passes
     // one end of the hole may still reach out of it on the other side.
     out.maleTaken = low <= placeTolerance && high >= male.length - placeTolerance;

@@ -34,10 +34,6 @@ struct TSnapItemsJoin {
     // One stands wholly within the other: a pin home in its hole, not
     // reaching out of it into the gap beside.
     bool seated = false;
-    // The stretch of the male the female covers, in units from the male's
-    // start along it.
-    double coveredLow = 0.0;
-    double coveredHigh = 0.0;
 };
 TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female);
 

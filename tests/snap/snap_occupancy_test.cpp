@@ -296,41 +296,4 @@ TEST_F(SnapOccupancy, APlateAimedAtTheGapBetweenTwoBricksGoesIntoItNotOntoALonge
     EXPECT_TRUE(result.isNear(&inGap, true, true, 1e-6));
 }
 
-// An axle stands upright (40 long, its middle at the origin); a part with
-// a hole 8 long may stand on it, its middle 6 below the axle's middle. Slid
-// along the axle in whole steps of 10, another such part goes flush against
-// that one where the step would put it into it, or where the pointer is
-// nearer that place than the step's; elsewhere it keeps to the steps.
-TEST_F(SnapOccupancy, APartSlidAlongAnAxleStopsAgainstTheOneOnItInsteadOfRunningIntoIt)
-{
-    constexpr double standingAt = 6.0;
-    struct Case {
-        const char* what;
-        bool standing;
-        double aimY;
-        double expectedY;
-    };
-    const Case cases[] = {
-        {"a step would run into it from above", true, -4.0, -2.0},
-        {"a step would run into it from below", true, 12.0, 14.0},
-        {"a free step nearer the pointer", true, -12.0, -10.0},
-        {"nothing else on the axle", false, -4.0, 0.0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TSlantedView view;
-        view.slide = 10.0;
-        view.walk.queue(prepared("axle.dat"), TMatrix(), nullptr);
-        if (c.standing) view.walk.queue(prepared("hole.dat"), placedAt(0.0, standingAt, 0.0), nullptr);
-        view.workPart = prepared("hole.dat");
-        TSnapMatcher matcher(&view);
-        view.aimAt(TVec3d(0.0, c.aimY, 0.0));
-        TMatrix result;
-        ASSERT_TRUE(matcher.findSnap(TMatrix(), result, false));
-        EXPECT_NEAR(result[13], c.expectedY, 1e-6);
-        EXPECT_NEAR(result[12], 0.0, 1e-6);
-        EXPECT_NEAR(result[14], 0.0, 1e-6);
-    }
-}
-
 }  // namespace
