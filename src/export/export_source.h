@@ -39,7 +39,13 @@ public:
     virtual bool seekFrame(int frame, bool relative) = 0;
     // The frame rate the animation plays at during the export.
     virtual int animationFps() const = 0;
-    // Stops playback and clears the exporting mark.
+    // Whether the animation plays an interval of its frames.
+    virtual bool animationHasInterval() const = 0;
+    // Plays the animation at the rate, as a rate the user set, for the rest
+    // of the export; its frame count at that rate.
+    virtual int overrideAnimationFps(int rate) = 0;
+    // Stops playback, puts back a rate the export overrode and clears the
+    // exporting mark.
     virtual void endAnimation() = 0;
 
     // The cameras of the frame: the animation's (with the index of its output

@@ -14,6 +14,7 @@ namespace {
 const char* const outcomeMessages[] = {"Export has completed successfully.", "Export was cancelled.",
                                        "Export failed."};
 const char* const startMessage = "Starting, please wait.";
+const char* const intervalRateMessage = "Can not override frame rate while an interval is active.";
 const char* const unsupportedQuestion =
     "The export format does not support all needed properties, continue anyway?";
 
@@ -69,13 +70,26 @@ TExporter::TOutcome TExporter::runStill()
 TExporter::TOutcome TExporter::runAnimation()
 {
     TOutcome result = outcomeFailed;
-    if (source->beginAnimation(frameCount, errorText) && frameCount > 0) {
+    if (source->beginAnimation(frameCount, errorText) && frameCount > 0 && overrideFrameRate()) {
         feedback->startProgress(getCaption(true), TWideString(startMessage), frameCount + getExtraStepCount());
         result = runFrames();
         feedback->closeProgress();
     }
     source->endAnimation();
     return result;
+}
+
+bool TExporter::overrideFrameRate()
+{
+    const int rate = options ? options->fps : 0;
+    if (rate < 1 || rate == source->animationFps()) return true;
+    // The interval's frames belong to the animation's own rate.
+    if (source->animationHasInterval()) {
+        errorText = TWideString(intervalRateMessage);
+        return false;
+    }
+    frameCount = source->overrideAnimationFps(rate);
+    return frameCount > 0;
 }
 
 TExporter::TOutcome TExporter::runFrames()

@@ -130,6 +130,10 @@ private:
     TOutcome runFrames();
     TOutcome runStill();
     TOutcome runAnimation();
+    // Plays the animation at the options' frame rate when they set one that
+    // differs from its own: not while it plays an interval (errorText says
+    // so). frameCount follows the rate.
+    bool overrideFrameRate();
     // Asks whether to write although some changing properties cannot be.
     bool confirmUnsupportedProps();
     // The outcome of a step that returned ok, given whether it was cancelled.

@@ -163,10 +163,26 @@ bool TViewExportSource::seekFrame(int frame, bool relative)
 
 int TViewExportSource::animationFps() const { return animation ? animation->getFPS() : 0; }
 
+bool TViewExportSource::animationHasInterval() const { return animation && animation->intStart >= 0; }
+
+int TViewExportSource::overrideAnimationFps(int rate)
+{
+    if (!animation) return 0;
+    if (!fpsOverridden) {
+        ownFps = animation->fps;
+        ownFpsKind = animation->fpsKind;
+        fpsOverridden = true;
+    }
+    animation->setFPS(rate, TAnimation::fkUser);
+    return animation->getFrameCount();
+}
+
 void TViewExportSource::endAnimation()
 {
     if (!animation) return;
     if (aniMan) aniMan->setPlayMode(apmStopped, false);
+    if (fpsOverridden) animation->setFPS(ownFps, ownFpsKind);
+    fpsOverridden = false;
     animation->exporting = false;
     animation = nullptr;
     paused = false;

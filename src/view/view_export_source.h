@@ -21,6 +21,8 @@ public:
     bool beginAnimation(int& frameCount, TWideString& errorText) override;
     bool seekFrame(int frame, bool relative) override;
     int animationFps() const override;
+    bool animationHasInterval() const override;
+    int overrideAnimationFps(int rate) override;
     void endAnimation() override;
     void sampleCameras(std::vector<TExportCameraSample>& cameras, int& outputCamera) override;
     void sampleLights(std::vector<TExportLightSample>& lights) override;
@@ -33,4 +35,8 @@ private:
     TEditView& view;
     TAnimation* animation = nullptr;   // set by beginAnimation until endAnimation
     bool paused = false;               // playback paused on the first frame
+    // The rate and its kind the animation had before the export overrode it.
+    int ownFps = 0;
+    int ownFpsKind = 0;
+    bool fpsOverridden = false;
 };

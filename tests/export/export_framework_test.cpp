@@ -141,6 +141,51 @@ TEST_F(ExportFramework, AJobRunsItsFramesAndEndsWithOneOutcomeMessage)
     }
 }
 
+// A frame rate of the options' own plays the animation at that rate, so its
+// frames are that many a second; the animation's own rate, or none, leaves
+// it; an interval's frames cannot be played at another rate.
+TEST_F(ExportFramework, TheOptionsFrameRateTakesThePlaceOfTheAnimationsOutsideAnInterval)
+{
+    const std::string intervalError = "Can not override frame rate while an interval is active.";
+    struct Case {
+        const char* name;
+        int optionsFps;
+        bool interval;
+        std::vector<int> overrides;
+        int processed;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"no rate of its own", 0, false, {}, 20, {completed}},
+        {"below one", -3, false, {}, 20, {completed}},
+        {"the animation's own rate", 10, false, {}, 20, {completed}},
+        {"twice the rate", 20, false, {20}, 40, {completed}},
+        {"half the rate", 5, false, {5}, 10, {completed}},
+        {"another rate with an interval", 20, true, {}, 0, {intervalError, failed}},
+        {"the own rate with an interval", 10, true, {}, 20, {completed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPovRayExportOptions aniOptions(true);
+        aniOptions.fps = c.optionsFps;
+        TFakeExportSource caseSource;
+        caseSource.hasAnimation = true;
+        caseSource.fps = 10;
+        caseSource.frames = 20;
+        caseSource.interval = c.interval;
+        TFakeExportFeedback caseFeedback;
+        TCountingExporter exporter(&aniOptions, true);
+
+        EXPECT_EQ(exporter.run(caseSource, caseFeedback, path), c.messages.back() != failed);
+        EXPECT_EQ(caseSource.overrides, c.overrides);
+        EXPECT_EQ(static_cast<int>(exporter.processed.size()), c.processed);
+        EXPECT_EQ(caseFeedback.messages, c.messages);
+        // The refusal comes before the progress dialog opens.
+        EXPECT_EQ(caseFeedback.progressTitle, c.processed > 0 ? "Animation job" : "");
+        // The animation gets its own rate back however the job ended.
+        EXPECT_TRUE(caseSource.ended);
+    }
+}
+
 TEST_F(ExportFramework, AProgressStepNamesItsFrame)
 {
     source.hasAnimation = true;

@@ -37,6 +37,15 @@ public:
         return current != failingSeek;
     }
     int animationFps() const override { return fps; }
+    bool animationHasInterval() const override { return interval; }
+    // The frames follow the rate: fps x the animation's seconds.
+    int overrideAnimationFps(int rate) override
+    {
+        overrides.push_back(rate);
+        frames = frames / fps * rate;
+        fps = rate;
+        return frames;
+    }
     void endAnimation() override { ended = true; }
     void sampleCameras(std::vector<TExportCameraSample>& cameras, int& outputCamera) override
     {
@@ -73,6 +82,7 @@ public:
     int samples = 0;
     int failingSeek = -1;
     int failingRender = -1;
+    bool interval = false;
     TWideString beginError;
     std::vector<double> cameraFovs;   // per frame, repeating
     std::string failingTexture;
@@ -82,6 +92,7 @@ public:
     bool began = false;
     bool ended = false;
     std::vector<std::string> rendered;
+    std::vector<int> overrides;   // the rates the export played the animation at
 };
 
 class TFakeExportFeedback : public TExportFeedback {
