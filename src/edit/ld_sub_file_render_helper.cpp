@@ -243,16 +243,14 @@ void TLDSubFileRenderHelper::updateRenderFlags()
     useVBO = renMan && renMan->buffersWanted();
     if (libMan) {
         alphaTransparency = libMan->transparencyMethod == transparencyAlpha;
-        const int edgeMode = settingsOverride && settingsOverride->edgeMode != 0 ? settingsOverride->edgeMode
-                                                                                 : -1;
-        edgesOn = edgeMode > 0 ? edgeMode == edEnabled : edgeModeOn(libMan->drawEdges, sessionView);
+        edgesOn = settingsOverride ? settingsOverride->edges : edgeModeOn(libMan->drawEdges, sessionView);
         conEdgesOn = edgesOn && edgeModeOn(libMan->drawConEdges, sessionView);
         // A method whose program is missing falls back to plain lines.
         conLineMethod = libMan->conEdgesRenderMethod;
         if (conLineMethod == helperConLineVS && !(renMan && renMan->conLineVSProgramReady)) conLineMethod = 0;
         if (conLineMethod == helperConLineGS && !(renMan && renMan->conLineGSProgramReady)) conLineMethod = 0;
         selectionByEdges = libMan->selectionIndicationMethod == selectionByEdgesMethod;
-        const int aa = settingsOverride && settingsOverride->aaKind != 0 ? settingsOverride->aaKind : libMan->aaKind;
+        const int aa = settingsOverride ? settingsOverride->aaKind : libMan->aaKind;
         multisampling = aa == aaMultisample;
         lineSmoothing = aa == aaLineSmoothing && edgesOn;
     }

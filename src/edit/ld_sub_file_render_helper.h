@@ -41,10 +41,10 @@ class TEditManagerSession;
 // Highlight states of an instance.
 enum THighlight : int { hlNone = 0, hlHot = -1, hlSelected = 1 };
 
-// The per-window override of the edge and anti-aliasing modes (a preview
-// window's own settings); edge mode 0 leaves the library's setting.
+// A drawing's own edge and anti-aliasing modes in place of the library's
+// (those of an exported picture).
 struct TRenderOverride {
-    int edgeMode = 0;   // 1 edges on, 2 off
+    bool edges = true;
     int aaKind = 0;     // as the library's aaKind
 };
 

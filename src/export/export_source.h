@@ -58,13 +58,18 @@ public:
     // light comes.
     virtual TExportLightSample sampleDefaultLight() = 0;
 
-    // The multisample count the renderer uses for the anti-alias setting; 0
-    // for none.
-    virtual int multisampleCount() = 0;
+    // The multisample count the renderer uses for the anti-alias kind; 0 for
+    // none.
+    virtual int multisampleCount(int aaKind) = 0;
+    // Makes the off-screen buffers of the picture asked for, once before the
+    // first frame; false when the GL cannot make them.
+    virtual bool openPicture(const TExportPicture& picture) = 0;
     // Renders the source as it is seen (the middle of the view, cut to the
-    // picture's proportions) into the picture asked for, and writes it as a
-    // PNG file (UTF-8 name); false when that failed.
-    virtual bool renderImage(const TExportPicture& picture, const std::string& fileName) = 0;
+    // picture's proportions) into the open picture, and writes it as a PNG
+    // file (UTF-8 name); false when that failed.
+    virtual bool renderImage(const std::string& fileName) = 0;
+    // Releases the buffers of the open picture, if any.
+    virtual void closePicture() = 0;
     // Writes the image of a gathered texture (its file copied, an embedded
     // image decoded) to path; false with errorText when that failed.
     virtual bool writeTextureImage(const void* texture, const std::string& path, TWideString& errorText) = 0;

@@ -12,6 +12,8 @@
 namespace {
 
 const char* const pngExtension = ".png";
+const char* const setupFailedMessage =
+    "Export failed, could not initialize OpenGL dependencies, see log for more info.";
 
 bool endsWithPng(const std::string& name)
 {
@@ -59,24 +61,33 @@ TWideString TOpenGLExporter::getCaption(bool animation) const
     return TWideString(animation ? "OpenGL animation export" : "OpenGL view export");
 }
 
+void TOpenGLExporter::reset()
+{
+    if (source) source->closePicture();
+    TExporter::reset();
+}
+
 bool TOpenGLExporter::prepare(bool&)
 {
     // The size as the options dialog, run before the job, left it.
     picture.width = checkedSize(imageOptions.width);
     picture.height = checkedSize(imageOptions.height);
-    picture.samples = source->multisampleCount();
+    picture.aaKind = imageOptions.aaKind;
+    picture.samples = source->multisampleCount(imageOptions.aaKind);
+    picture.edges = imageOptions.renEdges;
     picture.background = imageOptions.bgColor & TOpenGLExportOptions::rgbMask;
     picture.transparent = imageOptions.transparent;
-    return true;
+    if (source->openPicture(picture)) return true;
+    errorText = TWideString(setupFailedMessage);
+    return false;
 }
 
 bool TOpenGLExporter::processFrame(bool& cancelled)
 {
-    // A stop asked for while the frame's picture is due leaves it unwritten:
-    // a cancelled export leaves no picture the user did not wait for.
+    // A stop asked for as the frame comes ends the export after its picture:
+    // the frame the user saw announced is written.
     if (step(TWideString(strFormat("Generating and writing PNG image %i of %i.", curFrame + 1, frameCount), true))) {
         cancelled = true;
-        return true;
     }
     const std::string path = pngFileName(outputPath, forAnimation, curFrame, frameCount);
     if (curFrame == 0 && !ensureFileFolder(path)) return false;
@@ -97,7 +108,7 @@ TOpenGLExporter::TPngResult TOpenGLExporter::writePng(const std::string& path)
     }
     const bool written = writeThroughTemporary(path, false, "Could not create or write \"%s\"",
                                                [this](const std::string& temporary) {
-                                                   return source->renderImage(picture, temporary);
+                                                   return source->renderImage(temporary);
                                                });
     return written ? pngWritten : pngFailed;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // TOpenGLExporter: the OpenGL image export: the source renders itself off
-// screen at the options' size (multisampled as the renderer's anti-alias
-// setting asks) and each frame is written as a PNG file: one picture for a
-// still, one numbered picture per frame of an animation.
+// screen at the options' size, with the options' edge lines and anti-alias
+// kind, and each frame is written as a PNG file: one picture for a still,
+// one numbered picture per frame of an animation.
 #include "export/export_picture.h"
 #include "export/exporter.h"
 
@@ -26,10 +26,14 @@ protected:
     std::string getLogName(bool) const override { return "OpenGL export"; }
     TWideString getCaption(bool animation) const override;
     const int* getSupportedProps() const override { return nullptr; }
-    // The folder is made before the first picture; nothing is gathered.
+    // Releases the picture's buffers.
+    void reset() override;
+    // Makes the picture's off-screen buffers, with the record's size, edges
+    // and anti-aliasing; the folder is made before the first picture, and
+    // nothing is gathered.
     bool prepare(bool& cancelled) override;
-    // Renders and writes the frame's picture, unless the user stopped the
-    // export as it came to the frame (the pictures before it stay).
+    // Renders and writes the frame's picture, also when the user stopped the
+    // export as it came to the frame (the export then ends after it).
     bool processFrame(bool& cancelled) override;
 
 private:

@@ -25,6 +25,7 @@
 
 class TAnimation;
 class TCameraDef;
+struct TExportPicture;
 class TEditManagerSession;
 class TEditRect;
 class TEditWidget;
@@ -200,11 +201,12 @@ public:
     // The current animation as one glTF file set with step keys; false as
     // for the image sequence.
     bool exportAniGlTf();
-    // Draws the model alone, with the view's camera, on the background
-    // (0xRRGGBB) into the bound frame buffer as a picture of width x height;
-    // the view's own frame is left as it was. False when the model is not
-    // ready to be drawn completely.
-    bool renderOffscreen(int width, int height, unsigned background);
+    // Draws the model alone, with the view's camera, into the bound frame
+    // buffer as the picture asks: its size, its background and its own edge
+    // lines and anti-aliasing in place of the editor's; the view's own frame
+    // is left as it was. False when the model is not ready to be drawn
+    // completely.
+    bool renderOffscreen(const TExportPicture& picture);
 
     // ---- navigation ----
     // The point under a window position on the plane through the look-at

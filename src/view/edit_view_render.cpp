@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 
 #include "app/theme/gui_theme.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/ld_sub_file_render_helper.h"
+#include "export/export_picture.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "render/gl_texture.h"
 #include "library/ld_library_manager.h"
@@ -40,6 +42,22 @@ constexpr unsigned channelMask = 0xFF;
 constexpr float channelMax = 255.0f;
 
 float colourChannel(unsigned rgb, int shift) { return static_cast<float>((rgb >> shift) & channelMask) / channelMax; }
+
+// The picture's edge lines and anti-aliasing for the helper's next drawing,
+// in place of the library's; all edges, however far, when it asks for them
+// always.
+void usePictureSettings(TLDSubFileRenderHelper& helper, const TExportPicture& picture)
+{
+    auto own = std::make_unique<TRenderOverride>();
+    own->edges = picture.edges != TOpenGLExportDlgRecord::edgesNone;
+    own->aaKind = picture.aaKind;
+    helper.settingsOverride = std::move(own);
+    helper.updateRenderFlags();
+    if (picture.edges == TOpenGLExportDlgRecord::edgesAlways && helper.edgeCutOff != 0) {
+        helper.edgeCutOff = 0;
+        helper.itemsDirty = true;
+    }
+}
 // The lights every GL offers, when the render manager has not asked its own.
 constexpr int fewestGLLights = 8;
 
@@ -366,29 +384,38 @@ void TEditView::drawSelGrid()
     glEnable(GL_LIGHTING);
 }
 
-bool TEditView::renderOffscreen(int width, int height, unsigned background)
+bool TEditView::renderOffscreen(const TExportPicture& picture)
 {
     const TGLViewTransform onScreen = viewTransform;
     viewTransform.viewportX = 0;
     viewTransform.viewportY = 0;
-    viewTransform.viewportWidth = width;
-    viewTransform.viewportHeight = height;
+    viewTransform.viewportWidth = picture.width;
+    viewTransform.viewportHeight = picture.height;
     if (firstRenderPending) {
         fitModel(false);
         firstRenderPending = false;
     }
+    // The projection hides the edges a perspective view at the picture's
+    // width hides: what the picture's "nearby" edges are.
     setupProjection();
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, picture.width, picture.height);
     glDisable(GL_SCISSOR_TEST);
+    const unsigned background = picture.background;
     glClearColor(colourChannel(background, redShift), colourChannel(background, greenShift),
                  colourChannel(background, blueShift), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     setFrameState();
     loadMatrices();
+    if (renderHelper) usePictureSettings(*renderHelper, picture);
     // Nothing of the session is hot in an exported picture.
     const bool complete = !renderHelper || renderHelper->render(nullptr, nullptr, nullptr);
+    if (renderHelper) {
+        renderHelper->settingsOverride.reset();
+        renderHelper->updateRenderFlags();
+    }
     if (renMan) renMan->applyStateShadow();
     viewTransform = onScreen;
+    // The next frame on screen takes back the view's own projection and edge distance.
     dirty = true;
     return complete;
 }

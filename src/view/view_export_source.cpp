@@ -15,7 +15,6 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_library_manager.h"
-#include "render/gl_frame_buffer.h"
 #include "render/gl_texture.h"
 #include "render/image.h"
 #include "render/render_host.h"
@@ -217,38 +216,52 @@ TExportLightSample TViewExportSource::sampleDefaultLight()
     return lightSample(light, nullptr);
 }
 
-int TViewExportSource::multisampleCount()
+int TViewExportSource::multisampleCount(int aaKind)
 {
-    return libMan && libMan->aaKind == multisampleAAKind ? libMan->getAASampleCount(libMan->aaKind) : 0;
+    return libMan && aaKind == multisampleAAKind ? libMan->getAASampleCount(aaKind) : 0;
 }
 
-bool TViewExportSource::renderImage(const TExportPicture& asked, const std::string& fileName)
+bool TViewExportSource::openPicture(const TExportPicture& asked)
 {
-    const int width = asked.width;
-    const int height = asked.height;
-    const int samples = asked.samples;
+    closePicture();
     if (envMan && envMan->hasCanvas() && !envMan->makeGLCurrent()) return false;
     TSavedTarget savedTarget;
-    TGLFrameBuffer buffer;
-    // A multisampled picture is read from a plain copy: pixels cannot be read
-    // from the samples.
-    TGLFrameBuffer resolved;
-    bool written = buffer.init(width, height, samples) && (samples <= 0 || resolved.init(width, height, 0));
-    if (written) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, buffer.frameBufferName);
-        written = view.renderOffscreen(width, height, asked.background);
+    picture = asked;
+    if (buffer.init(asked.width, asked.height, asked.samples) &&
+        (asked.samples <= 0 || resolved.init(asked.width, asked.height, 0))) {
+        return true;
     }
-    TGLFrameBuffer& picture = samples > 0 ? resolved : buffer;
-    if (written && samples > 0) {
+    buffer.release();
+    resolved.release();
+    return false;
+}
+
+bool TViewExportSource::renderImage(const std::string& fileName)
+{
+    if (buffer.frameBufferName == 0) return false;
+    if (envMan && envMan->hasCanvas() && !envMan->makeGLCurrent()) return false;
+    TSavedTarget savedTarget;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, buffer.frameBufferName);
+    const bool drawn = view.renderOffscreen(picture);
+    const bool multisampled = picture.samples > 0;
+    if (drawn && multisampled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, buffer.frameBufferName);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.frameBufferName);
         glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, picture.width, picture.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    written = written && picture.exportPNG(fileName, asked.transparent, asked.background);
+    TGLFrameBuffer& written = multisampled ? resolved : buffer;
+    return drawn && written.exportPNG(fileName, picture.transparent, picture.background);
+}
+
+void TViewExportSource::closePicture()
+{
+    if (buffer.frameBufferName == 0 && resolved.frameBufferName == 0) return;
+    // The buffers are the canvas context's objects.
+    if (envMan && envMan->hasCanvas()) envMan->makeGLCurrent();
     buffer.release();
     resolved.release();
-    return written;
 }
 
 bool TViewExportSource::writeTextureImage(const void* texture, const std::string& path, TWideString& errorText)

@@ -6,6 +6,7 @@
 // formats, and its picture, drawn with the view's camera into an off-screen
 // buffer, for the image export.
 #include "export/export_source.h"
+#include "render/gl_frame_buffer.h"
 
 class TAnimation;
 class TEditView;
@@ -13,6 +14,9 @@ class TEditView;
 class TViewExportSource : public TExportSource {
 public:
     explicit TViewExportSource(TEditView& view) : view(view) {}
+    ~TViewExportSource() override { closePicture(); }
+    TViewExportSource(const TViewExportSource&) = delete;
+    TViewExportSource& operator=(const TViewExportSource&) = delete;
 
     void gatherFrame(TDependencySink& sink) override;
     std::string modelPath() const override;
@@ -27,8 +31,10 @@ public:
     void sampleCameras(std::vector<TExportCameraSample>& cameras, int& outputCamera) override;
     void sampleLights(std::vector<TExportLightSample>& lights) override;
     TExportLightSample sampleDefaultLight() override;
-    int multisampleCount() override;
-    bool renderImage(const TExportPicture& picture, const std::string& fileName) override;
+    int multisampleCount(int aaKind) override;
+    bool openPicture(const TExportPicture& picture) override;
+    bool renderImage(const std::string& fileName) override;
+    void closePicture() override;
     bool writeTextureImage(const void* texture, const std::string& path, TWideString& errorText) override;
 
 private:
@@ -39,4 +45,10 @@ private:
     int ownFps = 0;
     int ownFpsKind = 0;
     bool fpsOverridden = false;
+    // The open picture: what it was asked as, the buffer it is drawn into
+    // and, when that one is multisampled, the plain copy it is read from
+    // (pixels cannot be read from the samples).
+    TExportPicture picture;
+    TGLFrameBuffer buffer;
+    TGLFrameBuffer resolved;
 };

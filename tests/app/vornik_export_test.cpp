@@ -3,9 +3,12 @@
 // whose destination fields and size the scripted answers set, runs under the
 // progress dialog and ends with its message; the picture has the size asked
 // for and shows the model on its background. Stopped in the progress
-// dialog, it leaves no file. The animation's image sequence: one picture per
-// frame, numbered, each of the size asked for; its first frame is the picture
-// of the view before playback, a later one shows the model turned. The
+// dialog as it announces the picture, it still writes that one. The
+// animation's image sequence: one picture per frame, numbered, each of the
+// size asked for; its first frame is the picture of the view before
+// playback, a later one shows the model turned; at a frame rate of the
+// dialog's own, that many pictures a second, unless the animation plays an
+// interval. The
 // Collada export command (on a key of its own) says the export is
 // incomplete, then opens the real export dialog, whose destination fields and
 // "Export" button the scripted answers work; the file written is valid for
@@ -64,7 +67,7 @@ protected:
     void TearDown() override { closeProgram(); }
 };
 
-TEST_F(VornikPngExport, TheViewsPictureIsWrittenAtTheSizeAskedForAndAStopLeavesNoFile)
+TEST_F(VornikPngExport, TheViewsPictureIsWrittenAtTheSizeAskedForAlsoWhenStopped)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     const fs::path model = home.path() / "car.mpd";
@@ -76,7 +79,7 @@ TEST_F(VornikPngExport, TheViewsPictureIsWrittenAtTheSizeAskedForAndAStopLeavesN
                                   "dialog accept" + destination(picture) +
                                       " width=320 height=240\nprogress run\nmessage ok\n"
                                       "dialog accept" + destination(stopped) +
-                                      "\nprogress cancel 1\nmessage ok\n"));
+                                      " width=160 height=120\nprogress cancel 1\nmessage ok\n"));
 
     ASSERT_TRUE(pressKey("F8"));
     ASSERT_TRUE(logCount(messageShown("Export has completed successfully."), 1)) << program->log();
@@ -93,10 +96,13 @@ TEST_F(VornikPngExport, TheViewsPictureIsWrittenAtTheSizeAskedForAndAStopLeavesN
     }
     EXPECT_GT(modelPixels, image.GetWidth() * image.GetHeight() / 20);
 
+    // Stopped as the progress dialog announces the picture: that picture is
+    // written, then the export ends.
     ASSERT_TRUE(pressKey("F8"));
     ASSERT_TRUE(logCount(messageShown("Export was cancelled."), 1)) << program->log();
-    EXPECT_FALSE(fs::exists(stopped));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    ASSERT_TRUE(image.LoadFile(stopped.string(), wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(image.GetWidth(), 160);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 }
 
 // The picture of a PNG file; empty when it cannot be read.

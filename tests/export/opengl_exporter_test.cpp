@@ -1,7 +1,8 @@
 // The OpenGL image export over the framework: one picture for a view, one
-// numbered picture per animation frame, each rendered multisampled as the
-// renderer's setting says, asked for before an old one is replaced, and
-// written through a temporary file, so a failed picture leaves nothing.
+// numbered picture per animation frame, each rendered with the options' edges
+// and anti-aliasing into buffers made before the first, asked for before an
+// old one is replaced, and written through a temporary file, so a failed
+// picture leaves nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,7 +108,9 @@ TEST_F(OpenGLExporter, AViewOrAnAnimationWritesOnePicturePerFrameIntoAFolderMade
     }
 }
 
-TEST_F(OpenGLExporter, AStopKeepsThePicturesBeforeItAndWritesNoMore)
+// The user stops the export as the progress dialog announces a picture: that
+// picture is still written, then the export ends.
+TEST_F(OpenGLExporter, AStopWritesThePictureItCameAtAndNoMore)
 {
     struct Case {
         const char* name;
@@ -117,8 +120,8 @@ TEST_F(OpenGLExporter, AStopKeepsThePicturesBeforeItAndWritesNoMore)
         std::vector<std::string> files;
         const char* lastStep;
     } cases[] = {
-        {"a view", false, 0, 1, {}, "Generating and writing PNG image 1 of 1."},
-        {"the third of five frames", true, 5, 3, {"shot-0.png", "shot-1.png"},
+        {"a view", false, 0, 1, {"shot.png"}, "Generating and writing PNG image 1 of 1."},
+        {"the third of five frames", true, 5, 3, {"shot-0.png", "shot-1.png", "shot-2.png"},
          "Generating and writing PNG image 3 of 5."},
     };
     for (const Case& c : cases) {
@@ -132,23 +135,59 @@ TEST_F(OpenGLExporter, AStopKeepsThePicturesBeforeItAndWritesNoMore)
         TOpenGLExporter exporter(options, c.forAnimation);
 
         EXPECT_TRUE(exporter.run(caseSource, caseFeedback, path));
-        EXPECT_EQ(fs::exists(folder) ? folderNames(folder) : std::vector<std::string>{}, c.files);
+        EXPECT_EQ(folderNames(folder), c.files);
         EXPECT_EQ(caseFeedback.messages, std::vector<std::string>{"Export was cancelled."});
         EXPECT_TRUE(caseFeedback.filled);
         EXPECT_EQ(caseFeedback.steps.back(), c.lastStep);
+        EXPECT_EQ(readBytes(folder / c.files.back()),
+                  "frame " + std::to_string(c.files.size() - 1) + " 320x200 samples 0");
     }
 }
 
-TEST_F(OpenGLExporter, ThePictureTakesTheSizeTheOptionsHaveWhenTheJobRuns)
+TEST_F(OpenGLExporter, ThePictureIsMadeAsTheOptionsAreWhenTheJobRuns)
 {
     // The options dialog runs between the job's making and its run; a size
-    // out of bounds is held to them.
+    // out of bounds is held to them. The edges and the anti-aliasing are the
+    // options', and the multisampling the one of their anti-alias kind.
     TOpenGLExporter exporter(options, false);
     options.width = 64;
     options.height = 0;
+    options.renEdges = TOpenGLExportDlgRecord::edgesNearby;
+    options.aaKind = TOpenGLExportDlgRecord::aaEdges;
+    options.bgColor = 0xFF123456;
+    source.samples = 8;
     EXPECT_TRUE(exporter.run(source, feedback, path));
     EXPECT_EQ(readBytes(folder / "shot.png"), "frame 0 64x" + std::to_string(TOpenGLExportOptions::minSize) +
-                                                  " samples 0");
+                                                  " samples 8");
+    EXPECT_EQ(source.askedAAKind, TOpenGLExportDlgRecord::aaEdges);
+    EXPECT_EQ(source.picture.edges, TOpenGLExportDlgRecord::edgesNearby);
+    EXPECT_EQ(source.picture.aaKind, TOpenGLExportDlgRecord::aaEdges);
+    EXPECT_EQ(source.picture.background, 0x123456u);
+    // Its buffers go with the job.
+    EXPECT_FALSE(source.pictureOpen);
+}
+
+// Without the off-screen buffers nothing can be drawn: the export says why it
+// failed before it makes a folder or asks about a file.
+TEST_F(OpenGLExporter, APictureWhoseBuffersCannotBeMadeFailsBeforeAnyFile)
+{
+    for (const bool forAnimation : {false, true}) {
+        SCOPED_TRACE(forAnimation ? "animation" : "view");
+        TFakeExportSource caseSource;
+        caseSource.hasAnimation = forAnimation;
+        caseSource.frames = 3;
+        caseSource.pictureOpens = false;
+        TFakeExportFeedback caseFeedback;
+        TOpenGLExporter exporter(options, forAnimation);
+        EXPECT_FALSE(exporter.run(caseSource, caseFeedback, path));
+        EXPECT_EQ(caseFeedback.messages,
+                  (std::vector<std::string>{
+                      "Export failed, could not initialize OpenGL dependencies, see log for more info.",
+                      "Export failed."}));
+        EXPECT_TRUE(caseFeedback.questions.empty());
+        EXPECT_TRUE(caseSource.rendered.empty());
+        EXPECT_FALSE(fs::exists(folder));
+    }
 }
 
 TEST_F(OpenGLExporter, AnOldPictureIsReplacedOnlyOnYes)

@@ -57,11 +57,23 @@ public:
     }
     void sampleLights(std::vector<TExportLightSample>&) override {}
     TExportLightSample sampleDefaultLight() override { return {}; }
-    int multisampleCount() override { return samples; }
+    int multisampleCount(int aaKind) override
+    {
+        askedAAKind = aaKind;
+        return samples;
+    }
+    bool openPicture(const TExportPicture& asked) override
+    {
+        picture = asked;
+        pictureOpen = pictureOpens;
+        return pictureOpens;
+    }
+    void closePicture() override { pictureOpen = false; }
     // Writes "frame <n> <w>x<h> samples <s>", or fails (leaving half a file)
     // for the frame given.
-    bool renderImage(const TExportPicture& picture, const std::string& fileName) override
+    bool renderImage(const std::string& fileName) override
     {
+        if (!pictureOpen) return false;
         rendered.push_back(fileName);
         std::ofstream(fileName) << "frame " << current << " " << picture.width << "x" << picture.height
                                 << " samples " << picture.samples;
@@ -82,6 +94,7 @@ public:
     int samples = 0;
     int failingSeek = -1;
     int failingRender = -1;
+    bool pictureOpens = true;
     bool interval = false;
     TWideString beginError;
     std::vector<double> cameraFovs;   // per frame, repeating
@@ -93,6 +106,9 @@ public:
     bool ended = false;
     std::vector<std::string> rendered;
     std::vector<int> overrides;   // the rates the export played the animation at
+    int askedAAKind = -1;
+    TExportPicture picture;       // as the last openPicture asked
+    bool pictureOpen = false;
 };
 
 class TFakeExportFeedback : public TExportFeedback {

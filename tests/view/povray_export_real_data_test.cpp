@@ -73,11 +73,15 @@ protected:
         TEditManagerSession* session = edits.newSession(main, false);
         win.setRect(TRect(0, 0, pictureWidth, pictureHeight), true);
         view = std::make_unique<TEditView>(&win, session);
+        TExportPicture readiness;
+        readiness.width = pictureWidth;
+        readiness.height = pictureHeight;
+        readiness.background = backgroundRgb;
         for (int frame = 0; frame < maxFrames; frame++) {
             manager.runColourIdleWork();
             manager.processJobResults();
             const bool coloured = manager.ldConfigSubFiles && !manager.ldConfigApplyPending;
-            if (view->renderOffscreen(pictureWidth, pictureHeight, backgroundRgb) && coloured) {
+            if (view->renderOffscreen(readiness) && coloured) {
                 view->fitModel(false);
                 return true;
             }
@@ -105,12 +109,6 @@ TEST_F(PovRayRealExport, TheRenderedSceneShowsTheSilhouetteOfTheProgramsPicture)
         GTEST_SKIP() << "POV-Ray is not installed";
     }
     useSearchPaths({"off -> " + (dataDir / "ldraw" / "complete.zip").string()}, 8);
-    // The scene has faces only: the picture it is held against shows no edge lines either.
-    manager.drawEdges = 0;
-    manager.drawConEdges = 0;
-    // POV-Ray renders without anti-aliasing here: blended borders would widen
-    // one silhouette only.
-    manager.aaKind = 0;
     // The colours of the library's own table, transparent ones among them.
     manager.ldConfigEntries.add(TWideString("auto->LDConfig.ldr"));
     // The walker, the car, and a model with transparent and printed parts.
@@ -125,6 +123,11 @@ TEST_F(PovRayRealExport, TheRenderedSceneShowsTheSilhouetteOfTheProgramsPicture)
         image.width = pictureWidth;
         image.height = pictureHeight;
         image.bgColor = backgroundRgb;
+        // The scene has faces only: the picture it is held against shows no
+        // edge lines either; and POV-Ray renders without anti-aliasing here:
+        // blended borders would widen one silhouette only.
+        image.renEdges = TOpenGLExportDlgRecord::edgesNone;
+        image.aaKind = TOpenGLExportDlgRecord::aaNone;
         TOpenGLExporter picture(image, false);
         ASSERT_TRUE(picture.run(source, feedback, TWideString((out / "view.png").string(), true)));
 

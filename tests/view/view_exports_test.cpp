@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <deque>
 #include <map>
+#include <set>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -64,8 +65,13 @@ public:
         if (answer.ok) text = TWideString(answer.text.c_str());
         return answer.ok;
     }
+    // A canvas whose GL context cannot be made current, as when the driver
+    // lost it: nothing can be drawn off screen.
+    bool hasCanvas() const override { return contextLost || TEnvManager::hasCanvas(); }
+    bool makeGLCurrent() override { return !contextLost && TEnvManager::makeGLCurrent(); }
     std::deque<TAnswer> answers;
     std::vector<std::pair<std::string, std::string>> asked;   // title, preset text
+    bool contextLost = false;
 };
 
 class ViewExportsTest : public vornik::test::DrawnEditViewFixture {
@@ -267,6 +273,93 @@ TEST_F(ViewExportsTest, ThePictureHasTheRecordsBackgroundTransparentWhenAsked)
     EXPECT_EQ(answers.failures, 0);
 }
 
+// A red triangle with green edge lines, twice, far apart: a picture narrower
+// than the model is far from its camera shows the edges "nearby" only when it
+// is wide enough, as the editor shows a wide view's edges further away.
+class ViewPictureLinesTest : public ViewExportsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
+        DrawnEditViewFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openView(
+            shownWidth, shownHeight,
+            {"0 FILE main.ldr", "0 Main", "1 0x2FF0000 -500 0 0 1 0 0 0 1 0 0 0 1 edged.dat",
+             "1 0x2FF0000 500 0 0 1 0 0 0 1 0 0 0 1 edged.dat", "0 FILE edged.dat", "0 Edged", "0 Name: edged.dat",
+             "0 !LDRAW_ORG Part", "3 16 -20 0 0 20 0 0 0 -30 0", "2 0x200FF00 -20 0 0 20 0 0",
+             "2 0x200FF00 20 0 0 0 -30 0", "2 0x200FF00 0 -30 0 -20 0 0"}));
+        view->setViewAngle(4, false);
+    }
+
+    struct TSeen {
+        bool edges = false;      // green lines in the picture
+        int colours = 0;         // distinct colours: more than background, face and line when blended
+    };
+    // Exports the picture with the dialog's answers and reads what it shows.
+    TSeen exported(const std::string& fields, int width, int height)
+    {
+        const std::string name = "lines" + std::to_string(++exports) + ".png";
+        exportTo(edits.openGLExportOptions, name.c_str());
+        answers.add("dialog", "accept",
+                    fields + " width=" + std::to_string(width) + " height=" + std::to_string(height));
+        answers.add("progress", "run");
+        readMessages();
+        EXPECT_TRUE(view->exportOpenGL());
+        TPNGImage picture(TWideString(name.c_str()));
+        EXPECT_TRUE(picture.loadFromFile(TWideString((dir / name).string().c_str())));
+        TSeen seen;
+        std::set<int> colours;
+        const int bytes = picture.bytesPerPixel();
+        for (int i = 0; i < picture.width * picture.height; ++i) {
+            const unsigned char* p = &picture.pixels.data[i * bytes];
+            seen.edges |= p[1] > 2 * p[0] + 40 && p[1] > 2 * p[2] + 40;
+            colours.insert((p[0] << 16) | (p[1] << 8) | p[2]);
+        }
+        seen.colours = static_cast<int>(colours.size());
+        return seen;
+    }
+
+    int exports = 0;
+};
+
+// The dialog's "Edges" and "Anti-alias" choices make the picture, whatever
+// the editor itself shows: its library settings are each time the opposite.
+TEST_F(ViewPictureLinesTest, ThePictureHasTheEdgesAndAntiAliasingOfTheDialog)
+{
+    constexpr int faceBackgroundAndLine = 3;
+    const struct {
+        const char* fields;
+        int width, height;
+        bool edges;
+        bool blended;
+    } cases[] = {
+        {"renEdges=None aaKind=None", 320, 240, false, false},
+        {"renEdges=\"Always visible\" aaKind=None", 320, 240, true, false},
+        {"renEdges=\"Always visible\" aaKind=\"Edges only\"", 320, 240, true, true},
+        {"renEdges=None aaKind=MSAA", 320, 240, false, true},
+        {"renEdges=\"Always visible\" aaKind=None", 64, 48, true, false},
+        {"renEdges=\"Nearby only\" aaKind=None", 64, 48, false, false},
+        {"renEdges=\"Nearby only\" aaKind=None", 1024, 768, true, false},
+        {"renEdges=None aaKind=None", 1024, 768, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fields) + " " + std::to_string(c.width));
+        manager.drawEdges = c.edges ? 0 : 1;
+        manager.aaKind = c.blended ? TOpenGLExportDlgRecord::aaNone : TOpenGLExportDlgRecord::aaMsaa;
+        // As a change of the settings announces itself to the views.
+        manager.changeCount++;
+        frame();
+        const TSeen seen = exported(c.fields, c.width, c.height);
+        EXPECT_EQ(seen.edges, c.edges);
+        EXPECT_EQ(seen.colours > faceBackgroundAndLine, c.blended) << seen.colours << " colours";
+        // The view draws with its own settings again.
+        frame();
+        EXPECT_EQ(view->renderHelper->edgesOn, manager.drawEdges == 1);
+        EXPECT_EQ(view->renderHelper->multisampling, manager.aaKind == TOpenGLExportDlgRecord::aaMsaa);
+    }
+    EXPECT_EQ(answers.failures, 0);
+}
+
 TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
 {
     struct Case {
@@ -310,6 +403,27 @@ TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
         EXPECT_FALSE(((*view).*c.run)());
         EXPECT_FALSE(edits.exportRunning);
     }
+    EXPECT_EQ(answers.failures, 0);
+}
+
+// Without a GL context to draw in, the picture export says so, and neither
+// asks about nor touches the picture already there.
+TEST_F(ViewExportsTest, APictureThatCannotBeDrawnFailsWithTheOpenGLMessage)
+{
+    std::ofstream(dir / "old.png") << "an older picture";
+    env.contextLost = true;
+    acceptWith(edits.openGLExportOptions, "old.png");
+    readMessages(2);
+    answers.asked.clear();
+    EXPECT_FALSE(view->exportOpenGL());
+    env.contextLost = false;
+    EXPECT_EQ(messagesShown(),
+              (std::vector<std::string>{
+                  "Export failed, could not initialize OpenGL dependencies, see log for more info.", "Export failed."}));
+    for (const TAskedDialog& asked : answers.asked) EXPECT_NE(asked.kind, "confirm") << asked.text;
+    EXPECT_EQ(vornik::test::readBytes(dir / "old.png"), "an older picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+              1);
     EXPECT_EQ(answers.failures, 0);
 }
 

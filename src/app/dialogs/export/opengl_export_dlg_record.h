@@ -7,11 +7,16 @@ class TOpenGLExportDlgRecord : public virtual TExportDlgRecord {
 public:
     static constexpr int defaultWidth = 1920;
     static constexpr int defaultHeight = 1080;
-    // Edge lines nearby only: with AA they blend into a transparent background.
+    // The edge lines of the picture: none, only those near the camera (as
+    // the editor hides far ones in perspective), or all. With AA they blend
+    // into a transparent background.
+    static constexpr int edgesNone = 0;
     static constexpr int edgesNearby = 1;
     static constexpr int edgesAlways = 2;
+    // The library's anti-alias kinds: none, multisampled, smoothed lines.
     static constexpr int aaNone = 0;
     static constexpr int aaMsaa = 1;
+    static constexpr int aaEdges = 2;
 
     bool transparent = false;   // the background colour becomes transparent
     int renEdges = edgesAlways; // edgeModeNames
