@@ -10,6 +10,7 @@
 #include "app/shell/env_manager.h"
 #include "base/event.h"
 #include "base/event_hub.h"
+#include "base/text_helpers.h"
 #include "script/ani_control.h"
 #include "script/ani_event.h"
 #include "script/ani_handler_updates.h"
@@ -20,7 +21,12 @@
 namespace {
 
 constexpr int secondsPerMinute = 60;
-constexpr int hundredths = 100;
+constexpr int minutesPerHour = 60;
+constexpr int secondsPerHour = secondsPerMinute * minutesPerHour;
+// Rates up to this one number their frames within a second with two digits.
+constexpr int twoDigitRateMax = 99;
+// Sub-step counts up to this one number their sub-steps with one digit.
+constexpr int oneDigitSubStepsMax = 9;
 
 constexpr const char* eventNames[TAnimation::evCount] = {"start", "end", "frame"};
 
@@ -85,7 +91,7 @@ bool TAnimation::setEvent(const std::string& event, const std::string& function,
 void TAnimation::setLength(int seconds)
 {
     lengthSecs = std::max(seconds, 0);
-    setInterval(intStart, intEnd);
+    clampInterval(intStart, intEnd);
     postChange(hubChannelAniLength);
 }
 
@@ -318,7 +324,7 @@ void TAnimation::setFPS(int rate, int kind)
         intStart = first < last ? first : -1;
         intEnd = first < last ? last : -1;
     }
-    setInterval(intStart, intEnd);
+    clampInterval(intStart, intEnd);
     postChange(hubChannelAniFrameRate);
 }
 
@@ -337,30 +343,70 @@ TWideString TAnimation::formatLength() const
 TWideString TAnimation::formatFrameTime() const
 {
     const int frame = std::max(curFrame, 0);
-    const int rate = std::max(fps, 1);
-    const int seconds = frame / rate;
-    const int fraction = (frame % rate) * hundredths / rate;
-    char text[40];
-    std::snprintf(text, sizeof text, "%im%02is.%02i", seconds / secondsPerMinute, seconds % secondsPerMinute,
-                  fraction);
-    return TWideString(text);
+    const int rate = std::max(fps, minFps);
+    const int seconds = frame / rate % secondsPerMinute;
+    const int inSecond = frame % rate;
+    // The frame within its second takes as many digits as the rate's last frame.
+    const int digits = rate > twoDigitRateMax ? 3 : 2;
+    std::string text;
+    if (interactive) {
+        // Interactive animations run for days: their time has hours.
+        const int hours = frame / (rate * secondsPerHour);
+        const int minutes = frame / (rate * secondsPerMinute) - hours * minutesPerHour;
+        text = strFormat("%i:%02i:%02i.%0*i", hours, minutes, seconds, digits, inSecond);
+    } else {
+        text = strFormat("%i:%02i.%0*i", frame / (rate * secondsPerMinute), seconds, digits, inSecond);
+    }
+    if (subSteps > 1) text += strFormat(subSteps > oneDigitSubStepsMax ? "-%02i" : "-%i", curSubStep);
+    return TWideString(text.c_str());
 }
 
 bool TAnimation::seek(int frame, int subStep) { return active && setFrame(frame, subStep); }
 
-void TAnimation::setInterval(int first, int last)
+void TAnimation::clampInterval(int& first, int& last) const
 {
+    if (first < 0) {
+        first = last = -1;
+        return;
+    }
     const int end = std::max(getFrameCount() - 1, 0);
-    intStart = first < 0 ? -1 : std::min(first, end);
-    intEnd = last < 0 ? -1 : std::min(last, end);
-    if (intStart >= 0 && intEnd >= 0 && intEnd < intStart) std::swap(intStart, intEnd);
+    first = std::min(first, end);
+    last = std::min(std::max(last, first), std::max(end, first));
+}
+
+bool TAnimation::setInterval(int first, int last)
+{
+    if (first < 0 && last < 0) {
+        first = last = -1;
+    } else {
+        // An open end is the animation's own.
+        first = std::max(first, 0);
+        if (last < 0) last = getFrameCount() - 1;
+    }
+    clampInterval(first, last);
+    if (first == intStart && last == intEnd) return false;
+    intStart = first;
+    intEnd = last;
+    if (active && first >= 0) showWithinInterval();
+    postChange(hubChannelAniInterval);
+    return true;
+}
+
+void TAnimation::showWithinInterval()
+{
+    bool shown = true;
+    if (curFrame < intStart) {
+        shown = setFrame(intStart, 0);
+    } else if (curFrame > intEnd) {
+        shown = setFrame(intEnd, subSteps - 1);
+    }
+    if (!shown && aniMan) aniMan->setPlayMode(apmStopped, false);
 }
 
 void TAnimation::moveInterval(int start)
 {
     if (intStart < 0 || intEnd < 0) return;
     const int length = intEnd - intStart;
-    const int end = std::max(getFrameCount() - 1, 0);
-    intStart = std::clamp(start, 0, std::max(end - length, 0));
-    intEnd = intStart + length;
+    start = std::min(std::max(start, 0), getFrameCount() - length - 1);
+    setInterval(start, start + length);
 }

@@ -103,14 +103,19 @@ public:
     // The length as minutes and seconds: "%im%02is".
     TWideString formatLength() const;
     // The time of the current frame (of frame 0 before playback): minutes,
-    // seconds and hundredths, "%im%02is.%02i".
+    // seconds and the frame within its second, "1:04.12" (three digits at
+    // 100 fps), with hours first for an interactive animation, "1:00:04.12";
+    // while a frame has sub-steps, the sub-step after a dash, "1:04.12-3".
     TWideString formatFrameTime() const;
     // Only while active: setFrame.
     bool seek(int frame, int subStep);
-    // The interval's first and last frame, each clamped into the animation
-    // and put in order; negative values open that end.
-    void setInterval(int first, int last);
-    // Moves a closed interval to start at the frame, keeping its length and
+    // The interval's first and last frame: both negative for none, else a
+    // negative last is the animation's last frame; clamped into the
+    // animation, with the last not before the first. A playing animation
+    // shows a frame inside the new interval (or stops when that frame's
+    // event fails). False when nothing changed; else it announces the change.
+    bool setInterval(int first, int last);
+    // Moves an interval to start at the frame, keeping its length and
     // staying inside the animation.
     void moveInterval(int start);
     void setLoop(bool on);
@@ -127,7 +132,7 @@ public:
     int curFrame = -1;          // -1 before playback
     int curSubStep = 0;
     int subSteps = 1;           // sub-steps per frame
-    int intStart = -1;          // the playback interval's frames; negative: open
+    int intStart = -1;          // the playback interval's frames; both -1 for none
     int intEnd = -1;
     int runningEvent = reNone;
     bool loop = false;
@@ -146,6 +151,11 @@ private:
     // The first and last frame that playback shows.
     int rangeFirst() const;
     int rangeLast() const;
+    // No interval for a negative first; else both ends inside the
+    // animation, the last not before the first.
+    void clampInterval(int& first, int& last) const;
+    // The frame shown moved into the interval.
+    void showWithinInterval();
     void postChange(int channel);
     // The placements and visibility the events gave the model go back.
     void revertModel();
