@@ -47,10 +47,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vornik::test;
 
-// The Collada, POV-Ray and PNG exports have no keys of their own.
+// The Collada, POV-Ray and PNG exports have no keys of their own, nor have
+// the commands that set an animation's interval.
 const char* const exportKeys =
     "[editWinHotKeys]\neditWin_viewColladaExport=F07\neditWin_viewOpenGLExport=F08\neditWin_aniOpenGLExport=F09\n"
-    "editWin_viewPovRayExport=F06\neditWin_aniPovRayExport=F05\n";
+    "editWin_viewPovRayExport=F06\neditWin_aniPovRayExport=F05\n"
+    "[animationHotKeys]\naniMan_intSetA=F02\naniMan_intSetB=F04\n";
 
 class VornikExportRun : public TExportProgramRun {
 protected:
@@ -196,6 +198,61 @@ TEST_F(VornikPngExport, TheAnimationsFramesAreWrittenOneByOneTheFirstAsTheViewSh
     }
     EXPECT_EQ(pixelsOf(loadPicture(folder / "turn-0.png")), pixelsOf(still));
     EXPECT_NE(pixelsOf(loadPicture(folder / "turn-5.png")), pixelsOf(still));
+}
+
+// The names of the folder's files, sorted.
+std::vector<std::string> fileNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    if (!fs::exists(folder)) return names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The turntable plays 10 frames a second for a second. Exported at 20 fps
+// it gives 20 pictures, and keeps its own rate: with an interval set,
+// another rate is refused and its own one exports the interval's frames.
+TEST_F(VornikPngExport, AnotherFrameRateGivesThatManyPicturesASecondButNotForAnInterval)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const fs::path model = writeTurntable(home.path());
+    const fs::path folder = home.path() / "rates";
+    const std::string size = " width=80 height=60";
+    ASSERT_NO_FATAL_FAILURE(start(dataDir, model,
+                                  "confirm yes\ndialog accept" + destination(folder / "fast.png") + " fps=20" + size +
+                                      "\nprogress run\nmessage ok\n"
+                                      "dialog accept" + destination(folder / "cut.png") + " fps=20" + size +
+                                      "\nmessage ok\nmessage ok\n"
+                                      "dialog accept" + destination(folder / "own.png") + " fps=0" + size +
+                                      "\nprogress run\nmessage ok\n"));
+    ASSERT_NO_FATAL_FAILURE(enterAnimation(home.path() / "turntable.lua"));
+
+    ASSERT_TRUE(pressKey("F9"));
+    ASSERT_TRUE(logCount(messageShown("Export has completed successfully."), 1)) << program->log();
+    std::vector<std::string> fast;
+    for (int frame = 0; frame < 2 * turntableFrames; frame++) {
+        fast.push_back("fast-" + std::string(frame < 10 ? "0" : "") + std::to_string(frame) + ".png");
+    }
+    EXPECT_EQ(fileNames(folder), fast);
+
+    // Paused on the first frame, the interval from the third to the sixth.
+    ASSERT_TRUE(pressKey("ctrl+s"));
+    for (int n = 0; n < 2; n++) ASSERT_TRUE(pressKey("Right"));
+    ASSERT_TRUE(pressKey("F2"));
+    for (int n = 0; n < 3; n++) ASSERT_TRUE(pressKey("Right"));
+    ASSERT_TRUE(pressKey("F4"));
+
+    ASSERT_TRUE(pressKey("F9"));
+    ASSERT_TRUE(logCount(messageShown("Export failed."), 1)) << program->log();
+    EXPECT_TRUE(program->logHas(messageShown("Can not override frame rate while an interval is active.")))
+        << program->log();
+    ASSERT_TRUE(pressKey("F9"));
+    ASSERT_TRUE(logCount(messageShown("Export has completed successfully."), 2)) << program->log();
+    std::vector<std::string> expected = fast;
+    for (const char* own : {"own-0.png", "own-1.png", "own-2.png", "own-3.png"}) expected.push_back(own);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(fileNames(folder), expected);
 }
 
 // The animation's POV-Ray scene holds every frame: POV-Ray renders the
