@@ -10,6 +10,7 @@
 
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
+#include "app/shell/file_monitor.h"
 #include "base/dir_list.h"
 #include "base/event_hub.h"
 #include "base/file_utils.h"
@@ -99,7 +100,19 @@ TScriptEnv::TScriptEnv(const TWideString& fileName, TEditManagerSession* owner)
     init();
 }
 
-TScriptEnv::~TScriptEnv() { deinit(); }
+TScriptEnv::~TScriptEnv()
+{
+    stopFollowingFile();
+    deinit();
+}
+
+void TScriptEnv::stopFollowingFile()
+{
+    if (!envMan) return;
+    if (envMan->fileMonitor) envMan->fileMonitor->dropPending(fileName);
+    if (!watchedFolder.isEmpty()) envMan->watchPath(watchedFolder, false, false);
+    watchedFolder = TWideString();
+}
 
 TScriptEnv* TScriptEnv::getEnv(lua_State* state)
 {
@@ -184,8 +197,11 @@ bool TScriptEnv::init()
     }
     int64_t modified = 0;
     if (getFileTime(modified, fileName.toUTF8())) loadTime = modified;
-    // Saving the script in an editor reloads it.
-    if (envMan) envMan->watchPath(extractFileDir(fileName, true), true, false);
+    // Saving the script in an editor reloads it; a restart keeps the one watch.
+    if (envMan && watchedFolder.isEmpty()) {
+        watchedFolder = extractFileDir(fileName, true);
+        envMan->watchPath(watchedFolder, true, false);
+    }
     return true;
 }
 
@@ -215,6 +231,13 @@ bool TScriptEnv::restart()
     const bool started = init();
     postScriptEvent(hubChannelScriptRestarted, this);
     return started;
+}
+
+bool TScriptEnv::restartAs(const TWideString& newFile)
+{
+    stopFollowingFile();
+    fileName = newFile;
+    return restart();
 }
 
 void TScriptEnv::startRun(const char* functionName, TEditManagerSession*& session)

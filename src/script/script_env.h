@@ -25,6 +25,10 @@ public:
     // Closes the state: everything the script registered goes with it.
     void deinit();
     bool restart();
+    // The model's SCRIPT meta names another file (or the same one made
+    // anew): the old file is no longer followed, and the script starts anew
+    // from the new one.
+    bool restartAs(const TWideString& newFile);
     // Loads and runs a file's main chunk in this state.
     bool runFile(const TWideString& file, bool report, TLogContext* log);
     // Runs the global function, or the method of the global table when a
@@ -46,9 +50,16 @@ public:
     long long loadTime = 0;     // seconds since the epoch: the file's time at the last good start
 
 private:
+    // The folder this environment asked the file monitor to watch; empty
+    // before its first good start.
+    TWideString watchedFolder;
+
     void openLibraries();
     void setModulePath();
     void closeState();
+    // The file's folder leaves the file monitor, and its pending changes of
+    // the file go with it.
+    void stopFollowingFile();
     // The bracket of one run: the session's script run around it, the run
     // state while it goes, its time and the notice after it.
     void startRun(const char* functionName, TEditManagerSession*& session);

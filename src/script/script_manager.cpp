@@ -1,5 +1,6 @@
 #include "script/script_manager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 
@@ -21,6 +22,7 @@
 #include "base/text_helpers.h"
 #include "base/wide_string_list.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
 #include "script/script_editing.h"
 #include "script/script_env.h"
 #include "script/script_man_action.h"
@@ -39,8 +41,8 @@ const int linkChannels[] = {hubChannelFilesClosing,    hubChannelSubFileDeleted,
                             hubChannelSelectionChanged, hubChannelGroupContent,      hubChannelGroupDissolved,
                             hubChannelGroupRetired,     hubChannelReprepareStarted, hubChannelRenderDataDropped};
 // The notifications the manager itself follows.
-const int ownChannels[] = {hubChannelStartupDone, hubChannelSessionReady, hubChannelCurSessionChanged,
-                           hubChannelFileChangeOffered};
+const int ownChannels[] = {hubChannelStartupDone,       hubChannelSessionReady,        hubChannelCurSessionChanged,
+                           hubChannelFileChangeOffered, hubChannelScriptSourceChanged, hubChannelIdleTick};
 
 const char* const scriptAnswersGroup = "scriptAnswers";
 const char* const answerYesText = "yes";
@@ -257,6 +259,26 @@ bool TScriptManager::createFromTemplate(const TWideString& templateName, const T
     return true;
 }
 
+bool TScriptManager::userAgreesToRun(TLDSubFile* subFile, const TWideString& script)
+{
+    const std::string path = script.toUTF8();
+    const std::string hash = contentHash(script);
+    const auto answered = scriptAnswers.find(path);
+    if (answered != scriptAnswers.end() && answered->second.rfind(hash + " ", 0) == 0) {
+        return answered->second == hash + " " + answerYesText;
+    }
+    const TWideString question(
+        strFormat("The model \"%s\" comes with the script \"%s\".\nA script can change the model and read "
+                  "and write files. Run it?",
+                  subFile->getListLabel(false, false).toUTF8().c_str(), path.c_str()),
+        true);
+    const bool agreed =
+        envMan && envMan->runConfirm(TWideString("Run model script"), question) == TEnvManager::answerYes;
+    // A file that cannot be read gets no answer kept: its content is unknown.
+    if (!hash.empty()) scriptAnswers[path] = hash + " " + (agreed ? answerYesText : "no");
+    return agreed;
+}
+
 void TScriptManager::startModelScript(TEditManagerSession* session)
 {
     TScriptEditing* editing = TScriptEditing::current();
@@ -264,24 +286,48 @@ void TScriptManager::startModelScript(TEditManagerSession* session)
     TLDSubFile* subFile = editing->sessionSubFile(session);
     if (!subFile || subFile->state < sfLoaded) return;
     const TWideString script = subFile->getScriptFile();
-    if (script.isEmpty()) return;
-    const std::string path = script.toUTF8();
-    const std::string hash = contentHash(script);
-    const auto answered = scriptAnswers.find(path);
-    bool agreed = false;
-    if (answered != scriptAnswers.end() && answered->second.rfind(hash + " ", 0) == 0) {
-        agreed = answered->second == hash + " " + answerYesText;
-    } else {
-        const TWideString question(
-            strFormat("The model \"%s\" comes with the script \"%s\".\nA script can change the model and read "
-                      "and write files. Run it?",
-                      subFile->getListLabel(false, false).toUTF8().c_str(), path.c_str()),
-            true);
-        agreed = envMan && envMan->runConfirm(TWideString("Run model script"), question) == TEnvManager::answerYes;
-        // A file that cannot be read gets no answer kept: its content is unknown.
-        if (!hash.empty()) scriptAnswers[path] = hash + " " + (agreed ? answerYesText : "no");
+    if (!script.isEmpty() && userAgreesToRun(subFile, script)) newEnv(script, session);
+}
+
+void TScriptManager::removeEnvOf(const TEditManagerSession* session)
+{
+    for (std::size_t i = 0; i < environments.size(); i++) {
+        if (environments[i]->owner != session) continue;
+        removeEnv(static_cast<int>(i));
+        return;
     }
-    if (agreed) newEnv(script, session);
+}
+
+void TScriptManager::noteSourceChanged(const TEvent& event)
+{
+    TScriptEditing* editing = TScriptEditing::current();
+    const TLDLine* meta = static_cast<const TScriptEvent&>(event).metaLine;
+    // A sub-file no session edits runs no script; its session starts it.
+    TEditManagerSession* session = editing && meta ? editing->sessionEditing(meta->subFile) : nullptr;
+    if (!session || std::find(changedSources.begin(), changedSources.end(), session) != changedSources.end()) return;
+    changedSources.push_back(session);
+}
+
+void TScriptManager::followScriptSources()
+{
+    TScriptEditing* editing = TScriptEditing::current();
+    const std::vector<TEditManagerSession*> changed = std::move(changedSources);
+    changedSources.clear();
+    if (!editing) return;
+    for (TEditManagerSession* session : changed) {
+        if (!editing->sessionExists(session)) continue;
+        TLDSubFile* subFile = editing->sessionSubFile(session);
+        const TWideString script = subFile ? subFile->getScriptFile() : TWideString();
+        TScriptEnv* env = findEnvOf(session);
+        if (!env) {
+            startModelScript(session);
+        } else if (script.isEmpty() || !userAgreesToRun(subFile, script)) {
+            // The model no longer names a script the user lets run.
+            removeEnvOf(session);
+        } else {
+            env->restartAs(script);
+        }
+    }
 }
 
 void TScriptManager::offerReload(TFileChangeNotice& notice)
@@ -305,6 +351,15 @@ void TScriptManager::offerReload(TFileChangeNotice& notice)
 
 void TScriptManager::onEvent(TEvent* event)
 {
+    // Neither takes any link's target away.
+    if (event->channel == hubChannelIdleTick) {
+        if (!changedSources.empty()) followScriptSources();
+        return;
+    }
+    if (event->channel == hubChannelScriptSourceChanged && event->getGroup() == hubGroupScript) {
+        if (active) noteSourceChanged(*event);
+        return;
+    }
     links.dispatch(*event);
     if (event->channel == hubChannelFileChangeOffered && event->getGroup() == fileChangeEventGroup) {
         offerReload(*static_cast<TFileChangeNotice*>(event));
@@ -317,10 +372,7 @@ void TScriptManager::onEvent(TEvent* event)
     } else if (TEditManagerSession* ready = editing->readySession(*event)) {
         if (active) startModelScript(ready);
     } else if (TEditManagerSession* closed = editing->closedSession(*event)) {
-        for (std::size_t i = 0; i < environments.size(); i++) {
-            if (environments[i]->owner != closed) continue;
-            removeEnv(static_cast<int>(i));
-            break;
-        }
+        std::erase(changedSources, closed);
+        removeEnvOf(closed);
     }
 }

@@ -18,6 +18,7 @@ class TActionList;
 class TFileChangeNotice;
 class TEditManagerSession;
 class TIniFile;
+class TLDSubFile;
 class TScriptEnv;
 class TTimer;
 class TWideStringList;
@@ -50,6 +51,10 @@ public:
     // The script the session's model names, run once the user agreed for
     // that file as it is now; nothing when declined.
     void startModelScript(TEditManagerSession* session);
+    // The sessions whose model's SCRIPT meta got, changed or lost its source
+    // since the last idle tick: a new script starts (once the user agreed),
+    // a changed one starts anew from its file, a cleared one goes.
+    void followScriptSources();
     // The templates of every set, as "<set>/templates/<file>" below the scripts folder.
     void listTemplates(TWideStringList& out) const;
     // Copies the template (a name below the scripts folder) to the file, line
@@ -89,6 +94,11 @@ public:
     std::function<void(const TWideString&)> consoleOutput;
     std::function<void()> consoleClear;
 
+    // The sessions followScriptSources looks at next, in the order their
+    // sources changed; handled after the change (a header dialog's accept,
+    // an undo) is done, not in the middle of it.
+    std::vector<TEditManagerSession*> changedSources;
+
     // The answers about models' scripts: by script path, the content's hash
     // and whether the user agreed ("<hash> yes" or "<hash> no").
     std::map<std::string, std::string> scriptAnswers;
@@ -96,6 +106,13 @@ public:
     std::unique_ptr<TActionList> actions;
 
     static constexpr int defaultMaxExecTime = 250;
+
+private:
+    // Whether the user agreed to run the model's script as the file is now:
+    // asked once for each content of the file, the answer kept.
+    bool userAgreesToRun(TLDSubFile* subFile, const TWideString& script);
+    void noteSourceChanged(const TEvent& event);
+    void removeEnvOf(const TEditManagerSession* session);
 };
 
 // The process-wide script manager; null while none exists.

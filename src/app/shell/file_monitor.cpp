@@ -111,6 +111,15 @@ bool TFileMonitor::removeWatch(const TWideString& folder)
 
 bool TFileMonitor::pendingHas(const TWideString& path) const { return pendingPaths.contains(path.text); }
 
+bool TFileMonitor::batchHas(const TWideString& path) const
+{
+    if (!processing) return false;
+    for (const TFileChangeHandler* handler : *processing) {
+        if (handler->active && handler->path == path) return true;
+    }
+    return false;
+}
+
 void TFileMonitor::schedule(std::unique_ptr<TFileChangeHandler> handler)
 {
     pendingPaths[handler->path.text]++;
@@ -232,6 +241,7 @@ void TFileMonitor::processWanted()
     batch.takeAll(pending);
     pendingPaths.clear();
     if (logAdmits(logLevelInfo)) logMsg(nullptr, logLevelInfo, "%i files pending", batch.count);
+    processing = &batch;
     for (TFileChangeHandler* handler : batch) {
         const std::string path = handler->path.toUTF8();
         if (handler->active) {
@@ -241,6 +251,7 @@ void TFileMonitor::processWanted()
             logMsg(nullptr, logLevelInfo, "Ignoring \"%s\" per client's request.", path.c_str());
         }
     }
+    processing = nullptr;
     batch.clear();
     if (libMan) {
         libMan->reloadChangedTextures();

@@ -60,6 +60,9 @@ public:
     // The folder's watch count; 0 when it is not watched.
     int watchCount(const TWideString& folder) const;
     bool hasPending() const { return pending.count > 0; }
+    // While a batch is processed: whether the user kept a change of exactly
+    // this path in it (a handler can leave its work to another one's).
+    bool batchHas(const TWideString& path) const;
 
     struct TWatchedFolder {
         TWideString folder;
@@ -86,4 +89,6 @@ private:
     // How many pending changes each path has: a report of a path already
     // pending is found at once, however many changes wait.
     std::unordered_map<std::wstring, int> pendingPaths;
+    // The batch being processed; null between batches.
+    const TOwningArray<TFileChangeHandler>* processing = nullptr;
 };
