@@ -41,7 +41,20 @@ bool truncateToInt(double value, int& out)
     return true;
 }
 
+// Decimals of the numbers in a script's text.
+constexpr int textDecimals = 3;
+
 }  // namespace
+
+TWideString scriptNumbersText(std::span<const double> numbers)
+{
+    TWideString text;
+    for (double number : numbers) {
+        if (!text.isEmpty()) text += L' ';
+        text.addDouble(number, textDecimals, true, true);
+    }
+    return text;
+}
 
 int TScriptContext::argCount() const { return lua_gettop(state); }
 
@@ -200,9 +213,7 @@ bool TScriptContext::getVectorArg(int first, int last, TVec3d& out, bool raiseEr
 void TScriptContext::getPlacementArg(int first, int last, TMatrix& out)
 {
     const int count = last - first + 1;
-    auto vectorAt = [this](int position) {
-        return static_cast<TScriptVector*>(getObjectArg(TScriptVector::metaName, position))->value;
-    };
+    auto vectorAt = [this](int position) { return TScriptVector::argAt(*this, position); };
     switch (count) {
     case 1:
         if (const TScriptObject* vector = tryObjectArg(TScriptVector::metaName, first)) {

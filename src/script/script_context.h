@@ -3,6 +3,8 @@
 // counted, checked and converted, results pushed, errors raised. Every vnk
 // function builds one around the state it was called with. An error raised
 // here unwinds the function (Lua is built as C++), so what it holds is freed.
+#include <span>
+
 #include "base/matrix.h"
 #include "base/vec3d.h"
 #include "base/wide_string.h"
@@ -98,6 +100,10 @@ public:
 
     lua_State* state;
 };
+
+// Numbers as scripts see them in text: one blank between them, each with at
+// most three decimals, a "." and no trailing zeros.
+TWideString scriptNumbersText(std::span<const double> numbers);
 
 // The shared messages of every library function.
 extern const char* const msgInvalidParamCount;

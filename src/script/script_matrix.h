@@ -14,6 +14,9 @@ public:
     static constexpr const char* metaName = "vnkMatrix";
     static const luaL_Reg classFunctions[];
     static const luaL_Reg methods[];
+    // The value of the matrix object at the position; a Lua argument error
+    // for anything else.
+    static const TMatrix& argAt(TScriptContext& ctx, int position);
 
     TMatrix value;
 };

@@ -4,7 +4,8 @@
 
 #include <lauxlib.h>
 
-#include <cstdio>
+#include <cmath>
+#include <numbers>
 
 #include "script/script_class.h"
 #include "script/script_matrix.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int componentCount = 3;
+constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
 
 TScriptVector* selfVector(TScriptContext& ctx, int min, int max)
 {
@@ -40,11 +42,30 @@ int vectorToString(lua_State* state)
 {
     TScriptContext ctx(state);
     const TVec3d value = selfVector(ctx, 1, argsAny)->value;
-    char text[96];
-    std::snprintf(text, sizeof text, "%g %g %g", value.x, value.y, value.z);
     ctx.dropArgs();
-    lua_pushstring(state, text);
+    const double numbers[componentCount] = {value.x, value.y, value.z};
+    ctx.pushWide(scriptNumbersText(numbers));
     return 1;
+}
+
+int done(TScriptContext& ctx)
+{
+    ctx.dropArgs();
+    return 0;
+}
+
+int pushNumber(TScriptContext& ctx, double value)
+{
+    ctx.dropArgs();
+    lua_pushnumber(ctx.state, value);
+    return 1;
+}
+
+int vectorClear(lua_State* state)
+{
+    TScriptContext ctx(state);
+    selfVector(ctx, 1, argsExact)->value = TVec3d();
+    return done(ctx);
 }
 
 int vectorGet(lua_State* state)
@@ -70,6 +91,30 @@ int vectorSet(lua_State* state)
 double& component(TVec3d& value, int index)
 {
     return index == 0 ? value.x : index == 1 ? value.y : value.z;
+}
+
+// The 0-based component a script's number 1 to 3 names; "Index out of bound." otherwise.
+int componentArg(TScriptContext& ctx, int position)
+{
+    const int number = ctx.getIntArg(position, true);
+    if (number < 1 || number > componentCount) ctx.raise(msgIndexOutOfBound);
+    return number - 1;
+}
+
+int vectorGetCompAt(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TVec3d value = selfVector(ctx, 2, argsExact)->value;
+    return pushNumber(ctx, component(value, componentArg(ctx, 2)));
+}
+
+int vectorSetCompAt(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptVector* self = selfVector(ctx, 3, argsExact);
+    const int index = componentArg(ctx, 2);
+    component(self->value, index) = ctx.getNumberArg(3, true);
+    return done(ctx);
 }
 
 template <int index>
@@ -134,6 +179,85 @@ int vectorGetNormalized(lua_State* state)
     return pushVector(ctx, selfVector(ctx, 1, argsExact)->value.normalized());
 }
 
+// Length 1 in place; the former length (a zero vector stays and gives 0).
+int vectorNormalize(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptVector* self = selfVector(ctx, 1, argsExact);
+    const double length = self->value.length();
+    self->value.normalize();
+    return pushNumber(ctx, length);
+}
+
+template <bool inPlace>
+int vectorInvert(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptVector* self = selfVector(ctx, 1, argsExact);
+    if (!inPlace) return pushVector(ctx, -self->value);
+    self->value = -self->value;
+    return done(ctx);
+}
+
+TVec3d componentProduct(const TVec3d& a, const TVec3d& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+template <bool inPlace>
+int vectorMul(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptVector* self = selfVector(ctx, 2, vectorArgsLast);
+    TVec3d other;
+    ctx.getVectorArg(2, ctx.argCount(), other, true);
+    const TVec3d result = componentProduct(self->value, other);
+    if (!inPlace) return pushVector(ctx, result);
+    self->value = result;
+    return done(ctx);
+}
+
+// The point's distance from a line and the position of its foot along it:
+// the line through the origin along a direction (one value or three), or
+// through a point (a vector) along a direction (one value or three more).
+int vectorGetDistance(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const TVec3d point = selfVector(ctx, 2, vectorArgsLast + 1)->value;
+    const int argc = ctx.argCount();
+    const bool throughPoint = argc == 3 || argc == 5;
+    const TVec3d origin = throughPoint ? TScriptVector::argAt(ctx, 2) : TVec3d();
+    TVec3d direction;
+    ctx.getVectorArg(throughPoint ? 3 : 2, argc, direction, true);
+    direction.normalize();
+    const double along = (point - origin).dot(direction);
+    const double distance = (point - (origin + direction * along)).length();
+    ctx.dropArgs();
+    lua_pushnumber(state, distance);
+    lua_pushnumber(state, along);
+    return 2;
+}
+
+int vectorGetAngle(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const TVec3d self = selfVector(ctx, 2, vectorArgsLast)->value;
+    TVec3d other;
+    ctx.getVectorArg(2, ctx.argCount(), other, true);
+    // A zero vector has no direction: no angle to it.
+    const bool zero = self.length() == 0.0 || other.length() == 0.0;
+    return pushNumber(ctx, zero ? 0.0 : self.angleTo(other) * degreesPerRadian);
+}
+
+// From the object's direction to the vector's, about the axis (one value or three).
+int vectorGetSignedAngle(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const TVec3d from = selfVector(ctx, 3, vectorArgsLast + 1)->value.normalized();
+    const TVec3d to = TScriptVector::argAt(ctx, 2).normalized();
+    TVec3d axis;
+    ctx.getVectorArg(3, ctx.argCount(), axis, true);
+    axis.normalize();
+    return pushNumber(ctx, signedAngleAround3d(axis, from, to, false) * degreesPerRadian);
+}
+
 // In place (add, sub) or as a new vector (getAdd, getSub).
 template <bool subtract, bool inPlace>
 int vectorAddSub(lua_State* state)
@@ -149,7 +273,9 @@ int vectorAddSub(lua_State* state)
     return 0;
 }
 
-int vectorGetTransformed(lua_State* state)
+// Transformed as a point, in place (transform) or as a new vector.
+template <bool inPlace>
+int vectorTransform(lua_State* state)
 {
     TScriptContext ctx(state);
     TScriptVector* self = selfVector(ctx, 2, placementArgsLast);
@@ -157,7 +283,9 @@ int vectorGetTransformed(lua_State* state)
     ctx.getPlacementArg(2, ctx.argCount(), placement);
     TVec3d result = self->value;
     result.transform(placement);
-    return pushVector(ctx, result);
+    if (!inPlace) return pushVector(ctx, result);
+    self->value = result;
+    return done(ctx);
 }
 
 // The operators: a vector on the left, a number or a vector on the right.
@@ -165,7 +293,7 @@ template <bool subtract>
 int vectorOperatorAddSub(lua_State* state)
 {
     TScriptContext ctx(state);
-    const TVec3d left = static_cast<TScriptVector*>(ctx.getObjectArg(TScriptVector::metaName, 1))->value;
+    const TVec3d left = TScriptVector::argAt(ctx, 1);
     TVec3d right;
     ctx.getVectorArg(2, 2, right, true);
     return pushVector(ctx, subtract ? left - right : left + right);
@@ -174,7 +302,7 @@ int vectorOperatorAddSub(lua_State* state)
 int vectorOperatorMul(lua_State* state)
 {
     TScriptContext ctx(state);
-    const TVec3d left = static_cast<TScriptVector*>(ctx.getObjectArg(TScriptVector::metaName, 1))->value;
+    const TVec3d left = TScriptVector::argAt(ctx, 1);
     if (const TScriptObject* matrix = ctx.tryObjectArg(TScriptMatrix::metaName, 2)) {
         TVec3d result = left;
         result.transform(static_cast<const TScriptMatrix*>(matrix)->value);
@@ -182,10 +310,25 @@ int vectorOperatorMul(lua_State* state)
     }
     TVec3d right;
     ctx.getVectorArg(2, 2, right, true);
-    return pushVector(ctx, TVec3d(left.x * right.x, left.y * right.y, left.z * right.z));
+    return pushVector(ctx, componentProduct(left, right));
+}
+
+int vectorOperatorDiv(lua_State* state)
+{
+    TScriptContext ctx(state);
+    const TVec3d left = TScriptVector::argAt(ctx, 1);
+    TVec3d right;
+    ctx.getVectorArg(2, 2, right, true);
+    if (right.x == 0.0 || right.y == 0.0 || right.z == 0.0) ctx.raise("Division by zero detected.");
+    return pushVector(ctx, TVec3d(left.x / right.x, left.y / right.y, left.z / right.z));
 }
 
 }  // namespace
+
+const TVec3d& TScriptVector::argAt(TScriptContext& ctx, int position)
+{
+    return static_cast<TScriptVector*>(ctx.getObjectArg(metaName, position))->value;
+}
 
 const luaL_Reg TScriptVector::classFunctions[] = {{"__call", vectorNew}, {nullptr, nullptr}};
 
@@ -195,8 +338,12 @@ const luaL_Reg TScriptVector::methods[] = {
     {"__add", vectorOperatorAddSub<false>},
     {"__sub", vectorOperatorAddSub<true>},
     {"__mul", vectorOperatorMul},
+    {"__div", vectorOperatorDiv},
+    {"clear", vectorClear},
     {"get", vectorGet},
     {"set", vectorSet},
+    {"getComp", vectorGetCompAt},
+    {"setComp", vectorSetCompAt},
     {"getX", vectorGetComp<0>},
     {"getY", vectorGetComp<1>},
     {"getZ", vectorGetComp<2>},
@@ -207,9 +354,18 @@ const luaL_Reg TScriptVector::methods[] = {
     {"sub", vectorAddSub<true, true>},
     {"getAdd", vectorAddSub<false, false>},
     {"getSub", vectorAddSub<true, false>},
+    {"mul", vectorMul<true>},
+    {"getMul", vectorMul<false>},
+    {"transform", vectorTransform<true>},
+    {"getTransformed", vectorTransform<false>},
+    {"invert", vectorInvert<true>},
+    {"getInverted", vectorInvert<false>},
+    {"normalize", vectorNormalize},
+    {"getNormalized", vectorGetNormalized},
     {"getLength", vectorGetLength},
+    {"getDistance", vectorGetDistance},
     {"getDot", vectorGetDot},
     {"getCross", vectorGetCross},
-    {"getNormalized", vectorGetNormalized},
-    {"getTransformed", vectorGetTransformed},
+    {"getAngle", vectorGetAngle},
+    {"getSignedAngle", vectorGetSignedAngle},
     {nullptr, nullptr}};

@@ -13,6 +13,9 @@ public:
     static constexpr const char* metaName = "vnkVector";
     static const luaL_Reg classFunctions[];
     static const luaL_Reg methods[];
+    // The value of the vector object at the position; a Lua argument error
+    // for anything else.
+    static const TVec3d& argAt(TScriptContext& ctx, int position);
 
     TVec3d value;
 };
