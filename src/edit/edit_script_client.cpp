@@ -125,6 +125,11 @@ bool TEditScriptClient::deleteLine(TEditManagerSession* session, TLDLine* line)
     return canEdit(session) && session->scriptDeleteLine(line);
 }
 
+bool TEditScriptClient::moveLine(TEditManagerSession* session, TLDLine* line, int lineIndex)
+{
+    return canEdit(session) && session->scriptMoveLine(line, lineIndex);
+}
+
 bool TEditScriptClient::setLineVisible(TEditManagerSession* session, TLDLine* line, bool visible)
 {
     return session->setLineVisible(line, visible);

@@ -27,6 +27,7 @@ public:
     int addLines(TEditManagerSession* session, TLDSubFile* target, int lineNumber, const TWideString& text,
                  TLDLine*& lastLine) override;
     bool deleteLine(TEditManagerSession* session, TLDLine* line) override;
+    bool moveLine(TEditManagerSession* session, TLDLine* line, int lineIndex) override;
     bool setLineVisible(TEditManagerSession* session, TLDLine* line, bool visible) override;
     bool setGroupVisible(TEditManagerSession* session, TItemGroup* group, bool visible) override;
     bool lineShown(TEditManagerSession* session, const TLDLine* line) override;

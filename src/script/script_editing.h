@@ -64,6 +64,9 @@ public:
     virtual int addLines(TEditManagerSession* session, TLDSubFile* target, int lineNumber, const TWideString& text,
                          TLDLine*& lastLine) = 0;
     virtual bool deleteLine(TEditManagerSession* session, TLDLine* line) = 0;
+    // The line goes to the sub-file line index (before the line there), as an
+    // undoable step; false outside the editing modes.
+    virtual bool moveLine(TEditManagerSession* session, TLDLine* line, int lineIndex) = 0;
     // Whether the animation shows the line (the group's lines); the session
     // refuses (false) outside animation mode.
     virtual bool setLineVisible(TEditManagerSession* session, TLDLine* line, bool visible) = 0;

@@ -8,11 +8,14 @@
 #include "base/hub_channel.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_step_meta_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_event.h"
 #include "library/ldraw_color.h"
 #include "script/script_class.h"
 #include "script/script_editing.h"
 #include "script/script_env.h"
+#include "script/script_group.h"
 #include "script/script_link_registry.h"
 #include "script/script_matrix.h"
 #include "script/script_subfile.h"
@@ -113,10 +116,47 @@ int lineIsGroupItem(lua_State* state)
     return pushBool(ctx, selfLine(ctx, 1, argsExact, false)->groupItem);
 }
 
-int lineIsRef(lua_State* state)
+// What kind of line it is.
+bool isRefLine(const TLDLine& line) { return line.isRef(); }
+bool isStatEdge(const TLDLine& line) { return line.lineType == ltEdge; }
+bool isTriangle(const TLDLine& line) { return line.lineType == ltTriangle; }
+bool isQuad(const TLDLine& line) { return line.lineType == ltQuad; }
+bool isCondEdge(const TLDLine& line) { return line.lineType == ltCondLine; }
+bool isEdge(const TLDLine& line) { return isStatEdge(line) || isCondEdge(line); }
+// Every LDraw type 0 line: a comment or a meta command.
+bool isMeta(const TLDLine& line) { return line.lineType == ltMeta; }
+bool isStepMeta(const TLDLine& line) { return line.getMetaId() == miStep; }
+bool isRotStep(const TLDLine& line)
+{
+    const auto* step = dynamic_cast<const TLDStepMetaLine*>(&line);
+    return step && step->isRotStep();
+}
+bool isNormalStepMeta(const TLDLine& line) { return isStepMeta(line) && !isRotStep(line); }
+bool isRotationStepMeta(const TLDLine& line) { return isStepMeta(line) && isRotStep(line); }
+
+template <bool (*test)(const TLDLine&)>
+int lineIs(lua_State* state)
 {
     TScriptContext ctx(state);
-    return pushBool(ctx, selfLine(ctx, 1, argsExact, true)->line()->isRef());
+    return pushBool(ctx, test(*selfLine(ctx, 1, argsExact, true)->line()));
+}
+
+// No path the group classes hand out carries a group reference: a line
+// object is never one, and the group it would name is none.
+int lineIsGroupRef(lua_State* state)
+{
+    TScriptContext ctx(state);
+    selfLine(ctx, 1, argsExact, true);
+    return pushBool(ctx, false);
+}
+
+int lineGetGroupRef(lua_State* state)
+{
+    TScriptContext ctx(state);
+    selfLine(ctx, 1, argsExact, true);
+    ctx.dropArgs();
+    ctx.pushObject(new TScriptGroup(nullptr));
+    return 1;
 }
 
 int lineGetLineIndex(lua_State* state)
@@ -124,11 +164,7 @@ int lineGetLineIndex(lua_State* state)
     TScriptContext ctx(state);
     const TLDLine* line = selfLine(ctx, 1, argsExact, true)->line();
     TScriptSubfile owner(line->subFile);
-    const std::vector<TLDLine*>& lines = owner.lines();
-    lua_Integer number = 0;
-    for (std::size_t i = 0; i < lines.size() && number == 0; i++) {
-        if (lines[i] == line) number = static_cast<lua_Integer>(i) + 1;
-    }
+    const int number = TScriptSubfile::numberIn(owner.lines(), line);
     ctx.dropArgs();
     lua_pushinteger(state, number);
     return 1;
@@ -169,11 +205,7 @@ int refGetRefIndex(lua_State* state)
     TScriptContext ctx(state);
     const TLDLine* line = selfRef(ctx, 1, argsExact)->line();
     TScriptSubfile owner(line->subFile);
-    const std::vector<TLDLine*>& refs = owner.refs();
-    lua_Integer number = 0;
-    for (std::size_t i = 0; i < refs.size() && number == 0; i++) {
-        if (refs[i] == line) number = static_cast<lua_Integer>(i) + 1;
-    }
+    const int number = TScriptSubfile::numberIn(owner.refs(), line);
     ctx.dropArgs();
     lua_pushinteger(state, number);
     return 1;
@@ -340,10 +372,15 @@ TMatrix TScriptLine::ownPlacement(const TMatrix& seen) const
 const luaL_Reg TScriptLine::lineClassFunctions[] = {{"__call", lineNew<false>}, {nullptr, nullptr}};
 const luaL_Reg TScriptLine::refClassFunctions[] = {{"__call", lineNew<true>}, {nullptr, nullptr}};
 
-#define VNK_LINE_METHODS                                                                          \
-    {"link", lineLink}, {"getString", lineGetString}, {"__tostring", lineGetString},             \
-        {"isGroupItem", lineIsGroupItem}, {"isRef", lineIsRef}, {"getLineIndex", lineGetLineIndex}, \
-        {"getOwner", lineGetOwner}, {"delete", lineDelete}
+#define VNK_LINE_METHODS                                                                                   \
+    {"link", lineLink}, {"getString", lineGetString}, {"__tostring", lineGetString},                      \
+        {"isGroupItem", lineIsGroupItem}, {"isGroupRef", lineIsGroupRef}, {"getGroupRef", lineGetGroupRef}, \
+        {"getLineIndex", lineGetLineIndex}, {"getOwner", lineGetOwner}, {"delete", lineDelete},             \
+        {"isRef", lineIs<isRefLine>}, {"isStatEdge", lineIs<isStatEdge>},                                   \
+        {"isTriangle", lineIs<isTriangle>}, {"isQuad", lineIs<isQuad>},                                     \
+        {"isCondEdge", lineIs<isCondEdge>}, {"isEdge", lineIs<isEdge>}, {"isMeta", lineIs<isMeta>},         \
+        {"isStepMeta", lineIs<isStepMeta>}, {"isNormalStepMeta", lineIs<isNormalStepMeta>},                 \
+        {"isRotationStepMeta", lineIs<isRotationStepMeta>}
 
 const luaL_Reg TScriptLine::lineMethods[] = {VNK_SHARED_METHODS(TSrcLineClass),
                                              VNK_LINE_METHODS,

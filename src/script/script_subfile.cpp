@@ -4,13 +4,18 @@
 
 #include <lauxlib.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "base/bounding_box.h"
 #include "base/hub_channel.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/snap_info_copy.h"
 #include "ldraw/documents/sub_file_snap_info.h"
+#include "ldraw/lines/ld_author_meta_line.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_step_meta_line.h"
 #include "library/ld_event.h"
 #include "script/script_class.h"
 #include "script/script_editing.h"
@@ -19,10 +24,21 @@
 #include "script/script_line.h"
 #include "script/script_link_registry.h"
 #include "script/script_matrix.h"
+#include "script/script_props.h"
 #include "script/script_render_data.h"
 #include "script/script_snap_info.h"
 
 namespace {
+
+// The typed properties of a sub-file, by kind and index.
+enum TSubfileText : int { sftDescription = 0, sftAuthor, sftCategory, sftLicense };
+enum TSubfileFlag : int {
+    sffPart = 0, sffRealPart, sffColourPart, sffShortcut, sffModel, sffGenerated, sffOfficialPart, sffMoved,
+    sffAlias, sffMissing, sffRedirected
+};
+enum TSubfileCount : int { sfcSteps = 0, sfcSnapInfos };
+enum TSubfileSize : int { sfsRadius = 0 };
+enum TSubfileCorner : int { sfcMin = 0, sfcMax };
 
 // The registry's file events that concern a sub-file (the rest are undo steps).
 bool closesSubFile(const TEvent& event, const TLDSubFile* subFile)
@@ -107,33 +123,6 @@ int subfileGetFileName(lua_State* state)
     const TWideString name = self->target ? self->target->name : TWideString();
     ctx.dropArgs();
     ctx.pushWide(name);
-    return 1;
-}
-
-int subfileGetDescription(lua_State* state)
-{
-    TScriptContext ctx(state);
-    const TWideString description = selfSubfile(ctx, 1, argsExact, true)->target->getDescription();
-    ctx.dropArgs();
-    ctx.pushWide(description);
-    return 1;
-}
-
-int subfileIsPart(lua_State* state)
-{
-    TScriptContext ctx(state);
-    const bool part = selfSubfile(ctx, 1, argsExact, true)->target->isPartLevel;
-    ctx.dropArgs();
-    lua_pushboolean(state, part);
-    return 1;
-}
-
-int subfileIsMissing(lua_State* state)
-{
-    TScriptContext ctx(state);
-    const bool missing = selfSubfile(ctx, 1, argsExact, true)->target->state == sfMissing;
-    ctx.dropArgs();
-    lua_pushboolean(state, missing);
     return 1;
 }
 
@@ -325,15 +314,6 @@ const TSubFileSnapInfo* snapItems(const TLDSubFile* subFile)
     return subFile->state == sfReady ? subFile->snapInfo.get() : nullptr;
 }
 
-int subfileGetSnapInfoCount(lua_State* state)
-{
-    TScriptContext ctx(state);
-    const TSubFileSnapInfo* items = snapItems(selfSubfile(ctx, 1, argsExact, true)->target);
-    ctx.dropArgs();
-    lua_pushinteger(state, items ? items->itemCount() : 0);
-    return 1;
-}
-
 int subfileGetSnapInfo(lua_State* state)
 {
     TScriptContext ctx(state);
@@ -347,6 +327,105 @@ int subfileGetSnapInfo(lua_State* state)
     ctx.dropArgs();
     ctx.pushObject(new TScriptSnapInfo(copy));
     return 1;
+}
+
+// Step n (1 to the step count) runs from after the STEP meta that ends step
+// n-1 to before the one that ends step n; null for none.
+struct TStepBounds {
+    const TLDLine* start;
+    const TLDLine* end;
+};
+
+TStepBounds stepArg(TScriptContext& ctx, TLDSubFile* subFile, int position)
+{
+    const int step = ctx.getIntArg(position, true);
+    const TLDStepList& steps = subFile->headerInfo.getSteps();
+    if (step < 1 || step > steps.count() + 1) ctx.raise(msgIndexOutOfBound);
+    return {step > 1 ? steps.getStep(step - 1) : nullptr, steps.getStep(step)};
+}
+
+int pushTwoIntegers(TScriptContext& ctx, int first, int second)
+{
+    ctx.dropArgs();
+    lua_pushinteger(ctx.state, first);
+    lua_pushinteger(ctx.state, second);
+    return 2;
+}
+
+// The number of the step's first line in the line list and the count of the
+// lines strictly between its two STEP metas.
+int subfileGetStepLineInfo(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptSubfile* self = selfSubfile(ctx, 2, argsExact, true);
+    const TStepBounds bounds = stepArg(ctx, self->target, 2);
+    const std::vector<TLDLine*>& lines = self->lines();
+    const int length = static_cast<int>(lines.size());
+    const int start = bounds.start ? TScriptSubfile::numberIn(lines, bounds.start) : 0;
+    const int end = bounds.end ? TScriptSubfile::numberIn(lines, bounds.end) - 1 : length;
+    return pushTwoIntegers(ctx, std::min(start, length) + 1, std::clamp(end - start, 0, length));
+}
+
+// The number of the step's first reference in the reference list (the list's
+// length + 1 when it has none) and the count of its references.
+int subfileGetStepRefInfo(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptSubfile* self = selfSubfile(ctx, 2, argsExact, true);
+    const TStepBounds bounds = stepArg(ctx, self->target, 2);
+    const int after = bounds.start ? bounds.start->index : -1;
+    const int last = bounds.end ? bounds.end->index : self->target->getUserContentEnd(false) - 1;
+    const std::vector<TLDLine*>& refs = self->refs();
+    int first = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < refs.size() && refs[i]->index <= last; i++) {
+        if (refs[i]->index <= after) continue;
+        if (count++ == 0) first = static_cast<int>(i) + 1;
+    }
+    return pushTwoIntegers(ctx, count > 0 ? first : static_cast<int>(refs.size()) + 1, count);
+}
+
+// The from-line of a move: a number into the list, or a linked line object
+// of this sub-file (of the reference class when refsOnly).
+template <bool refsOnly>
+TLDLine* moveSourceArg(TScriptContext& ctx, TScriptSubfile& self)
+{
+    const std::vector<TLDLine*>& list = refsOnly ? self.refs() : self.lines();
+    if (lua_type(ctx.state, 2) == LUA_TNUMBER) return lineAt(ctx, list, 2);
+    const TScriptObject* object = ctx.tryObjectArg(TScriptLine::refMetaName, 2);
+    if (!object && !refsOnly) object = ctx.tryObjectArg(TScriptLine::lineMetaName, 2);
+    TLDLine* line = object ? static_cast<const TScriptLine*>(object)->line() : nullptr;
+    if (!line || line->subFile != self.target) ctx.raise(msgInvalidParamValue);
+    return line;
+}
+
+// Moves the from-line into the to-line's place, the to-line shifting by one.
+template <bool refsOnly>
+int subfileMove(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptSubfile* self = selfSubfile(ctx, 3, argsExact, true);
+    TLDLine* from = moveSourceArg<refsOnly>(ctx, *self);
+    const TLDLine* to = lineAt(ctx, refsOnly ? self->refs() : self->lines(), 3);
+    if (from->lineType != to->lineType && refsOnly) ctx.raise(msgInvalidParamValue);
+    const int lineIndex = from->index < to->index ? to->index + 1 : to->index;
+    TEditManagerSession* session = changeSession(ctx);
+    const bool moved = TScriptEditing::current()->moveLine(session, from, lineIndex);
+    ctx.dropArgs();
+    lua_pushboolean(state, moved);
+    return 1;
+}
+
+int subfileGetBoundingBoxMinMax(lua_State* state)
+{
+    TScriptContext ctx(state);
+    TScriptSubfile* self = selfSubfile(ctx, 1, argsExact, false);
+    TVec3d corners[2];
+    self->vectorProp(corners[sfcMin], sfcMin, true, ctx);
+    self->vectorProp(corners[sfcMax], sfcMax, true, ctx);
+    ctx.dropArgs();
+    for (const TVec3d& corner : corners) ctx.pushObject(new TScriptVector(corner));
+    return 2;
 }
 
 int subfileGetRenderData(lua_State* state)
@@ -383,6 +462,96 @@ void TScriptSubfile::dropLists()
     listsBuilt = false;
 }
 
+namespace {
+
+// The author's name and user name as the "Author:" line writes them.
+TWideString authorText(TLDSubFile& subFile)
+{
+    const auto* line = dynamic_cast<const TLDAuthorMetaLine*>(subFile.headerInfo.get(hsAuthor));
+    if (!line) return TWideString();
+    TWideString text = line->realName;
+    const TWideString user = line->formatUserName();
+    if (!user.isEmpty() && !text.isEmpty()) text += L' ';
+    return text + user;
+}
+
+// Neither a part nor part-like by its preparation (unless only its header
+// was read), nor a template, missing or data.
+bool isModel(const TLDSubFile& subFile)
+{
+    if (subFile.isPartLevel || subFile.state == sfMissing || subFile.isData) return false;
+    if (isTemplateLocation(subFile.file->locationKind)) return false;
+    return subFile.file->headerOnly || (subFile.renderMode != rmSubPartMesh && subFile.renderMode != rmPartMesh);
+}
+
+// The box that describes the sub-file now, brought up to date.
+const TBoundingBox& currentBounds(TLDSubFile& subFile)
+{
+    subFile.checkDependencies();
+    return subFile.bounds ? *subFile.bounds : subFile.boundingBox;
+}
+
+}  // namespace
+
+void TScriptSubfile::stringProp(TWideString& value, int index, bool get, TScriptContext& ctx)
+{
+    ctx.ensureLinked(*this);
+    if (!get) return;
+    switch (index) {
+    case sftDescription: value = target->getDescription(); break;
+    case sftAuthor: value = authorText(*target); break;
+    case sftCategory: value = target->getCategory(false); break;
+    case sftLicense: value = target->getLicense(); break;
+    default: break;
+    }
+}
+
+void TScriptSubfile::boolProp(bool& value, int index, bool get, TScriptContext& ctx)
+{
+    ctx.ensureLinked(*this);
+    if (!get) return;
+    TLDSubFile& subFile = *target;
+    switch (index) {
+    case sffPart: value = subFile.isPartLevel; break;
+    case sffRealPart: value = subFile.isPartLevel && !subFile.hasRedirectStatus; break;
+    case sffColourPart: value = subFile.isPhysicalColour; break;
+    case sffShortcut: value = subFile.isShortcut(); break;
+    case sffModel: value = isModel(subFile); break;
+    case sffGenerated: value = subFile.contentHandler != nullptr; break;
+    case sffOfficialPart: value = isOfficialLocation(subFile.file->locationKind); break;
+    case sffMoved: value = subFile.isMovedTo(); break;
+    case sffAlias: value = subFile.hasRedirectStatus && !subFile.isPhysicalColour; break;
+    case sffMissing: value = subFile.state == sfMissing; break;
+    case sffRedirected: value = subFile.hasRedirectStatus; break;
+    default: break;
+    }
+}
+
+void TScriptSubfile::intProp(int& value, int index, bool get, TScriptContext& ctx)
+{
+    ctx.ensureLinked(*this);
+    if (!get) return;
+    if (index == sfcSteps) value = target->headerInfo.getSteps().count() + 1;
+    if (index == sfcSnapInfos) {
+        const TSubFileSnapInfo* items = snapItems(target);
+        value = items ? items->itemCount() : 0;
+    }
+}
+
+void TScriptSubfile::doubleProp(double& value, int index, bool get, TScriptContext& ctx)
+{
+    ctx.ensureLinked(*this);
+    if (get && index == sfsRadius) value = currentBounds(*target).size / 2.0;
+}
+
+void TScriptSubfile::vectorProp(TVec3d& value, int index, bool get, TScriptContext& ctx)
+{
+    ctx.ensureLinked(*this);
+    if (!get) return;
+    const TBoundingBox& box = currentBounds(*target);
+    value = index == sfcMin ? box.min : box.max;
+}
+
 void TScriptSubfile::handleNotification(const TEvent& event)
 {
     if (!target) return;
@@ -405,6 +574,12 @@ const std::vector<TLDLine*>& TScriptSubfile::lines()
     return lineList;
 }
 
+int TScriptSubfile::numberIn(const std::vector<TLDLine*>& list, const TLDLine* line)
+{
+    const auto found = std::find(list.begin(), list.end(), line);
+    return found == list.end() ? 0 : static_cast<int>(found - list.begin()) + 1;
+}
+
 const std::vector<TLDLine*>& TScriptSubfile::refs()
 {
     lines();
@@ -418,9 +593,6 @@ const luaL_Reg TScriptSubfile::methods[] = {
     {"link", subfileLink},
     {"getFileName", subfileGetFileName},
     {"__tostring", subfileGetFileName},
-    {"getDescription", subfileGetDescription},
-    {"isPart", subfileIsPart},
-    {"isMissing", subfileIsMissing},
     {"getLineCount", subfileGetLineCount},
     {"getRefCount", subfileGetRefCount},
     {"getLine", subfileGetLine},
@@ -431,7 +603,31 @@ const luaL_Reg TScriptSubfile::methods[] = {
     {"addNewRef", subfileAddNewRef},
     {"deleteLine", subfileDelete<false>},
     {"deleteRef", subfileDelete<true>},
-    {"getSnapInfoCount", subfileGetSnapInfoCount},
+    {"getStepCount", luaPropGet<TScriptSubfile, int, sfcSteps>},
+    {"getStepLineInfo", subfileGetStepLineInfo},
+    {"getStepRefInfo", subfileGetStepRefInfo},
+    {"getSnapInfoCount", luaPropGet<TScriptSubfile, int, sfcSnapInfos>},
     {"getSnapInfo", subfileGetSnapInfo},
+    {"moveLine", subfileMove<false>},
+    {"moveRef", subfileMove<true>},
     {"getRenderData", subfileGetRenderData},
+    {"getBoundingRadius", luaPropGet<TScriptSubfile, double, sfsRadius>},
+    {"getBoundingBoxMin", luaPropGet<TScriptSubfile, TVec3d, sfcMin>},
+    {"getBoundingBoxMax", luaPropGet<TScriptSubfile, TVec3d, sfcMax>},
+    {"getBoundingBoxMinMax", subfileGetBoundingBoxMinMax},
+    {"isPart", luaPropGet<TScriptSubfile, bool, sffPart>},
+    {"isRealPart", luaPropGet<TScriptSubfile, bool, sffRealPart>},
+    {"isColourPart", luaPropGet<TScriptSubfile, bool, sffColourPart>},
+    {"isShortCut", luaPropGet<TScriptSubfile, bool, sffShortcut>},
+    {"isModel", luaPropGet<TScriptSubfile, bool, sffModel>},
+    {"isGenerated", luaPropGet<TScriptSubfile, bool, sffGenerated>},
+    {"isOfficialPart", luaPropGet<TScriptSubfile, bool, sffOfficialPart>},
+    {"isMoved", luaPropGet<TScriptSubfile, bool, sffMoved>},
+    {"isAliasPart", luaPropGet<TScriptSubfile, bool, sffAlias>},
+    {"isMissing", luaPropGet<TScriptSubfile, bool, sffMissing>},
+    {"isRedirectedPart", luaPropGet<TScriptSubfile, bool, sffRedirected>},
+    {"getDescription", luaPropGet<TScriptSubfile, TWideString, sftDescription>},
+    {"getAuthor", luaPropGet<TScriptSubfile, TWideString, sftAuthor>},
+    {"getCategory", luaPropGet<TScriptSubfile, TWideString, sftCategory>},
+    {"getLicense", luaPropGet<TScriptSubfile, TWideString, sftLicense>},
     {nullptr, nullptr}};

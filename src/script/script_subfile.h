@@ -20,12 +20,20 @@ public:
     const void* getLinked() const override { return target; }
     const char* getLinkNeededMsg() const override { return "Active subfile link needed."; }
     void handleNotification(const TEvent& event) override;
+    // Header texts, kind flags, counts and bounds of the sub-file, read only.
+    void stringProp(TWideString& value, int index, bool get, TScriptContext& ctx) override;
+    void boolProp(bool& value, int index, bool get, TScriptContext& ctx) override;
+    void intProp(int& value, int index, bool get, TScriptContext& ctx) override;
+    void doubleProp(double& value, int index, bool get, TScriptContext& ctx) override;
+    void vectorProp(TVec3d& value, int index, bool get, TScriptContext& ctx) override;
 
     void link(TLDSubFile* newTarget);
     // The active numbered lines of the user content, and the references among
     // them, built on first use.
     const std::vector<TLDLine*>& lines();
     const std::vector<TLDLine*>& refs();
+    // The 1-based position of the line in the list; 0 when it is not there.
+    static int numberIn(const std::vector<TLDLine*>& list, const TLDLine* line);
 
     static constexpr const char* metaName = "vnkSF";
     static const luaL_Reg classFunctions[];
