@@ -876,6 +876,12 @@ private:
         int y = 0;
         hand.aim(camera, positionOf(place), axis, aimRadius, x, y);
         camera.pickRay(x, y, host.nearEye, host.farEye, false);
+        // The pointer tells no finer than its pixel, as in a view.
+        TVec3d nextNear;
+        TVec3d nextFar;
+        camera.pickRay(x + 1, y, nextNear, nextFar, false);
+        host.pixelNear = (nextNear - host.nearEye).length();
+        host.pixelFar = (nextFar - host.farEye).length();
         TMatrix result;
         matcher.clear(false, false);
         if (!matcher.findSnap(orientation, result, false)) return doMissed;

@@ -38,9 +38,10 @@ constexpr double flippedLimit = 0.66 * std::numbers::pi;
 // How far beyond its radius the pointer ray may pass a candidate's axis (LDraw units).
 constexpr double rayReach = 5.0;
 // How far from the pointer's sweep a placement may lie and still be the one
-// the builder aims at (LDraw units): half a stud's pitch, with a pixel's
-// rounding of the pointer.
-constexpr double aimReach = 10.0 + 1.0;
+// the builder aims at (LDraw units): half a stud's pitch, and the pointer's
+// pixel as it falls on the face, at least a unit.
+constexpr double aimReach = 10.0;
+constexpr double minPointerSlack = 1.0;
 // How far along its axis a place must lie from the middle of its part to
 // tell which side of the part it is on (LDraw units).
 constexpr double behindMargin = 2.0;
@@ -196,6 +197,9 @@ bool facesOneWay(const TSnapInfo& item)
 struct TLanding {
     double across = 0.0;
     double along = 0.0;
+    // How far the pointer's pixel reaches on the face: a pixel on a face
+    // seen steeply, or far away, covers more of it.
+    double slack = minPointerSlack;
     bool behind = false;
 };
 TLanding landingOffSweep(const TSnapInfo& moving, TSnapMatchContext& context, const TSnapSweepRegion& region,
@@ -217,12 +221,15 @@ TLanding landingOffSweep(const TSnapInfo& moving, TSnapMatchContext& context, co
         const double side = (landing - middle).dot(normal);
         out.behind = std::fabs(facing) >= minFacing && std::fabs(side) > behindMargin && side * facing > 0.0;
     }
+    const double pixel = context.matcher->pixelAt(out.along);
     if (std::fabs(facing) < minFacing) {
         out.across = (w - region.rayDirection * out.along).length();
+        out.slack = std::max(minPointerSlack, pixel);
         return out;
     }
     const TVec3d onFace = sweepStart + region.rayDirection * (w.dot(normal) / facing);
     out.across = (onFace - landing).length();
+    out.slack = std::max(minPointerSlack, pixel / std::fabs(facing));
     return out;
 }
 
@@ -313,14 +320,15 @@ bool matchAxialShape(const TSnapInfoAxial& moving, const TSnapSweepRegion& regio
     double t = 0.0;
     double distance = 0.0;
     closestApproach(sweepStart, region.rayDirection, start, end, sLow, sHigh, s, t, distance);
-    if (t < 0.0 || distance > candidate.getMaxRadius() / hundredths + rayReach) return false;
+    // The pointer's pixel widens the reach as it widens what lies under it.
+    if (t < 0.0 || distance > candidate.getMaxRadius() / hundredths + rayReach + work.matcher->pixelAt(t)) return false;
     work.tieValue = candidate.getLengthF();
     work.desiredOffset = int(lead + s * candidateLength);
     if (!applyPairingRule(moving, candidate, work, fingerDirection)) return false;
     // A placement under the pointer is one the builder aims at; the others
     // are taken only where the pointer is over none (its side or its edge).
     const TLanding landing = landingOffSweep(moving, work, region, sweepStart, toEye);
-    work.underPointer = landing.across <= aimReach;
+    work.underPointer = landing.across <= aimReach + landing.slack;
     work.behind = landing.behind;
     work.distance = landing.across;
     work.depth = landing.along;

@@ -191,6 +191,12 @@ TSnapMatchContext& TSnapMatcher::chooseProposal(const TMatrix& R)
     return proposals[size_t(winner)];
 }
 
+double TSnapMatcher::pixelAt(double along) const
+{
+    if (rayLength <= 0.0) return pixelNear;
+    return pixelNear + (pixelFar - pixelNear) * std::clamp(along / rayLength, 0.0, 1.0);
+}
+
 bool TSnapMatcher::candidateInReach(const TRenderItem& item) const
 {
     const TBoundingBox* box = item.getBox();
@@ -339,6 +345,8 @@ void TSnapMatcher::buildSweepRegions()
     nearModel.transform(toModel);
     farModel.transform(toModel);
     const TVec3d direction = (farEye - nearEye).normalized();
+    rayLength = (farEye - nearEye).length();
+    host->pixelSpread(pixelNear, pixelFar);
     TBoundingBox nearAll;
     TBoundingBox farAll;
     for (const TMovingSnapPoint* point : movingPoints) {

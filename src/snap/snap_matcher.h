@@ -57,6 +57,9 @@ public:
     TSnapSearchHost* host;
     TMatrix movingPlacement;   // S of the running search
     TMatrix viewMatrix;        // V of the running search
+    // The size of the pointer's pixel at the distance along its ray from the
+    // near clip plane (LDraw units), for the running search.
+    double pixelAt(double along) const;
     // Cleared when the last pair is met again, which ends the search.
     bool continueSearch = true;
     // The pair of the last successful search.
@@ -104,6 +107,11 @@ private:
     // The free places of the candidates, and the pairs of this search whose
     // placements lie under the pointer, with their order.
     TSnapSeatIndex seatIndex;
+    // The pointer's pixel on the near and the far clip plane, and how far
+    // apart the two planes lie along the pointer's ray.
+    double pixelNear = 0.0;
+    double pixelFar = 0.0;
+    double rayLength = 0.0;
     std::vector<TSnapMatchContext> proposals;
     std::vector<int> order;
     std::vector<TMatrix> placements;   // weighed so far, by chooseProposal

@@ -21,6 +21,10 @@ public:
     // The points under the pointer on the near and the far clip plane, in
     // eye space.
     virtual void pointerRay(TVec3d& nearPoint, TVec3d& farPoint) const = 0;
+    // How far apart the rays of two neighbouring window pixels lie on the
+    // near and on the far clip plane (LDraw units): the pointer tells no
+    // finer than that. 0 where the view has no pixels.
+    virtual void pixelSpread(double& nearSpread, double& farSpread) const = 0;
     // The walk whose queued instances are the candidates, null when none,
     // and a stamp that changes whenever its instances or the snap items of
     // the prepared sub-files may have changed.

@@ -43,6 +43,18 @@ void TViewSnapSearch::pointerRay(TVec3d& nearPoint, TVec3d& farPoint) const
     farPoint = farPoint + shift;
 }
 
+void TViewSnapSearch::pixelSpread(double& nearSpread, double& farSpread) const
+{
+    TVec3d nearPoint;
+    TVec3d farPoint;
+    TVec3d nextNear;
+    TVec3d nextFar;
+    view.viewTransform.pickRay(view.pointerX, view.pointerY, nearPoint, farPoint, false);
+    view.viewTransform.pickRay(view.pointerX + 1, view.pointerY, nextNear, nextFar, false);
+    nearSpread = (nextNear - nearPoint).length();
+    farSpread = (nextFar - farPoint).length();
+}
+
 TLDRenderWalk* TViewSnapSearch::candidateWalk() const { return view.renderHelper.get(); }
 
 int TViewSnapSearch::candidateStamp() const

@@ -23,6 +23,7 @@ public:
     void refreshCamera() override;
     const TMatrix& modelToEye() const override;
     void pointerRay(TVec3d& nearPoint, TVec3d& farPoint) const override;
+    void pixelSpread(double& nearSpread, double& farSpread) const override;
     TLDRenderWalk* candidateWalk() const override;
     int candidateStamp() const override;
     int selectionStamp() const override;

@@ -296,4 +296,32 @@ TEST_F(SnapOccupancy, APlateAimedAtTheGapBetweenTwoBricksGoesIntoItNotOntoALonge
     EXPECT_TRUE(result.isNear(&inGap, true, true, 1e-6));
 }
 
+// A brick held over another, the pointer 12 off the square place on the top
+// face, which a slanted camera sees at 0.625 of square on: 8 off the place
+// one stud aside. Where the pointer's pixel covers a unit of the face, only
+// that place is under the pointer; where it covers more (a pixel of 1.5 at
+// that depth comes to 2.4 on the face), the pointer may be aiming at the
+// square place as well, and that one seats both studs.
+TEST_F(SnapOccupancy, ThePointersPixelOnTheFaceWidensWhatLiesUnderIt)
+{
+    const struct {
+        double pixel;
+        double expectedX;
+    } cases[] = {{0.0, 20.0}, {1.5, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixel);
+        TSlantedView view;
+        view.pixelNear = c.pixel;
+        view.pixelFar = c.pixel;
+        view.walk.queue(prepared("brick.dat"), TMatrix(), nullptr);
+        view.workPart = prepared("brick.dat");
+        TSnapMatcher matcher(&view);
+        view.aimAt(TVec3d(12.0, -brickHeight, 0.0));
+        TMatrix result;
+        ASSERT_TRUE(matcher.findSnap(TMatrix(), result, false));
+        EXPECT_NEAR(result[12], c.expectedX, 1e-6);
+        EXPECT_NEAR(result[13], -brickHeight, 1e-6);
+    }
+}
+
 }  // namespace

@@ -68,6 +68,11 @@ public:
         nearPoint = nearEye;
         farPoint = farEye;
     }
+    void pixelSpread(double& nearSpread, double& farSpread) const override
+    {
+        nearSpread = pixelNear;
+        farSpread = pixelFar;
+    }
     TLDRenderWalk* candidateWalk() const override { return &walk; }
     int candidateStamp() const override { return stamp; }
     int selectionStamp() const override { return -1; }
@@ -82,6 +87,9 @@ public:
     int stamp = 1;
     TLDSubFile* workPart = nullptr;
     double slide = 0.0;   // 0: a sliding pair follows the pointer freely
+    // The pointer's pixel on the near and the far clip plane; 0: none.
+    double pixelNear = 0.0;
+    double pixelFar = 0.0;
 };
 
 }  // namespace vornik::test
