@@ -60,11 +60,9 @@ public:
     void openLibraryFiles();
     // Waits for the loads; false when the user cancelled.
     bool waitForLoads();
-    // Validates every file, writing nothing; false when the user cancelled.
+    // Validates the files in turn; with "Save changed files" each shadow
+    // file it corrects is saved at once. False when the user cancelled.
     bool validate();
-    // With "Save changed files": saves the shadow files the validation
-    // corrected, once every file was validated.
-    void saveCorrectedFiles();
     void updateContributingFiles();
     void showResults();
 
@@ -76,7 +74,6 @@ private:
     TWideStringList folders;
     TWideStringList names;
     TGrowArray<TLDSubFile*> subFiles;
-    TGrowArray<TLDSubFile*> corrected;   // the validation changed their shadow content
     TWideStringList messages{false, true, false};
 };
 
@@ -107,7 +104,7 @@ bool TShadowCleanupRun::agreeToRun() const
     if (!environment) return false;
     std::string text = strFormat("The shadow clean-up will check %i shadow files in:\n", names.count());
     for (int i = 0; i < folders.count(); i++) text += "  " + folders[i].toUTF8() + "\n";
-    if (options.saveChanged) text += "It saves each shadow file it corrects there.\n";
+    if (options.saveChanged) text += "It saves each shadow file there as soon as it corrects it.\n";
     else text += "It saves nothing; what it corrects stays unsaved in memory.\n";
     if (options.updateContributing && !options.loadedOnly) {
         text += "It rewrites the CONTRIBUTING.md file of each of those shadow libraries.\n";
@@ -163,15 +160,11 @@ bool TShadowCleanupRun::waitForLoads()
 
 bool TShadowCleanupRun::validate()
 {
-    // Nothing is saved on the way: a run cancelled part way leaves every
-    // file on disk as it was.
-    TShadowCleanupOptions checkOnly = options;
-    checkOnly.saveChanged = false;
+    // A file is saved as soon as it is corrected: a cancel then keeps the
+    // work done so far, and every write replaces the old file whole.
     TShadowValidationCounters counters;
     for (int i = 0; i < subFiles.count; i++) {
-        const int changesBefore = counters.changes;
-        subFiles[i]->validateShadow(checkOnly, counters, messages);
-        if (counters.changes > changesBefore) corrected.add(subFiles[i]);
+        subFiles[i]->validateShadow(options, counters, messages);
         if (i % progressStride != 0) continue;
         bool cancelled = false;
         progress->step(cancelled, TWideString(strFormat("Processing files, %i left.", subFiles.count - i), true),
@@ -179,23 +172,6 @@ bool TShadowCleanupRun::validate()
         if (cancelled) return false;
     }
     return true;
-}
-
-void TShadowCleanupRun::saveCorrectedFiles()
-{
-    if (!options.saveChanged) return;
-    const TWideString unsaved(" - Shadow has unsaved changes.");
-    for (TLDSubFile* subFile : corrected) {
-        TLDFile* file = subFile->file;
-        // Only the shadow content is written: the library file itself is not
-        // the shadow library's to change.
-        if (file->fileName.isEmpty() || !file->saveShadowContent(nullptr)) continue;
-        for (int i = 0; i < messages.count(); i++) {
-            TWideString& text = messages[i];
-            if (messages.getObject(i) != subFile || !text.endsWith(unsaved)) continue;
-            text = text.subStr(0, text.length() - unsaved.length()) + TWideString(" - Saved changes.");
-        }
-    }
 }
 
 void TShadowCleanupRun::updateContributingFiles()
@@ -246,11 +222,9 @@ bool TLDLibraryManager::runShadowCleanup(const TShadowCleanupOptions& options)
     bool completed = run.waitForLoads();
     if (completed) {
         completed = run.validate();
-        // A cancelled run writes nothing; what it found is still shown.
-        if (completed) {
-            run.saveCorrectedFiles();
-            run.updateContributingFiles();
-        }
+        // Every file is loaded by now, so the tables are whole also when the
+        // validation was cancelled part way.
+        run.updateContributingFiles();
         run.showResults();
     }
     if (!completed) showMessage("Processing of shadow files has been Cancelled.");

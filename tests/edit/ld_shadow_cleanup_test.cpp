@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,28 @@ const char* const contributing =
     "\n"
     "- **top**: top side\n";
 
+// The tables as the run writes them for the files of the fixture: the
+// hand-written descriptions stay with their names (ignoring case), rows of
+// names no longer used go, names used anew get empty rows.
+const char* const contributingUpdated =
+    "# Shadow library\n"
+    "Intro text.\n"
+    "## Snap ID's\n"
+    "Names used by the ID key:\n"
+    "\n"
+    "\n"
+    "- **axle**: \n"
+    "- **clip**: \n"
+    "- **stud**: round stud on top\n"
+    "\n"
+    "## Groups\n"
+    "Names used by the group key:\n"
+    "\n"
+    "\n"
+    "- **bottom**: \n"
+    "- **top**: top side\n"
+    "\n";
+
 class ShadowCleanup : public LocationFixture {
 protected:
     void SetUp() override
@@ -159,26 +183,7 @@ TEST_F(ShadowCleanup, RunValidatesEveryShadowFileAndRewritesTheTables)
                                  "There are 3 items without a description, please add those manually before "
                                  "submitting to the repository."}));
     EXPECT_TRUE(env.boxes.empty());
-    // The hand-written descriptions stay with their names (ignoring case),
-    // rows of names no longer used go, names used anew get empty rows.
-    EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"),
-              "# Shadow library\n"
-              "Intro text.\n"
-              "## Snap ID's\n"
-              "Names used by the ID key:\n"
-              "\n"
-              "\n"
-              "- **axle**: \n"
-              "- **clip**: \n"
-              "- **stud**: round stud on top\n"
-              "\n"
-              "## Groups\n"
-              "Names used by the group key:\n"
-              "\n"
-              "\n"
-              "- **bottom**: \n"
-              "- **top**: top side\n"
-              "\n");
+    EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributingUpdated);
     // The opened library files stay open.
     EXPECT_EQ(manager.openFiles.count(), 3);
 }
@@ -263,7 +268,7 @@ TEST_F(ShadowCleanup, TheRunListsWhatItWillDoAndANoThereChangesNothing)
     ASSERT_EQ(env.questions.size(), 1u);
     const std::string folder = wideFolder(dir / "shadow").toUTF8();
     EXPECT_EQ(env.questions[0], "The shadow clean-up will check 4 shadow files in:\n  " + folder + "parts/\n  " +
-                                    folder + "p/\nIt saves each shadow file it corrects there.\n"
+                                    folder + "p/\nIt saves each shadow file there as soon as it corrects it.\n"
                                     "It rewrites the CONTRIBUTING.md file of each of those shadow libraries.\n"
                                     "Library files themselves are never changed. Continue?");
     EXPECT_TRUE(env.shown.empty());
@@ -338,7 +343,7 @@ TEST_F(ShadowCleanup, RunReportsWhatItCannotDo)
     EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);
 }
 
-TEST_F(ShadowCleanup, TablesNeedAllFilesAndAreKeptWhenCancelledLate)
+TEST_F(ShadowCleanup, TablesNeedAllFilesLoaded)
 {
     // With only the loaded files the tables are not touched.
     manager.getRefSubFile(TWideString("3001.dat"), nullptr, nullptr);
@@ -351,35 +356,75 @@ TEST_F(ShadowCleanup, TablesNeedAllFilesAndAreKeptWhenCancelledLate)
     EXPECT_EQ(env.shown,
               (TTexts{"Could not update CONTRIBUTING.md files, it can only be done if all shadow files are loaded."}));
     EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);
-
-    // A cancel during validation shows what was found, writes neither the
-    // tables nor the corrected shadow files, and says it was cancelled.
-    const std::string shadowPart = readBytes(dir / "shadow" / "parts" / "3001.dat");
-    env.shown.clear();
-    env.cancelAt = 1;   // the poll while loading passes, the first validation step cancels
-    runWith([](TShadowCleanupOptions& o) {
-        o.saveChanged = true;
-        o.updateContributing = true;
-    });
-    EXPECT_FALSE(env.shown.empty());
-    for (const std::string& line : env.shown) EXPECT_EQ(line.find("Updating"), std::string::npos) << line;
-    EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);
-    EXPECT_EQ(readBytes(dir / "shadow" / "parts" / "3001.dat"), shadowPart);
-    EXPECT_EQ(env.boxes, (TTexts{"Processing of shadow files has been Cancelled."}));
 }
 
-// A run that goes through saves, at its end, the shadow files it corrected
-// and says so in its results.
-TEST_F(ShadowCleanup, ACompletedRunSavesTheShadowFilesItCorrected)
+// With "Save changed files" each shadow file is saved as soon as it is
+// corrected. A cancel during the validation keeps the files saved so far,
+// leaves the files not yet reached as they were, and still brings the
+// tables up to date; a later run saves the rest.
+TEST_F(ShadowCleanup, CorrectedFilesAreSavedAtOnceAndACancelKeepsThemAndTheTables)
 {
-    const std::string shadowPart = readBytes(dir / "shadow" / "parts" / "3001.dat");
-    EXPECT_TRUE(runWith([](TShadowCleanupOptions& o) { o.saveChanged = true; }));
-    EXPECT_NE(readBytes(dir / "shadow" / "parts" / "3001.dat"), shadowPart);
-    const bool saved = std::any_of(env.shown.begin(), env.shown.end(), [](const std::string& line) {
-        return line.find(" - Saved changes.") != std::string::npos;
-    });
-    EXPECT_TRUE(saved);
-    EXPECT_TRUE(env.boxes.empty());
+    const std::filesystem::path shadow = dir / "shadow";
+    const std::vector<std::filesystem::path> shadowFiles{shadow / "parts" / "3001.dat",
+                                                         shadow / "parts" / "s" / "3001s01.dat",
+                                                         shadow / "p" / "axle.dat"};
+    std::map<std::filesystem::path, std::string> before;
+    for (const auto& path : shadowFiles) before[path] = readBytes(path);
+    const std::string contributingPath = wideFolder(shadow).toUTF8() + "CONTRIBUTING.md";
+    struct Pass {
+        const char* what;
+        int cancelAt;
+        TTexts boxes;
+    };
+    const Pass passes[] = {
+        // The poll while loading passes, the first validation step cancels.
+        {"cancelled after the first file", 1, {"Processing of shadow files has been Cancelled."}},
+        {"run again to its end", -1, {}},
+    };
+    std::set<std::filesystem::path> savedSoFar;
+    for (const Pass& pass : passes) {
+        SCOPED_TRACE(pass.what);
+        env.cancelAt = pass.cancelAt;
+        env.shown.clear();
+        env.objects.clear();
+        env.boxes.clear();
+        writeText(shadow / "CONTRIBUTING.md", contributing);
+        EXPECT_TRUE(runWith([](TShadowCleanupOptions& o) {
+            o.saveChanged = true;
+            o.updateContributing = true;
+        }));
+        EXPECT_EQ(env.boxes, pass.boxes);
+        // What the results say was saved is on disk as the file holds it now.
+        std::set<std::filesystem::path> saved;
+        for (size_t i = 0; i < env.shown.size(); i++) {
+            if (!env.shown[i].ends_with(" - Saved changes.")) continue;
+            const TLDFile* file = static_cast<TLDSubFile*>(env.objects[i])->file;
+            saved.insert(file->shadowPath.toUTF8());
+            TWideStringList lines;
+            file->collectSaveLines(lines, true);
+            std::string text;
+            for (int n = 0; n < lines.count(); n++) text += lines[n].toUTF8() + "\r\n";
+            EXPECT_EQ(readBytes(file->shadowPath.toUTF8()), text);
+        }
+        EXPECT_EQ(saved.size(), pass.cancelAt >= 0 ? 1u : shadowFiles.size() - savedSoFar.size());
+        savedSoFar.insert(saved.begin(), saved.end());
+        for (const auto& path : shadowFiles) {
+            if (!savedSoFar.contains(path)) EXPECT_EQ(readBytes(path), before[path]) << path;
+        }
+        // The tables cover every file of the library, cancelled or not.
+        EXPECT_NE(std::find(env.shown.begin(), env.shown.end(), "Updating \"" + contributingPath + "\"."),
+                  env.shown.end());
+        EXPECT_NE(std::find(env.shown.begin(), env.shown.end(), "Success (3 id's and 2 groups)."), env.shown.end());
+        EXPECT_EQ(readBytes(shadow / "CONTRIBUTING.md"), contributingUpdated);
+        // Each file was written whole in place of the old one: nothing beside it.
+        std::set<std::string> entries;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(shadow)) {
+            entries.insert(std::filesystem::relative(entry.path(), shadow).string());
+        }
+        EXPECT_EQ(entries, (std::set<std::string>{"CONTRIBUTING.md", "p", "p/axle.dat", "parts", "parts/3001.dat",
+                                                  "parts/s", "parts/s/3001s01.dat", "parts/s/orphan.dat"}));
+    }
+    EXPECT_EQ(savedSoFar, std::set<std::filesystem::path>(shadowFiles.begin(), shadowFiles.end()));
 }
 
 // ---- CONTRIBUTING.md sections ----
