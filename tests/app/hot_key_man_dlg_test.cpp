@@ -3,9 +3,9 @@
 // choice or sampled from the keyboard, kept by the action and in main.hkc
 // only on "Accept", a key that another action of the group holds (or of the
 // global, menu and macro groups, which all take the keys no window took)
-// refused with that action's name, the group buttons, and a hot key file
-// that cannot be written. The dialog is shown on the
-// test display and worked through its controls, or answered by scripted
+// taken with both rows shown in red, kept as given on "Accept", the group
+// buttons, and a hot key file that cannot be written. The dialog is shown on
+// the test display and worked through its controls, or answered by scripted
 // answers that set the same controls; its picture is saved when
 // VORNIK_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
@@ -304,60 +304,123 @@ TEST_F(HotKeyDialog, ASampledKeyIsTakenOnTheTransitionThatFiresHotKeysOnceItIsMo
     }
 }
 
-TEST_F(HotKeyDialog, AKeyTakenInTheGroupOrAmongTheKeysNoWindowTookIsRefusedWithItsHoldersName)
+TEST_F(HotKeyDialog, AKeyTakenInTheGroupOrAmongTheKeysNoWindowTookTurnsTheRowsHoldingItRed)
 {
+    std::vector<std::vector<std::string>> seen;
+    EXPECT_TRUE(work([&](wxDialog& dialog) {
+        auto* list = named<wxListCtrl>(dialog, "list");
+        auto* group = named<wxChoice>(dialog, "group");
+        auto* filter = named<wxTextCtrl>(dialog, "filter");
+        auto* keyChoice = named<wxChoice>(dialog, "key");
+        // A macro is offered every key no window took, as the global
+        // commands are: with the zoom's CTRL+SPACE both rows turn red.
+        select(group, "macros");
+        select(keyChoice, "SPACE");
+        tick(named<wxCheckBox>(dialog, "ctrl"));
+        seen.push_back(rows(list));
+        select(group, "[All]");
+        filter->SetValue("unzoom");
+        seen.push_back(rows(list));
+        filter->SetValue("");
+        // The view's CTRL+Z is in a group of its own: no clash with Undo's.
+        select(group, "edit window");
+        seen.push_back(rows(list));
+        // Undo and Redo swap their keys, Redo first: red while both hold
+        // CTRL+Z, plain again once Undo has Redo's old key.
+        select(group, "edit session");
+        selectRow(list, 2);
+        select(keyChoice, "Z");
+        vornik::test::saveWindowShot(dialog, "hot-key-management-shared-key.png");
+        seen.push_back(rows(list));
+        selectRow(list, 1);
+        select(keyChoice, "Y");
+        seen.push_back(rows(list));
+        // Mark takes Copy's key; "Clear group" on Mark's row alone (the
+        // filter shows no other) leaves Copy's row plain; Mark takes the
+        // key again, and is accepted with it.
+        selectRow(list, 3);
+        select(keyChoice, "C");
+        tick(named<wxCheckBox>(dialog, "ctrl"));
+        seen.push_back(rows(list));
+        filter->SetValue("mark");
+        click(named<wxButton>(dialog, "clearGroup"));
+        filter->SetValue("");
+        seen.push_back(rows(list));
+        selectRow(list, 3);
+        select(keyChoice, "C");
+        tick(named<wxCheckBox>(dialog, "ctrl"));
+        click(named<wxButton>(dialog, "accept"));
+    }));
+    using TRows = std::vector<std::string>;
+    EXPECT_EQ(seen, (std::vector<TRows>{
+                        {"Count the bricks=CTRL+SPACE!"},
+                        {"Zoom/unzoom editing area.=CTRL+SPACE!"},
+                        {"Look at the model from the front=CTRL+Z"},
+                        {"Copy the selection=CTRL+C", "Undo the last change=CTRL+Z!",
+                         "Redo the change undone last=CTRL+Z!", "Mark the selection="},
+                        {"Copy the selection=CTRL+C", "Undo the last change=CTRL+Y",
+                         "Redo the change undone last=CTRL+Z", "Mark the selection="},
+                        {"Copy the selection=CTRL+C!", "Undo the last change=CTRL+Y",
+                         "Redo the change undone last=CTRL+Z", "Mark the selection=CTRL+C!"},
+                        {"Copy the selection=CTRL+C", "Undo the last change=CTRL+Y",
+                         "Redo the change undone last=CTRL+Z", "Mark the selection="},
+                    }));
+    // Every key as the rows showed it, shared ones too, in the actions and
+    // in the file.
+    EXPECT_EQ(key("ses_undo"), "CTRL+Y");
+    EXPECT_EQ(key("ses_redo"), "CTRL+Z");
+    EXPECT_EQ(key("ses_copy"), "CTRL+C");
+    EXPECT_EQ(key("ses_mark"), "CTRL+C");
+    EXPECT_EQ(key("set/global/count.lua:count"), "CTRL+SPACE");
+    EXPECT_EQ(key("env_flipZoomEditArea"), "CTRL+SPACE");
+    const std::string saved = savedKeys();
+    for (const char* line : {"ses_undo=CTRL+Y\n", "ses_redo=CTRL+Z\n", "ses_copy=CTRL+C\n", "ses_mark=CTRL+C\n",
+                             "set/global/count.lua:count=CTRL+SPACE\n", "env_flipZoomEditArea=CTRL+SPACE\n"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+    }
+
+    // Opened again, the dialog shows the keys two actions share in red at
+    // once.
     TScriptedAnswers script;
     TScopedGlobal<TScriptedAnswers> useScript(scriptedAnswers, &script);
-    // Redo holds CTRL+Y: choosing Z makes CTRL+Z, Undo's key. The view's
-    // action has CTRL+Z too, in a group of its own, which is no conflict:
-    // it takes F06 and then CTRL+Z again without a word. A macro, offered
-    // every key no window took as the global commands are, cannot have the
-    // zoom's CTRL+SPACE.
-    ASSERT_TRUE(script.addText("dialog accept group=\"edit session\" list=2 key=Z\nmessage ok\n"
-                               "dialog accept group=\"edit window\" list=0 key=F06 key=Z ctrl=1\n"
-                               "dialog accept group=macros list=0 key=SPACE ctrl=1 key=M\nmessage ok\n"));
-    for (int run = 0; run < 3; run++) EXPECT_TRUE(env.runHotKeyManDlg());
+    ASSERT_TRUE(script.addText("dialog discard\n"));
+    EXPECT_FALSE(env.runHotKeyManDlg());
     EXPECT_EQ(script.failures, 0);
-    ASSERT_EQ(script.asked.size(), 5u);
-    EXPECT_EQ(script.asked[1].kind, "message");
-    EXPECT_EQ(script.asked[1].text,
-              "CTRL+Z is already the hot key of \"Undo the last change\" in the group \"edit session\". Give that "
-              "action another key first.");
-    EXPECT_EQ(script.asked[4].text,
-              "CTRL+SPACE is already the hot key of \"Zoom/unzoom editing area.\" in the group \"global\". Give "
-              "that action another key first.");
-    EXPECT_EQ(key("ses_redo"), "CTRL+Y");
-    EXPECT_EQ(key("ses_undo"), "CTRL+Z");
-    EXPECT_EQ(key("view_front"), "CTRL+Z");
-    EXPECT_EQ(key("set/global/count.lua:count"), "M");
-    EXPECT_EQ(key("env_flipZoomEditArea"), "CTRL+SPACE");
-    EXPECT_NE(savedKeys().find("ses_redo=CTRL+Y\n"), std::string::npos);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0].value, "rows=4 current=Copy the selection=CTRL+C red=Copy the selection=CTRL+C "
+                                     "red=Mark the selection=CTRL+C");
 }
 
-TEST_F(HotKeyDialog, GroupButtonsChangeTheRowsShownAndAcceptRefusesAKeyTheyMadeShared)
+TEST_F(HotKeyDialog, GroupButtonsChangeTheRowsShownAndAKeyTheyMadeSharedIsAccepted)
 {
     TScriptedAnswers script;
     TScopedGlobal<TScriptedAnswers> useScript(scriptedAnswers, &script);
     // Undo moves to U and Copy takes CTRL+Z; "Reset group" on the rows the
     // filter shows gives Undo CTRL+Z back, which Copy now holds as well:
-    // refused. "Clear group" on Copy's row leaves the key to Undo.
+    // both keep it, without a word. Opened again on the rows of "undo"
+    // (Redo's "undone" among them), Undo's is red;
+    // "Clear group" on Copy's row leaves the key to Undo alone.
     ASSERT_TRUE(script.addText("dialog accept group=\"edit session\" filter= list=1 key=U list=0 key=Z "
-                               "filter=undo resetGroup\nmessage ok\n"
+                               "filter=undo resetGroup\n"
                                "dialog accept filter=copy clearGroup\n"));
     EXPECT_TRUE(env.runHotKeyManDlg());
+    EXPECT_EQ(key("ses_undo"), "CTRL+Z");
+    EXPECT_EQ(key("ses_copy"), "CTRL+Z");
+    EXPECT_NE(savedKeys().find("ses_copy=CTRL+Z\n"), std::string::npos) << savedKeys();
+    EXPECT_NE(savedKeys().find("ses_undo=CTRL+Z\n"), std::string::npos) << savedKeys();
+    EXPECT_TRUE(env.runHotKeyManDlg());
     EXPECT_EQ(script.failures, 0);
-    ASSERT_EQ(script.asked.size(), 3u);
-    EXPECT_EQ(script.asked[1].text,
-              "CTRL+Z would be the hot key of both \"Copy the selection\" and \"Undo the last change\" in the group "
-              "\"edit session\". Give one of them another key.");
+    ASSERT_EQ(script.asked.size(), 2u);
+    EXPECT_EQ(script.asked[1].value,
+              "rows=2 current=Undo the last change=CTRL+Z red=Undo the last change=CTRL+Z");
     EXPECT_EQ(key("ses_undo"), "CTRL+Z");
     EXPECT_EQ(key("ses_copy"), "");
     // Reopened with the last group and filter; "Reset all" reaches every group.
     ASSERT_TRUE(script.addText("dialog accept group=\"edit window\" key=F07 group=[All] resetAll\n"));
     EXPECT_TRUE(env.runHotKeyManDlg());
     EXPECT_EQ(script.failures, 0);
-    ASSERT_EQ(script.asked.size(), 4u);
-    EXPECT_EQ(script.asked[3].value, "rows=1 current=Copy the selection=");
+    ASSERT_EQ(script.asked.size(), 3u);
+    EXPECT_EQ(script.asked[2].value, "rows=1 current=Copy the selection=");
     EXPECT_EQ(key("ses_copy"), "CTRL+C");
     EXPECT_EQ(key("view_front"), "CTRL+Z");
 }

@@ -1,9 +1,10 @@
 // The hot key dialog in the real program, opened by its own key: the user
-// gives the File menu a key, first trying the Export menu's and then the
-// snap info switch's, each refused with its holder's description; the key
-// it then takes opens the menu at once, stands in main.hkc as soon as the
-// dialog is accepted, and opens the menu again after a restart. The dialog is answered by the scripted
-// answers, which set the real dialog's controls and press its button.
+// swaps its key with the menu bar dialog's, giving the hot key dialog the
+// other's key first, which both then hold for a moment, and the other this
+// one's old key. Each key opens the other dialog at once, both stand in
+// main.hkc as soon as the dialog is accepted, and they still open those
+// dialogs after a restart. The dialogs are answered by the scripted answers,
+// which set the real dialog's controls and press its button.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +14,6 @@
 #include "start_menu_run.h"
 #include "support/byte_files.h"
 #include "support/program_keys.h"
-#include "support/program_menu.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 
@@ -22,7 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vornik::test;
 
-const char* const dialogKeyLines = "[globalHotKeys]\nmenuMan_hotKeyManDlg=F09\n";
+const char* const dialogKeyLines = "[globalHotKeys]\nmenuMan_hotKeyManDlg=F09\nmenuMan_menuBarCfgDlg=F08\n";
+const char* const hotKeyDialog = "to the dialog dialog \"Hotkey management\"";
+const char* const menuBarDialog = "to the dialog dialog \"Menubar configuration\"";
 
 class VornikHotKeyDialog : public TStartMenuRun {
 protected:
@@ -32,44 +34,40 @@ protected:
         ASSERT_TRUE(program->pointer(canvasX, canvasY));
     }
 
-    // Presses the key; whether the File menu opens for the times-th time.
-    bool opensFileMenu(const std::string& key, size_t times)
+    // Presses the key; whether the dialog then opens for the times-th time.
+    bool opens(const std::string& key, const char* dialog, size_t times)
     {
-        return pressKey(key) && waitForMenu(*program, "File", times).width > 0;
+        return pressKey(key) && waitFor([&] { return countOf(program->log(), dialog) >= times; });
     }
 
     fs::path hkc = config / "main.hkc";
 };
 
-TEST_F(VornikHotKeyDialog, AKeyGivenInTheDialogWorksAtOnceAndAfterARestart)
+TEST_F(VornikHotKeyDialog, TwoCommandsSwapTheirKeysWhichWorkAtOnceAndAfterARestart)
 {
     fs::create_directories(hkc.parent_path());
     std::ofstream(hkc) << dialogKeyLines;
     ASSERT_NO_FATAL_FAILURE(start(std::string(noLibraryAnswer) +
-                                  "dialog accept group=menus filter=\"SAVE  open\" list=0 key=E alt=1 key=F11 "
-                                  "key=F10\nmessage ok\nmessage ok\n"));
-    ASSERT_TRUE(pressKey("F9"));
-    ASSERT_TRUE(waitFor([&] { return program->logHas("to the dialog dialog \"Hotkey management\""); }))
-        << program->log();
-    // Refused: the Export menu's key, and the snap info switch's, which as a
-    // global command would take the key before any menu.
-    EXPECT_TRUE(waitFor([&] {
-        return program->logHas("to the message dialog \"Message\" (ALT+E is already the hot key of \"Export the "
-                               "current view into a 3rd party format.\" in the group \"menus\".");
-    })) << program->log();
-    EXPECT_TRUE(program->logHas("to the message dialog \"Message\" (F11 is already the hot key of \"Enable/disable "
-                                "visible (LQ) snap info"))
-        << program->log();
-    ASSERT_TRUE(waitFor([&] { return readBytes(hkc).find("file=F10\n") != std::string::npos; }))
+                                  "dialog accept group=global filter=\"hotkey assignments\" list=0 key=F08 "
+                                  "filter=\"contents of the menu bar\" list=0 key=F09\n"
+                                  "dialog discard\ndialog discard\n"));
+    ASSERT_TRUE(opens("F9", hotKeyDialog, 1)) << program->log();
+    ASSERT_TRUE(waitFor([&] { return readBytes(hkc).find("menuMan_hotKeyManDlg=F08\n") != std::string::npos; }))
         << readBytes(hkc);
-    const std::string saved = readBytes(hkc);
-    EXPECT_NE(saved.find("viewExport=ALT+E\n"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("menuMan_hotKeyManDlg=F09\n"), std::string::npos) << saved;
-    EXPECT_TRUE(opensFileMenu("F10", 1)) << program->log();
+    EXPECT_NE(readBytes(hkc).find("menuMan_menuBarCfgDlg=F09\n"), std::string::npos) << readBytes(hkc);
+    // Opened again by its new key on the row it was left on, which holds a
+    // key of its own: no row is red.
+    EXPECT_TRUE(opens("F8", hotKeyDialog, 2)) << program->log();
+    EXPECT_TRUE(program->logHas(std::string(hotKeyDialog) +
+                                " (), shown with \"rows=1 current=Manage the contents of the menu bar.=F09\""))
+        << program->log();
+    EXPECT_TRUE(opens("F9", menuBarDialog, 1)) << program->log();
+    EXPECT_FALSE(program->logHas("Scripted answers: ")) << program->log();
     EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
 
-    ASSERT_NO_FATAL_FAILURE(start(noLibraryAnswer));
-    EXPECT_TRUE(opensFileMenu("F10", 1)) << program->log();
+    ASSERT_NO_FATAL_FAILURE(start(std::string(noLibraryAnswer) + "dialog discard\ndialog discard\n"));
+    EXPECT_TRUE(opens("F8", hotKeyDialog, 1)) << program->log();
+    EXPECT_TRUE(opens("F9", menuBarDialog, 1)) << program->log();
     EXPECT_FALSE(program->logHas("Scripted answers: ")) << program->log();
     EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
 }

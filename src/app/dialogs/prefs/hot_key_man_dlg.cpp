@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "app/dialogs/kit/dialog_build.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
@@ -214,6 +216,8 @@ void THotKeyManDlg::fillControls()
         }
         groupChoice->Append(wxGetTranslation(hotKeyGroupDisplayNames[group]));
     }
+    // Keys shared before the dialog opened are shown in red at once.
+    updateConflicts();
     filterBox->ChangeValue(str2wx(lastFilter));
     lastFilter = TWideString();
     groupChoice->SetSelection(lastGroup + 1);
@@ -257,18 +261,15 @@ void THotKeyManDlg::updateList(bool force)
 
 void THotKeyManDlg::updateConflicts()
 {
-    for (const auto& entry : entries) entry->conflict = holderOf(*entry, entry->hotKey) != nullptr;
+    for (const auto& entry : entries) entry->conflict = clashes(*entry);
 }
 
-const THotKeyEntry* THotKeyManDlg::holderOf(const THotKeyEntry& entry, int code) const
+bool THotKeyManDlg::clashes(const THotKeyEntry& entry) const
 {
-    if (code == noHotKey) return nullptr;
-    for (const auto& other : entries) {
-        if (other.get() != &entry && shareKeys(other->group, entry.group) && other->hotKey == code) {
-            return other.get();
-        }
-    }
-    return nullptr;
+    if (entry.hotKey == noHotKey) return false;
+    return std::any_of(entries.begin(), entries.end(), [&entry](const auto& other) {
+        return other.get() != &entry && shareKeys(other->group, entry.group) && other->hotKey == entry.hotKey;
+    });
 }
 
 THotKeyEntry* THotKeyManDlg::currentEntry() const { return current >= 0 ? shown[size_t(current)] : nullptr; }
@@ -293,15 +294,7 @@ void THotKeyManDlg::setCurrentKey(int code)
 {
     THotKeyEntry* entry = currentEntry();
     if (!entry) return;
-    if (entry->hotKey != code) {
-        if (const THotKeyEntry* holder = holderOf(*entry, code)) {
-            refuseTaken(code, *holder);
-            return;
-        }
-        entry->hotKey = code;
-        updateConflicts();
-        list->Refresh();
-    }
+    if (entry->hotKey != code) takeKey(*entry, code);
     showCurrentKey();
 }
 
@@ -314,24 +307,14 @@ void THotKeyManDlg::readKeyControls()
         code = str2HotKey(wx2str(keyChoice->GetStringSelection()));
         code = setHotKeyModifiers(code, ctrlBox->GetValue(), altBox->GetValue(), shiftBox->GetValue());
     }
-    if (code == entry->hotKey) return;
-    if (const THotKeyEntry* holder = holderOf(*entry, code)) {
-        refuseTaken(code, *holder);
-        return;
-    }
-    entry->hotKey = code;
-    updateConflicts();
-    list->Refresh();
+    if (code != entry->hotKey) takeKey(*entry, code);
 }
 
-void THotKeyManDlg::refuseTaken(int code, const THotKeyEntry& holder)
+void THotKeyManDlg::takeKey(THotKeyEntry& entry, int code)
 {
-    const TWideString text = hotKey2Str(code, false, false) + TWideString(" is already the hot key of ") +
-                             quoted(hintOf(*holder.action)) + TWideString(" in the group ") +
-                             quoted(TWideString(hotKeyGroupDisplayNames[holder.group])) +
-                             TWideString(". Give that action another key first.");
-    if (envMan) envMan->runMessage(text);
-    showCurrentKey();
+    entry.hotKey = code;
+    updateConflicts();
+    list->Refresh();
 }
 
 void THotKeyManDlg::sampleKey(wxKeyEvent& event, int direction)
@@ -355,37 +338,15 @@ void THotKeyManDlg::resetKeys(bool all)
 
 void THotKeyManDlg::clearShownKeys()
 {
-    for (THotKeyEntry* entry : shown) {
-        entry->hotKey = noHotKey;
-        entry->conflict = false;
-    }
+    for (THotKeyEntry* entry : shown) entry->hotKey = noHotKey;
+    // Also a row the filter hides may have lost the key it shared.
+    updateConflicts();
     list->Refresh();
-}
-
-bool THotKeyManDlg::refuseSharedKeys()
-{
-    // Keys two actions shared before the dialog opened are the user's own
-    // doing: only a key changed here is held against its group.
-    for (const auto& entry : entries) {
-        if (entry->hotKey == entry->action->hotKey) continue;
-        const THotKeyEntry* holder = holderOf(*entry, entry->hotKey);
-        if (!holder) continue;
-        // The holder's group: it differs where groups share their keys.
-        const TWideString text = hotKey2Str(entry->hotKey, false, false) +
-                                 TWideString(" would be the hot key of both ") + quoted(hintOf(*entry->action)) +
-                                 TWideString(" and ") + quoted(hintOf(*holder->action)) +
-                                 TWideString(" in the group ") +
-                                 quoted(TWideString(hotKeyGroupDisplayNames[holder->group])) +
-                                 TWideString(". Give one of them another key.");
-        if (envMan) envMan->runMessage(text);
-        return true;
-    }
-    return false;
 }
 
 void THotKeyManDlg::onAccept()
 {
-    if (refuseSharedKeys()) return;
+    // A key two actions share is kept as given: the rows in red told of it.
     apply();
     accepted = true;
     if (IsModal()) EndModal(wxID_OK);
@@ -403,10 +364,13 @@ void THotKeyManDlg::apply()
 
 TWideString THotKeyManDlg::shownText() const
 {
+    const auto row = [](const THotKeyEntry& entry) {
+        return hintOf(*entry.action) + TWideString("=") + hotKey2Str(entry.hotKey, false, false);
+    };
     TWideString text = TWideString("rows=") + TWideString(std::to_string(shown.size()), true);
-    if (const THotKeyEntry* entry = currentEntry()) {
-        text += TWideString(" current=") + hintOf(*entry->action) + TWideString("=") +
-                hotKey2Str(entry->hotKey, false, false);
+    if (const THotKeyEntry* entry = currentEntry()) text += TWideString(" current=") + row(*entry);
+    for (const THotKeyEntry* entry : shown) {
+        if (entry->conflict) text += TWideString(" red=") + row(*entry);
     }
     return text;
 }

@@ -5,9 +5,11 @@
 // row's key from the modifier boxes and the key choice, sampled from the
 // keyboard, cleared or reset, and whole groups cleared or reset. A key that
 // another action of the same group holds, or of another of the groups that
-// take the keys no window took (global, menus, macros), is refused with that
-// action's name. "Accept" gives every action its working key and saves the hot key
-// file; "Discard" drops the working copy.
+// take the keys no window took (global, menus, macros), is taken all the
+// same, and the rows of the actions sharing it are shown in red, so that
+// two keys can be swapped one after the other. "Accept" gives every action
+// its working key, shared or not, and saves the hot key file; "Discard"
+// drops the working copy.
 #include <wx/dialog.h>
 
 #include <memory>
@@ -37,8 +39,9 @@ public:
     explicit THotKeyManDlg(wxWindow* parent);
     ~THotKeyManDlg() override;
 
-    // How many rows are shown and the current one, "rows=2 current=<its
-    // description>=<its key>", for the record of a scripted answer.
+    // How many rows are shown, the current one and each red one, "rows=2
+    // current=<its description>=<its key> red=<description>=<key> ...", for
+    // the record of a scripted answer.
     TWideString shownText() const;
 
     wxButton* acceptButton = nullptr;
@@ -57,14 +60,11 @@ private:
     void resetKeys(bool all);
     void clearShownKeys();
     void onAccept();
-    // The other entry whose group shares keys with the entry's that holds
-    // the key; null when none does.
-    const THotKeyEntry* holderOf(const THotKeyEntry& entry, int code) const;
-    // Tells the user who holds the key; the controls show the key kept.
-    void refuseTaken(int code, const THotKeyEntry& holder);
-    // Tells of a key that two actions of a group would share after the
-    // changes made here; false when none would.
-    bool refuseSharedKeys();
+    // Gives the entry the key and marks anew every entry that shares one.
+    void takeKey(THotKeyEntry& entry, int code);
+    // Whether another entry whose group shares keys with the entry's has
+    // the entry's key.
+    bool clashes(const THotKeyEntry& entry) const;
     void apply();
     THotKeyEntry* currentEntry() const;
 
