@@ -31,6 +31,9 @@ constexpr size_t maxPlacementsWeighed = 128;
 // faces (LDraw units), are aimed at alike.
 constexpr double sameAim = 0.25;
 constexpr double samePlacement = 0.01;
+// Seatings that weigh within this share of the heaviest count as alike
+// (23 of a plate's places against 24): of those, the nearest the pointer.
+constexpr int alikeShareOf = 20;
 
 // The snap info list of the sub-file an instance's mesh was made from.
 const TSnapInfoList* snapListOf(const TRenderItem& item)
@@ -160,16 +163,15 @@ TSnapMatchContext& TSnapMatcher::chooseProposal(const TMatrix& R)
     // With none under the pointer, the nearest.
     if (!proposals[size_t(order.front())].underPointer) return proposals[size_t(order.front())];
     // Of the placements under the pointer, the one whose seating weighs
-    // most: a part goes back into its gap, a brick squarely onto the studs,
-    // rather than onto a place only one item reaches by chance.
+    // most, or nearly as much, nearest the pointer: a part goes back into
+    // its gap, a brick squarely onto the studs, rather than onto a place
+    // only one item reaches by chance.
     // One that puts an item where another part already stands (onto a stud
     // that part covers) puts the moving parts into that part, and loses to
     // every other. Many pairs give one placement (every anti-stud of a brick
     // on its own stud): each placement is weighed once.
-    int winner = order.front();
-    int mostSeated = 0;
-    bool winnerBlocked = true;
     placements.clear();
+    weighed.clear();
     for (const int index : order) {
         TSnapMatchContext& proposal = proposals[size_t(index)];
         if (!proposal.underPointer) break;
@@ -180,15 +182,23 @@ TSnapMatchContext& TSnapMatcher::chooseProposal(const TMatrix& R)
         if (placements.size() >= maxPlacementsWeighed) break;
         placements.push_back(placement);
         const TSnapSeating seating = seatIndex.seating(movingPoints, placement);
-        const int seated = seatingWeight(seating);
-        const bool blocked = seating.blocked > 0;
-        if (blocked && !winnerBlocked) continue;
-        if (blocked == winnerBlocked && seated <= mostSeated) continue;
-        mostSeated = seated;
-        winnerBlocked = blocked;
-        winner = index;
+        weighed.push_back({index, seatingWeight(seating), seating.blocked > 0});
     }
-    return proposals[size_t(winner)];
+    return proposals[size_t(heaviestNearest())];
+}
+
+int TSnapMatcher::heaviestNearest() const
+{
+    const bool anyFree = std::any_of(weighed.begin(), weighed.end(), [](const TWeighed& w) { return !w.blocked; });
+    int most = 0;
+    for (const TWeighed& w : weighed) {
+        if (w.blocked != anyFree) most = std::max(most, w.weight);
+    }
+    // In the pointer's order: the first that weighs alike with the heaviest.
+    for (const TWeighed& w : weighed) {
+        if (w.blocked != anyFree && w.weight * alikeShareOf >= most * (alikeShareOf - 1)) return w.proposal;
+    }
+    return order.front();
 }
 
 double TSnapMatcher::pixelAt(double along) const

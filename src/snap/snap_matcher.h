@@ -97,10 +97,10 @@ private:
     // under the pointer becomes a proposal; none is the empty best context
     // the item kinds compare against.
     void matchCandidate(const TSnapCandidate& candidate, TSnapMatchContext& work, TSnapMatchContext& none);
-    // The proposal that wins: of the placements under the pointer, the one
-    // whose seating weighs most (the moving items it seats, twice over where
-    // it holds them from both sides), and of those the nearest to the
-    // pointer. R: as findSnap's on entry.
+    // The proposal that wins: of the placements under the pointer, those
+    // whose seating weighs most or within a twentieth of it (the moving
+    // items it seats, twice over where it holds them from both sides), and
+    // of those the nearest to the pointer. R: as findSnap's on entry.
     TSnapMatchContext& chooseProposal(const TMatrix& R);
     void clearLastResult();
 
@@ -115,6 +115,19 @@ private:
     std::vector<TSnapMatchContext> proposals;
     std::vector<int> order;
     std::vector<TMatrix> placements;   // weighed so far, by chooseProposal
+    // The placements weighed, in the pointer's order: the proposal that
+    // gives each, how much its seating weighs and whether it runs into
+    // another part.
+    struct TWeighed {
+        int proposal;
+        int weight;
+        bool blocked;
+    };
+    std::vector<TWeighed> weighed;
+    // Of the weighed placements that run into no other part (or of all,
+    // where each does), the first whose seating weighs alike with the
+    // heaviest.
+    int heaviestNearest() const;
     int candidateStamp = -1;
     int selectionStamp = -1;
     bool lastMode = false;

@@ -69,6 +69,9 @@ protected:
             partWithMetas("row.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 4] [grid=C 6 1 20 20] [pos=0 " +
                                               std::to_string(int(plateHeight)) + " 0]"),
                                       cylMeta("[gender=M] [caps=one] [secs=R 6 4] [grid=C 6 1 20 20]")}),
+            partWithMetas("field.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 4] [grid=C 6 C 4 20 20] [pos=0 " +
+                                                std::to_string(int(plateHeight)) + " 0]"),
+                                        cylMeta("[gender=M] [caps=one] [secs=R 6 4] [grid=C 6 C 4 20 20]")}),
             partWithMetas("tile.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 4] [grid=C 2 1 20 20] [pos=0 " +
                                                std::to_string(int(plateHeight)) + " 0]")}),
         };
@@ -322,6 +325,34 @@ TEST_F(SnapOccupancy, ThePointersPixelOnTheFaceWidensWhatLiesUnderIt)
         EXPECT_NEAR(result[12], c.expectedX, 1e-6);
         EXPECT_NEAR(result[13], -brickHeight, 1e-6);
     }
+}
+
+// A plate of 6 x 4 places aimed at a gap on four rows of studs where one
+// stud is missing: 23 of its places seat there. Further along the pointer's
+// ray lie four whole rows, where all 24 would. 23 against 24 tells the
+// builder's aim no better than chance; the place the pointer is over wins.
+TEST_F(SnapOccupancy, APlateGoesWhereItIsAimedRatherThanWhereItSeatsOneMorePlace)
+{
+    TSlantedView view;
+    const TVec3d aim(0.0, -plateHeight, 0.0);
+    const TVec3d beyond = aim + (aim - view.eye).normalized() * 100.0;
+    const double rowsAt[] = {-30.0, -10.0, 10.0, 30.0};
+    for (const double z : rowsAt) {
+        view.walk.queue(prepared("row.dat"), placedAt(beyond.x, beyond.y + plateHeight, beyond.z + z), nullptr);
+        if (z == rowsAt[3]) continue;
+        view.walk.queue(prepared("row.dat"), placedAt(0.0, 0.0, z), nullptr);
+    }
+    // The last row near the pointer lacks its stud at the far end.
+    for (const double x : {-50.0, -30.0, -10.0, 10.0, 30.0}) {
+        view.walk.queue(prepared("stud.dat"), placedAt(x, 0.0, rowsAt[3]), nullptr);
+    }
+    view.workPart = prepared("field.dat");
+    TSnapMatcher matcher(&view);
+    view.aimAt(aim);
+    TMatrix result;
+    ASSERT_TRUE(matcher.findSnap(TMatrix(), result, false));
+    const TMatrix aimed = placedAt(aim.x, aim.y, aim.z);
+    EXPECT_TRUE(result.isNear(&aimed, true, true, 1e-6));
 }
 
 }  // namespace
