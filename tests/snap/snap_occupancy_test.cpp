@@ -206,6 +206,17 @@ public:
     TVec3d eye{0.0, -200.0, -250.0};
 };
 
+// Where the view's work part snaps with the pointer over the point; the
+// identity where it snaps nowhere.
+TMatrix snappedWith(TSlantedView& view, const TVec3d& aim)
+{
+    TSnapMatcher matcher(&view);
+    view.aimAt(aim);
+    TMatrix result;
+    EXPECT_TRUE(matcher.findSnap(TMatrix(), result, false));
+    return result;
+}
+
 TEST_F(SnapOccupancy, ABrickDraggedOverAPlateOnABrickGoesOntoThePlatesStuds)
 {
     TSlantedView view;
@@ -239,10 +250,7 @@ TEST_F(SnapOccupancy, ABrickDraggedBesideATileGoesOntoTheFreeStudNotIntoTheTile)
     view.walk.queue(prepared("brick.dat"), TMatrix(), nullptr);
     view.walk.queue(prepared("tile.dat"), placedAt(20.0, -plateHeight, 0.0), nullptr);
     view.workPart = prepared("brick.dat");
-    TSnapMatcher matcher(&view);
-    view.aimAt(TVec3d(-9.5, -brickHeight, 0.0));
-    TMatrix result;
-    ASSERT_TRUE(matcher.findSnap(TMatrix(), result, false));
+    const TMatrix result = snappedWith(view, TVec3d(-9.5, -brickHeight, 0.0));
     EXPECT_NEAR(result[12], -20.0, 1e-6);
     EXPECT_NEAR(result[13], -brickHeight, 1e-6);
     EXPECT_NEAR(result[14], 0.0, 1e-6);
@@ -291,10 +299,7 @@ TEST_F(SnapOccupancy, APlateAimedAtTheGapBetweenTwoBricksGoesIntoItNotOntoALonge
     view.walk.queue(prepared("brick.dat"), placedAt(0.0, -plateHeight - brickHeight, 0.0), nullptr);
     view.walk.queue(prepared("row.dat"), placedAt(beyond.x, beyond.y + plateHeight, beyond.z), nullptr);
     view.workPart = prepared("row.dat");
-    TSnapMatcher matcher(&view);
-    view.aimAt(gap);
-    TMatrix result;
-    ASSERT_TRUE(matcher.findSnap(TMatrix(), result, false));
+    const TMatrix result = snappedWith(view, gap);
     const TMatrix inGap = placedAt(gap.x, gap.y, gap.z);
     EXPECT_TRUE(result.isNear(&inGap, true, true, 1e-6));
 }
@@ -318,10 +323,7 @@ TEST_F(SnapOccupancy, ThePointersPixelOnTheFaceWidensWhatLiesUnderIt)
         view.pixelFar = c.pixel;
         view.walk.queue(prepared("brick.dat"), TMatrix(), nullptr);
         view.workPart = prepared("brick.dat");
-        TSnapMatcher matcher(&view);
-        view.aimAt(TVec3d(12.0, -brickHeight, 0.0));
-        TMatrix result;
-        ASSERT_TRUE(matcher.findSnap(TMatrix(), result, false));
+        const TMatrix result = snappedWith(view, TVec3d(12.0, -brickHeight, 0.0));
         EXPECT_NEAR(result[12], c.expectedX, 1e-6);
         EXPECT_NEAR(result[13], -brickHeight, 1e-6);
     }
@@ -347,10 +349,7 @@ TEST_F(SnapOccupancy, APlateGoesWhereItIsAimedRatherThanWhereItSeatsOneMorePlace
         view.walk.queue(prepared("stud.dat"), placedAt(x, 0.0, rowsAt[3]), nullptr);
     }
     view.workPart = prepared("field.dat");
-    TSnapMatcher matcher(&view);
-    view.aimAt(aim);
-    TMatrix result;
-    ASSERT_TRUE(matcher.findSnap(TMatrix(), result, false));
+    const TMatrix result = snappedWith(view, aim);
     const TMatrix aimed = placedAt(aim.x, aim.y, aim.z);
     EXPECT_TRUE(result.isNear(&aimed, true, true, 1e-6));
 }
