@@ -70,7 +70,7 @@ const std::vector<TPrimitiveFamily>& primitiveFamilies()
         {prPin,
          {"connect.dat", "connect2.dat", "connect5.dat", "connect6.dat", "connect7.dat", "connect8.dat",
           "connect10.dat", "confric.dat", "confric2.dat", "confric4.dat", "confric5.dat", "confric6.dat",
-          "confric10.dat", "confric11.dat", "confric12.dat"}},
+          "confric8.dat", "confric9.dat", "confric10.dat", "confric11.dat", "confric12.dat"}},
         {prHalfPin, {"connect3.dat", "connect4.dat"}},
         {prPinHole, {"peghole.dat", "peghole2.dat", "peghole3.dat", "peghole4.dat", "peghole5.dat", "peghole6.dat"}},
         {prClipY, {"clip1.dat", "clip5.dat", "clip7.dat", "clip12.dat", "clip13.dat", "clip15.dat", "clip16.dat"}},

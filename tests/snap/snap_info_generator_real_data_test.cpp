@@ -247,6 +247,32 @@ TEST_F(RealSnapInfo, APinGoesThroughATechnicPlateHole)
     EXPECT_TRUE(allowsOffset(*pinItem, *holeItem, halfway));
 }
 
+// A long pin (3 studs, the collar one stud from an end), and one with a stop
+// bush where its third stud would be: every stud's length of pin is a place
+// a hole fits on, the middle one included, end to end.
+TEST_F(RealSnapInfo, ALongPinIsAPlaceAlongItsWholeLength)
+{
+    const struct {
+        const char* name;
+        double pinLength;
+    } pins[] = {{"6558.dat", 60.0}, {"32054.dat", 40.0}};
+    for (const auto& [name, pinLength] : pins) {
+        SCOPED_TRACE(name);
+        std::vector<std::pair<double, double>> spans;
+        for (const TGenShape& shape : generator->partShapes(name)) {
+            if (shape.gender != sgMale || shape.sections.size() != 1 || !near(shape.sections[0].radius, 6)) continue;
+            // Along X, the pin's axis: from the shape's origin down its own Y.
+            const double start = shape.origin[0];
+            const double end = start - shape.axis[1][0] * shape.sections[0].length;
+            spans.emplace_back(std::min(start, end), std::max(start, end));
+        }
+        std::sort(spans.begin(), spans.end());
+        ASSERT_FALSE(spans.empty());
+        for (size_t i = 1; i < spans.size(); i++) EXPECT_TRUE(near(spans[i].first, spans[i - 1].second)) << i;
+        EXPECT_NEAR(spans.back().second - spans.front().first, pinLength, 1e-3);
+    }
+}
+
 // The archive in the user's shadow folder, as the program leaves it there,
 // read through the shadow library when a part is loaded; a part loaded before
 // the archive was there keeps what it was loaded with.
