@@ -60,6 +60,7 @@ public:
     // Whether the level's display filter lets the item through; the default
     // while its text is empty.
     bool displayFilterPasses(TPartBinItem& item, bool defaultVisible) const;
+    // Whether a cell shows while the filter text is empty.
     virtual bool defaultVisible() const { return true; }
 
     // The passes over the visible window of the grid.

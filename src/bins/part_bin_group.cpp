@@ -8,6 +8,7 @@
 #include "base/logger.h"
 #include "base/quick_sort.h"
 #include "base/wide_string_list.h"
+#include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_group_file.h"
 #include "bins/part_bin_group_item.h"
@@ -67,6 +68,11 @@ void TPartBinGroup::filesClosed(const TGrowArray<TLDFile*>& files)
     int dropped = 0;
     for (TPartBinItem* item : items) item->dropSubFiles(files, dropped);
     if (dropped > 0) changeCount++;
+}
+
+std::unique_ptr<TPartBinCellList> TPartBinGroup::newCellList(TPartBinViewState* viewState, bool firstLevel)
+{
+    return std::make_unique<TPartBinCellList>(viewState, this, firstLevel);
 }
 
 // ---- file ----

@@ -19,8 +19,10 @@
 class TLDFile;
 class TLDSubFile;
 class TLogContext;
+class TPartBinCellList;
 class TPartBinGroupFile;
 class TPartBinItem;
+class TPartBinViewState;
 template <class T>
 class TGrowArray;
 
@@ -76,6 +78,8 @@ public:
     virtual bool hasCountdown() { return false; }
     // Every item drops what it holds of the closing files.
     virtual void filesClosed(const TGrowArray<TLDFile*>& files);
+    // The level through which a view tab shows the group.
+    virtual std::unique_ptr<TPartBinCellList> newCellList(TPartBinViewState* viewState, bool firstLevel);
 
     // ---- the worker's share ----
     // Worker thread: builds the pending content; touches nothing else.

@@ -4,6 +4,7 @@
 #include "bins/part_bin_inventory_snapshot.h"
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_part_item.h"
+#include "bins/part_bin_search_cell_list.h"
 #include "bins/part_bin_vocabulary.h"
 
 TPartBinSearchGroup::TPartBinSearchGroup(const TWideString& name, const TWideString& binName)
@@ -12,6 +13,11 @@ TPartBinSearchGroup::TPartBinSearchGroup(const TWideString& name, const TWideStr
 }
 
 TPartBinSearchGroup::~TPartBinSearchGroup() = default;
+
+std::unique_ptr<TPartBinCellList> TPartBinSearchGroup::newCellList(TPartBinViewState* viewState, bool firstLevel)
+{
+    return std::make_unique<TPartBinSearchCellList>(viewState, this, firstLevel);
+}
 
 bool TPartBinSearchGroup::needsContentSync(int64_t)
 {

@@ -1,8 +1,9 @@
 #pragma once
 // TPartBinSearchGroup: every part and template, for searching with a window's
-// filter text. Its items are built in the background: a worker makes them
-// from the synchronisation's copy of the inventories and sorts them, and the
-// GUI thread puts them in place of the old ones.
+// filter text: a window shows none of them until the text finds some. Its
+// items are built in the background: a worker makes them from the
+// synchronisation's copy of the inventories and sorts them, and the GUI
+// thread puts them in place of the old ones.
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +20,8 @@ public:
     bool savesItems() const override { return false; }
     bool trustsSavedOrder() const override { return false; }
     bool isLocatable() const override { return false; }
+    // A level that shows nothing until its filter text finds something.
+    std::unique_ptr<TPartBinCellList> newCellList(TPartBinViewState* viewState, bool firstLevel) override;
     bool needsContentSync(int64_t timeStamp) override;
     bool needsWorkerSync() override;
     void syncItems() override;

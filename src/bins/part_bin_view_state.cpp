@@ -27,7 +27,7 @@ TPartBinViewState::~TPartBinViewState() = default;
 void TPartBinViewState::pushGroup(TPartBinGroup* group)
 {
     if (!group) return;
-    levels.push_back(std::make_unique<TPartBinCellList>(this, group, levels.empty()));
+    levels.push_back(group->newCellList(this, levels.empty()));
     changeCount++;
     if (view) view->requestRedraw();
 }
