@@ -40,6 +40,11 @@ void TPartBinGroupCell::releaseGL()
     refreshCountSeen = -1;
 }
 
+bool TPartBinGroupCell::applyFilter(bool defaultVisible)
+{
+    return TPartBinCell::applyFilter(defaultVisible && !groupItem->hiddenAsEmpty());
+}
+
 void TPartBinGroupCell::takePicture(const TPartBinGroup& group)
 {
     if (!renMan || !partBinMan) return;
@@ -50,8 +55,7 @@ void TPartBinGroupCell::takePicture(const TPartBinGroup& group)
 
 void TPartBinGroupCell::updateContent()
 {
-    TPartBinGroup* linked = groupItem->linkedGroup();
-    if (!linked) linked = groupItem->resolveGroup(false);
+    TPartBinGroup* linked = groupItem->reachGroup();
     const int refresh = partBinMan ? partBinMan->refreshCount : 0;
     const int serial = linked ? linked->serial : 0;
     const int change = linked ? linked->changeCount : -1;
@@ -113,8 +117,7 @@ void TPartBinGroupCell::paintGroupIcon(const TRect& rect)
 bool TPartBinGroupCell::click(int subPart, bool insert)
 {
     if (subPart != pbcpBody || insert) return false;
-    TPartBinGroup* linked = groupItem->linkedGroup();
-    if (!linked) linked = groupItem->resolveGroup(false);
+    TPartBinGroup* linked = groupItem->reachGroup();
     if (!linked) return false;
     cellList->viewState->pushGroup(linked);
     return true;

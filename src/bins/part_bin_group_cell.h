@@ -20,6 +20,8 @@ public:
 
     bool hasGLResources() const override { return mascotCell && mascotCell->hasGLResources(); }
     void releaseGL() override;
+    // A link that hides when empty is left out while its group has nothing to show.
+    bool applyFilter(bool defaultVisible) override;
     bool click(int subPart, bool insert) override;
     void getHint(int subPart, TWideString& out) override;
     void renderPreview(const TRect& canvasRect, const TMatrix* extraOri, bool& redraw) override;

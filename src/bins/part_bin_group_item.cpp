@@ -26,6 +26,19 @@ TPartBinGroup* TPartBinGroupItem::linkedGroup() const
     return groupSerial != 0 && partBinMan ? partBinMan->findGroupBySerial(groupSerial) : nullptr;
 }
 
+TPartBinGroup* TPartBinGroupItem::reachGroup()
+{
+    TPartBinGroup* group = linkedGroup();
+    return group ? group : resolveGroup(false);
+}
+
+bool TPartBinGroupItem::hiddenAsEmpty()
+{
+    if (!hideWhenEmpty) return false;
+    TPartBinGroup* group = reachGroup();
+    return !group || group->getItems().count == 0;
+}
+
 void TPartBinGroupItem::setLinkedGroup(const TPartBinGroup* group)
 {
     resolveTried = true;

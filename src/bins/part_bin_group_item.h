@@ -20,6 +20,11 @@ public:
     TPartBinGroup* resolveGroup(bool refresh);
     // The child group when it is loaded and not removed; null otherwise.
     TPartBinGroup* linkedGroup() const;
+    // The child group, looked up (without its source checks) while the link
+    // holds none.
+    TPartBinGroup* reachGroup();
+    // The link hides when empty and its group is missing or holds nothing.
+    bool hiddenAsEmpty();
     // Points the link at a group of the manager's list.
     void setLinkedGroup(const TPartBinGroup* group);
     // The label of the link: the group's description, caption or name.

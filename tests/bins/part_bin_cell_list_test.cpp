@@ -1,8 +1,9 @@
 // The cells of a part bin level on the window's grid: slots and hit codes
 // with and without the up cell, in rows (portrait) and in columns
 // (landscape), the lines the scroll bar gets, scrolling that keeps the up
-// cell in place, a group change that makes new cells, the way back up, and
-// levels whose group the manager removed.
+// cell in place, a group change that makes new cells, the way back up,
+// levels whose group the manager removed, and category links left out while
+// their groups are empty.
 #include <memory>
 #include <string>
 
@@ -54,6 +55,14 @@ protected:
         std::string items;
         for (int i = 0; i < count; i++) items += std::to_string(3001 + i) + ".dat\n";
         return items;
+    }
+    // The names of the items whose cells the level shows, in order.
+    std::string shownNames()
+    {
+        std::string names;
+        if (!level().update()) return names;
+        for (int i = 0; i < level().visibleCount(); i++) names += level().cellAt(i)->item->getNameText().toUTF8() + " ";
+        return names;
     }
     TPartBinViewState& state() { return view->currentView(); }
     TPartBinCellList& level() { return *state().shownLevel(); }
@@ -271,6 +280,32 @@ TEST_F(CellLists, WithSeveralBinsATabStartsAtTheBinSelection)
     EXPECT_EQ(tab.depth(), 2);
     EXPECT_EQ(tab.getPathText().toUTF8(), "box");
     EXPECT_EQ(tab.shownLevel()->group()->bin.toUTF8(), "box");
+}
+
+// The links of a category list hide when empty: a category whose group is
+// missing or holds nothing has no cell.
+TEST_F(CellLists, ACategoryLinkShowsNoCellWhileItsGroupIsMissingOrEmpty)
+{
+    struct Case {
+        const char* kind;
+        const char* shown;
+    };
+    // links read by a category list hide when empty; those of a basic group do not
+    for (const Case& c : {Case{"catList", "full "}, Case{"basic", "empty full missing "}}) {
+        SCOPED_TRACE(c.kind);
+        writeText("bins/shelf/root.pbg", std::string("[options]\nkind=") + c.kind + "\n\n\n<items>\nempty\nfull\nmissing\n");
+        writeText("bins/shelf/full.pbg", "[options]\nkind=basic\n\n\n<items>\n3001.dat\n");
+        writeText("bins/shelf/empty.pbg", "[options]\nkind=basic\n");
+        start();
+        bool loaded = false;
+        root = manager->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
+        ASSERT_NE(root, nullptr);
+        makeView(3, false);
+        state().pushGroup(root);
+        EXPECT_EQ(shownNames(), c.shown);
+        view.reset();
+        stop();
+    }
 }
 
 }  // namespace
