@@ -17,9 +17,11 @@
 #include "bins/part_bin_rule_list.h"
 #include "bins/part_bin_rule_vocabulary.h"
 #include "bins/part_bin_vocabulary.h"
+#include "ldraw/documents/ld_file.h"
 #include "library/ld_avatar.h"
 #include "library/ld_avatar_list.h"
 #include "library/ld_inventory.h"
+#include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
 
 TPartBinFilterGroup::TPartBinFilterGroup(const TWideString& name, const TWideString& binName)
@@ -177,5 +179,33 @@ bool TPartBinFilterGroup::avatarsChanged()
 {
     if (categoryRules().empty()) return false;
     forgetMascot();
+    return true;
+}
+
+bool TPartBinFilterGroup::subFileChanged(TLDFile& file, bool, bool isTemplate)
+{
+    if (!isTemplate || sourceInv != pbsiTemplates || !libMan || file.subFiles.isEmpty()) return false;
+    // The entry the templates inventory will make of the file: named after
+    // its place in its template folder.
+    TLDInventoryEntry entry;
+    entry.path = file.folder + file.fileName;
+    TWideString root;
+    int kind = lkNormal;
+    if (!libMan->templateLocationOf(entry.path, root, entry.name, kind, nullptr)) return false;
+    TLDSubFile* main = file.subFiles[0];
+    entry.setFromSubFile(main);
+    entry.state = iesCurrent;
+    const TPartBinEntry taken(entry);
+    if (!rules->evaluate(TPartBinRuleCandidate(taken))) return false;
+    // A file saved over a template the group lists already is that item.
+    for (TPartBinItem* item : items) {
+        if (item->isPartItem() && item->getName() == entry.name) return false;
+    }
+    auto item = std::make_unique<TPartBinPartItem>(this, main, partBinNoColorCode, pbsiTemplates, 0);
+    // Template files carry no library name: the item keeps the entry's.
+    item->name = entry.name;
+    appendItem(std::move(item));
+    sortItems(true);
+    modified = true;
     return true;
 }

@@ -31,6 +31,9 @@ public:
     void pickMascot() override;
     // Groups with a category rule choose again.
     bool avatarsChanged() override;
+    // A file now in a template location joins a group of templates whose
+    // rules take it, before the templates inventory next lists it.
+    bool subFileChanged(TLDFile& file, bool wasTemplate, bool isTemplate) override;
     // The group options dialog, once the part bin is at rest; true when it
     // was closed with "Accept".
     bool edit() override;

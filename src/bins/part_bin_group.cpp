@@ -70,6 +70,16 @@ void TPartBinGroup::filesClosed(const TGrowArray<TLDFile*>& files)
     if (dropped > 0) changeCount++;
 }
 
+void TPartBinGroup::templateFileMoved(TLDFile& file, bool wasTemplate, bool isTemplate)
+{
+    int letGo = 0;
+    for (TPartBinItem* item : getItems()) item->fileMoved(&file, wasTemplate, letGo);
+    // The cells show the items' sub-files: they are made again.
+    if (letGo > 0) changeCount++;
+    const bool taken = subFileChanged(file, wasTemplate, isTemplate);
+    if (letGo > 0 || taken) postChanged();
+}
+
 std::unique_ptr<TPartBinCellList> TPartBinGroup::newCellList(TPartBinViewState* viewState, bool firstLevel)
 {
     return std::make_unique<TPartBinCellList>(viewState, this, firstLevel);

@@ -78,6 +78,9 @@ public:
     virtual bool hasCountdown() { return false; }
     // Every item drops what it holds of the closing files.
     virtual void filesClosed(const TGrowArray<TLDFile*>& files);
+    // A file got a new name or place and was or is a template: after its
+    // items, the group takes it in when its sources say so; true when it did.
+    virtual bool subFileChanged(TLDFile& file, bool wasTemplate, bool isTemplate) { return false; }
     // The level through which a view tab shows the group.
     virtual std::unique_ptr<TPartBinCellList> newCellList(TPartBinViewState* viewState, bool firstLevel);
 
@@ -129,6 +132,10 @@ public:
     bool indexOfPart(const TLDSubFile* subFile);
     // Posts the group's content change (channel 59).
     void postChanged();
+    // A file that was or is a template got a new name or place: the items
+    // let go of the moved template, then the group's kind has its say; a
+    // change is posted.
+    void templateFileMoved(TLDFile& file, bool wasTemplate, bool isTemplate);
 
     // ---- properties ----
     // Both refuse unless the part bin has its content and no synchronisation

@@ -28,6 +28,9 @@ public:
     virtual TWideString getName() const { return name; }
     // Forgets what lies in the closing files; counts the items that let go.
     virtual void dropSubFiles(const TGrowArray<TLDFile*>& files, int& counter);
+    // A file got a new name or place; an item showing it as a template lets
+    // go of it (counted): the template it stands for is still where it was.
+    virtual void fileMoved(const TLDFile* file, bool wasTemplate, int& counter) {}
     // The header of the sub-file changed.
     virtual void subFileChanged(TLDSubFile* subFile);
     virtual int getSortId() { return 0; }

@@ -130,6 +130,8 @@ void TPartBinManager::onEvent(TEvent* event)
     const auto* libraryEvent = static_cast<TLDEvent*>(event);
     switch (channel) {
     case hubChannelFileRenamed:
+        if (movedTemplate(*libraryEvent)) break;
+        [[fallthrough]];
     case hubChannelHeaderChanged:
         if (!libraryEvent->subFile) break;
         for (TPartBinGroup* group : groups) {
@@ -145,6 +147,17 @@ void TPartBinManager::onEvent(TEvent* event)
     default:
         break;
     }
+}
+
+bool TPartBinManager::movedTemplate(const TLDEvent& moved)
+{
+    if (!moved.file) return false;
+    const bool wasTemplate = isTemplateLocation(moved.locationKind);
+    const bool isTemplate = isTemplateLocation(moved.file->locationKind);
+    if (!wasTemplate && !isTemplate) return false;
+    // A group taking the file in adds no group to the list.
+    for (TPartBinGroup* group : groups) group->templateFileMoved(*moved.file, wasTemplate, isTemplate);
+    return true;
 }
 
 void TPartBinManager::refreshMascots()

@@ -21,6 +21,7 @@
 #include "bins/part_bin_view.h"
 
 class TIniFile;
+class TLDEvent;
 class TLDrawColor;
 class TLDSubFile;
 class TLogSection;
@@ -145,6 +146,9 @@ private:
     // After the avatar list was built anew: the groups that show avatars
     // choose their mascots again.
     void refreshMascots();
+    // Channel 20 for a file moved into or out of a template location; false
+    // for any other move.
+    bool movedTemplate(const TLDEvent& moved);
     void prepareSync();
     void syncDone();
     void queueWaitingGroups();

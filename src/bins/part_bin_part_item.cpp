@@ -89,7 +89,16 @@ void TPartBinPartItem::resolveName() { name = getName(); }
 
 void TPartBinPartItem::dropSubFiles(const TGrowArray<TLDFile*>& files, int& counter)
 {
-    if (!subFile || files.indexOf(subFile->file) < 0) return;
+    if (subFile && files.indexOf(subFile->file) >= 0) letGoOfSubFile(counter);
+}
+
+void TPartBinPartItem::fileMoved(const TLDFile* file, bool wasTemplate, int& counter)
+{
+    if (wasTemplate && subFile && subFile->file == file) letGoOfSubFile(counter);
+}
+
+void TPartBinPartItem::letGoOfSubFile(int& counter)
+{
     subFile = nullptr;
     if (textsFromSubFile) textsKnown = false;
     counter++;

@@ -28,6 +28,7 @@ public:
     bool setName(const TWideString& text) override;
     TWideString getName() const override;
     void dropSubFiles(const TGrowArray<TLDFile*>& files, int& counter) override;
+    void fileMoved(const TLDFile* file, bool wasTemplate, int& counter) override;
     void subFileChanged(TLDSubFile* changed) override;
     TWideString getDescription() override;
     bool hasColor() const override { return colorCode != partBinNoColorCode; }
@@ -65,6 +66,9 @@ protected:
     void takeEntryTexts(const TPartBinEntry& entry);
 
 private:
+    // Forgets the cached sub-file and what was read of it; counts it.
+    void letGoOfSubFile(int& counter);
+
     TLDSubFile* subFile = nullptr;   // cache, not owned
     bool textsKnown = false;
     bool textsFromSubFile = false;

@@ -2,17 +2,28 @@
 // with and without the up cell, in rows (portrait) and in columns
 // (landscape), the lines the scroll bar gets, scrolling that keeps the up
 // cell in place, a group change that makes new cells, the way back up,
-// levels whose group the manager removed, and category links left out while
-// their groups are empty.
+// levels whose group the manager removed, category links left out while
+// their groups are empty, and templates groups that follow a file saved
+// into or out of a template folder.
 #include <memory>
 #include <string>
 
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_group.h"
+#include "bins/part_bin_part_item.h"
 #include "bins/part_bin_sys_root_group.h"
 #include "bins/part_bin_view.h"
+#include "bins/part_bin_view_filter.h"
 #include "bins/part_bin_view_state.h"
+#include "bins/part_bin_vocabulary.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_event.h"
+#include "library/ld_inventory.h"
+#include "library/ld_inventory_entry.h"
+#include "library/ld_library_manager.h"
 #include "part_bin_fixture.h"
+#include "support/wide_path.h"
 
 namespace vornik::test {
 namespace {
@@ -306,6 +317,129 @@ TEST_F(CellLists, ACategoryLinkShowsNoCellWhileItsGroupIsMissingOrEmpty)
         view.reset();
         stop();
     }
+}
+
+// A model saved into a template folder is a template from then on: a
+// templates group whose rules take it shows its cell at once, before the
+// templates inventory lists it; a parts group, or rules that refuse it, do
+// not.
+TEST_F(CellLists, AModelSavedIntoATemplateFolderJoinsTheTemplatesGroupsThatTakeIt)
+{
+    TLDLibraryManager library;
+    TScopedGlobal<TLDLibraryManager> useLibrary{libMan, &library};
+    library.templateLocations.add(folder("templates"));
+    std::filesystem::create_directories(dir / "templates");
+    std::filesystem::create_directories(dir / "models");
+    struct Case {
+        const char* source;
+        const char* rules;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"templates", "include all", "hose.ldr wheel.ldr "},
+        {"templates", "include description wheel", "wheel.ldr "},
+        {"templates", "include description tyre", ""},
+        {"parts", "include all", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + ": " + c.rules);
+        writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\ntemplates\n");
+        writeText("bins/shelf/templates.pbg", std::string("[options]\nkind=filter\nsortOn=name\nsourceInv=") +
+                                                   c.source + "\n\n\n<rules>\n" + c.rules + "\n");
+        start();
+        bool loaded = false;
+        TPartBinGroup* templates =
+            manager->loadGroupFile(TWideString("templates"), TWideString("shelf"), loaded, false, false);
+        ASSERT_NE(templates, nullptr);
+        makeView(3, false);
+        state().pushGroup(templates);
+        EXPECT_EQ(shownNames(), "");
+        for (const char* name : {"wheel.ldr", "hose.ldr"}) {
+            const std::string description = name == std::string("wheel.ldr") ? "Wheel" : "Hose";
+            writeText(std::filesystem::path("models") / name, "0 " + description + "\r\n0 Name: " + name + "\r\n");
+            TLDFile model(widePath(dir / "models" / name), TWideString(), lkNormal, skModel, false);
+            ASSERT_TRUE(model.load());
+            model.finishLoad();
+            ASSERT_TRUE(model.saveAs(folder("templates") + TWideString(name), false, nullptr, nullptr, {}));
+            EXPECT_EQ(model.locationKind, lkUsrTemplate);
+            TLDSubFile* saved = model.subFiles[0];
+            if (name == std::string("wheel.ldr") && std::string(c.shown).find("wheel") != std::string::npos) {
+                ASSERT_TRUE(level().update());
+                ASSERT_GT(level().visibleCount(), 0);
+                EXPECT_EQ(level().cellAt(0)->item->getSubFile(), saved);
+            }
+            // the group lets go of the file with the model
+            TGrowArray<TLDFile*> closing;
+            closing.add(&model);
+            TLDEvent closed(hubChannelFilesClosing, nullptr, nullptr);
+            closed.fileList = &closing;
+            hub.post(&closed);
+        }
+        EXPECT_EQ(shownNames(), c.shown);
+        // another model saved over a listed template is that template's cell
+        writeText("models/other.ldr", "0 Wheel\r\n0 Name: other.ldr\r\n");
+        TLDFile other(widePath(dir / "models" / "other.ldr"), TWideString(), lkNormal, skModel, false);
+        ASSERT_TRUE(other.load());
+        other.finishLoad();
+        ASSERT_TRUE(other.saveAs(folder("templates") + TWideString("wheel.ldr"), false, nullptr, nullptr, {}));
+        EXPECT_EQ(shownNames(), c.shown);
+        TGrowArray<TLDFile*> closing;
+        closing.add(&other);
+        TLDEvent closed(hubChannelFilesClosing, nullptr, nullptr);
+        closed.fileList = &closing;
+        hub.post(&closed);
+        view.reset();
+        stop();
+        std::filesystem::remove_all(dir / "templates");
+        std::filesystem::create_directories(dir / "templates");
+    }
+}
+
+// A template opened from the templates inventory and saved under another
+// name outside the template folders is the user's model now: the cell of the
+// template shows the template in its folder again, not the moved file.
+TEST_F(CellLists, ATemplateSavedOutOfItsFolderLeavesItsCellToTheTemplate)
+{
+    TLDLibraryManager library;
+    TScopedGlobal<TLDLibraryManager> useLibrary{libMan, &library};
+    library.templateLocations.add(folder("templates"));
+    writeText("templates/hose.ldr", "0 Hose\r\n0 Name: hose.ldr\r\n");
+    std::filesystem::create_directories(dir / "models");
+    TLDInventory* inventory = library.getInventory(pbsiTemplates);
+    auto* entry = new TLDInventoryEntry(inventory);
+    entry->state = iesCurrent;
+    entry->path = folder("templates") + TWideString("hose.ldr");
+    entry->name = TWideString("hose.ldr");
+    entry->description = TWideString("Hose");
+    entry->locationKind = lkUsrTemplate;
+    inventory->entries.add(entry->path, 0, entry);
+
+    writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\nhose.ldr:[sourceInv=templates]\n");
+    start();
+    bool loaded = false;
+    root = manager->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
+    ASSERT_NE(root, nullptr);
+    makeView(3, false);
+    state().pushGroup(root);
+    ASSERT_EQ(shownNames(), "hose.ldr ");
+    TLDSubFile* opened = level().cellAt(0)->item->getSubFile();
+    ASSERT_NE(opened, nullptr);
+    TLDFile* file = opened->file;
+    EXPECT_EQ(file->locationKind, lkUsrTemplate);
+    // without workers the load ran at once: the GUI thread's share ends it
+    library.processJobResults();
+    ASSERT_TRUE(file->saveAs(folder("models") + TWideString("my_hose.ldr"), false, nullptr, nullptr, {}));
+    EXPECT_EQ(file->locationKind, lkNormal);
+    EXPECT_EQ(readText("models/my_hose.ldr").substr(0, 6), "0 Hose");
+
+    ASSERT_EQ(shownNames(), "hose.ldr ");
+    TLDSubFile* shown = level().cellAt(0)->item->getSubFile();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->file, file);
+    EXPECT_EQ(shown->file->folder, folder("templates"));
+    EXPECT_EQ(shown->file->fileName.toUTF8(), "hose.ldr");
+    view.reset();
+    stop();
 }
 
 }  // namespace

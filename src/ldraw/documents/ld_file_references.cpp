@@ -9,6 +9,27 @@
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 
+namespace {
+
+// A file put into a template folder is a template from then on, and one
+// taken out of it is none: its kind is that of its new place. Other moves
+// keep the kind the file was opened with.
+void followLocation(TLDFile& file)
+{
+    if (!libMan) return;
+    const TWideString path = file.folder + file.fileName;
+    TWideString root;
+    TWideString name;
+    int kind = lkNormal;
+    if (!libMan->templateLocationOf(path, root, name, kind, nullptr)) {
+        if (!isTemplateLocation(file.locationKind)) return;
+        libMan->splitFullPath(path, root, name, kind, nullptr);
+    }
+    file.writeNames([&] { file.locationKind = kind; });
+}
+
+}  // namespace
+
 void TLDFile::setPath(const TWideString& fullPath, bool notify)
 {
     const int oldLocationKind = locationKind;
@@ -38,6 +59,7 @@ bool TLDFile::movePath(const TWideString& fullPath)
 
 void TLDFile::resolveForPath()
 {
+    followLocation(*this);
     refreshLibName();
     reresolveRefs(nullptr);
     // References resolved anew may close a cycle that was cut before.

@@ -215,6 +215,7 @@ bool TLDFile::saveAs(const TWideString& fullPath, bool addToRecentFiles, TWideSt
     }
     movePath(oldPath);
     resolveForPath();
+    locationKind = oldLocationKind;
     if (adjust) adjust(false);
     mainChanged = wasMainChanged;
     needsSave = wasNeedsSave;
