@@ -441,6 +441,28 @@ TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeDAndIts
     EXPECT_EQ(thumbLength(program->settledPicture()), thumbBefore);
 }
 
+// The library's Search group holds every part and template of the library:
+// its tab shows none of them until a text is typed over its filter row, and
+// then the parts the text finds; clearing the text empties the tab again.
+TEST_F(VornikPartBinWindow, TheSearchGroupShowsNoPartUntilItsFilterTextFindsSome)
+{
+    ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
+    const TWindowPicture empty = program->settledPicture();
+    program->screenshot("part_bin_search_empty.png");
+    // after the up cell, nothing
+    for (const auto& [column, row] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+        EXPECT_EQ(partPixels(empty, cellX(column), cellY(row)), 0) << column << "," << row;
+    }
+    ASSERT_TRUE(pointer(binWidth / 2, binTop + filterRowMiddle));
+    ASSERT_TRUE(xdotool("type --delay 100 '3001'"));
+    const TWindowPicture found = program->settledPicture();
+    program->screenshot("part_bin_search_3001.png");
+    EXPECT_GT(partPixels(found, cellX(1), cellY(0)), cellSize * cellSize / 40);
+    // the button at the right end of the filter row clears the text
+    ASSERT_TRUE(pointer(binWidth - clearButtonInset, binTop + filterRowMiddle, "click 1"));
+    EXPECT_EQ(partPixels(program->settledPicture(), cellX(1), cellY(0)), 0);
+}
+
 TEST_F(VornikPartBinWindow, AClickOnTheHelpLabelOfAPartShowsItsHelpText)
 {
     // a minifig arm whose header tells how to place it

@@ -3,7 +3,8 @@
 // folder, the part bin's templates group lists them, a newer installation
 // leaves a template the user changed as it is, and a template dragged from
 // the part bin into a model becomes a path part of the model, a sub-file with
-// one header of its own that LeoCAD reads.
+// one header of its own that LeoCAD reads. A model saved into the templates
+// folder shows in the templates group at once.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -230,6 +231,44 @@ TEST_F(VornikPathTemplates, AFirstStartSeedsTheTemplatesANewerSeedKeepsTheUsersA
     EXPECT_NE(saved.find("0 // Segment 1, this block is (recursively) generated from"), std::string::npos) << saved;
     EXPECT_EQ(countPlacedParts(saved), 2) << saved;
     EXPECT_EQ(leoCadPieceCount(home.path(), library, model), 2) << readBytes(home.path() / "leocad.log");
+}
+
+// The user saves a model into the templates folder: the templates group,
+// open at the top of the library, shows it at once beside the shipped four,
+// in the order of their descriptions, so that the last of the five takes the
+// slot that was empty.
+TEST_F(VornikPathTemplates, AModelSavedIntoTheTemplatesFolderShowsInTheTemplatesGroupAtOnce)
+{
+    const fs::path groupFile = config / "partBin" / "library" / "templates.pbg";
+    std::string groupText = readBytes(groupFile);
+    ASSERT_NE(groupText.find("id=10\n"), std::string::npos) << groupText;
+    groupText.replace(groupText.find("id=10\n"), 6, "id=0\n");
+    writeBytes(groupFile, groupText);
+    // Save As has no key of its own.
+    writeBytes(config / "main.hkc", "[globalHotKeys]\nfile_saveAs=F06\n");
+    std::ofstream(model) << "0 Garden brick\n0 Name: empty.ldr\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    const fs::path saved = config / "templates" / "garden_brick.ldr";
+    ASSERT_NO_FATAL_FAILURE(start("save ok " + saved.string() + "\n"));
+    const TWindowPicture top = program->settledPicture();
+    for (int y = belowMenuBar; y < top.height && binTop < 0; y++) {
+        if ((top.at(partBinGridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - partBinGridTop;
+    }
+    ASSERT_GE(binTop, 0) << "no part bin on the screen";
+    ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
+    const TWindowPicture before = program->settledPicture();
+    EXPECT_GT(cellPixels(before, 0, 2), 100) << "the ribbed tube, the last of four";
+    EXPECT_EQ(cellPixels(before, 1, 2), 0);
+
+    ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
+    ASSERT_TRUE(xdotool("key F6"));
+    ASSERT_TRUE(waitFor([&] { return fs::exists(saved); })) << program->log();
+    const TWindowPicture after = program->settledPicture();
+    program->screenshot("path_templates_saved_into.png");
+    // the cable, the spring, the hose, the garden brick and the tube, each a
+    // cell with its label and its picture below it
+    for (const auto& [column, row] : {std::pair{1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}}) {
+        EXPECT_GT(cellPixels(after, column, row, true), 100) << column << "," << row;
+    }
 }
 
 }  // namespace
