@@ -394,6 +394,9 @@ public:
     // changes), otherwise the history's last step is undone.
     bool undoStep();
     bool redoStep();
+    // Whether undoStep and redoStep have anything to take back or forward.
+    bool canUndo() const;
+    bool canRedo() const { return undoHistory.canRedo(); }
     void purgeUndoHistory(const TGrowArray<TLDFile*>& files);
     void truncateUndoHistory(int index);
     // The shown building step set again, clamped to the present step count.

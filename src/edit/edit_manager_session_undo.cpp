@@ -35,6 +35,11 @@ bool TEditManagerSession::undoStep()
 
 bool TEditManagerSession::redoStep() { return undoHistory.redo(); }
 
+bool TEditManagerSession::canUndo() const
+{
+    return pickMode == pmFloatCopies || pickMode == pmFloatPaste || undoHistory.canUndo();
+}
+
 void TEditManagerSession::purgeUndoHistory(const TGrowArray<TLDFile*>& files) { undoHistory.purgeFiles(files); }
 
 void TEditManagerSession::truncateUndoHistory(int index) { undoHistory.truncate(index); }

@@ -372,5 +372,9 @@ bool TEditSesAction::isEnabled() const
     session = editMan ? editMan->curSession : nullptr;
     // Loading a default state before one was set would change nothing.
     if (index == scDefStateLoad && !hasDefaultState()) return false;
+    // Undo and Redo are greyed when there is nothing to take back or
+    // forward: a user undoing a run of changes sees where it ends.
+    if (session && index == scEditUndo) return session->canUndo();
+    if (session && index == scEditRedo) return session->canRedo();
     return session && isValidCommand(index);
 }

@@ -45,6 +45,11 @@ public:
     // Closing files that are not the session's own are purged.
     void onEvent(TEvent* event) override;
 
+    // Whether a step is applied, which undo would take back (or pass over
+    // when it changes nothing), and whether a redo tail follows it.
+    bool canUndo() const { return undoPos >= 0; }
+    bool canRedo() const { return undoPos < steps.count - 1; }
+
     int count() const { return steps.count; }
     TMutationList* getStep(int index) const { return steps[index]; }
     int getUndoPos() const { return undoPos; }

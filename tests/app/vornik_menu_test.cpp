@@ -6,7 +6,8 @@
 // steps back, a press elsewhere closes unpinned menus and leaves pinned ones
 // open; the start menu is shown while no model is open, its examples entry
 // opening the shipped examples; the interaction mode rows
-// mark the session's mode; a command that cannot do its work says why.
+// mark the session's mode; a command that cannot do its work says why; Undo
+// and Redo are greyed while there is nothing to take back or forward.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -668,6 +669,61 @@ TEST(VornikMenu, ABinWindowOpenedByItsKeyOverTheMenuBarOpensBelowIt)
     EXPECT_TRUE(std::equal(before.pixels.begin(), before.pixels.begin() + menuBarHeight * before.width,
                            shown.pixels.begin()))
         << "the new window covers the menu bar";
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+}
+
+// The Edit menu's Undo and Redo rows, read from a fresh Edit menu that is
+// closed again: whether each is greyed.
+struct TUndoRows {
+    bool undoGreyed = false;
+    bool redoGreyed = false;
+};
+
+::testing::AssertionResult readUndoRows(TRunningProgram& program, TUndoRows& rows, size_t menusClosed)
+{
+    const TPrefsSubMenu edit = openMainMenuEntry(program, editMenuRow, "Edit");
+    if (edit.menu.width == 0) return ::testing::AssertionFailure() << "the Edit menu did not open\n" << program.log();
+    // Away from the rows, which draw the one under the pointer as current.
+    program.pointer(editAreaX, editAreaY);
+    const TWindowPicture shown = program.settledPicture();
+    rows.undoGreyed = rowText(shown, edit, undoRow).isGreyed();
+    rows.redoGreyed = rowText(shown, edit, redoRow).isGreyed();
+    if (!pressOutsideMenus(program, menusClosed)) return ::testing::AssertionFailure() << program.log();
+    return ::testing::AssertionSuccess();
+}
+
+// A user undoing a run of changes sees where it ends: Undo is greyed with
+// nothing to take back, Redo with nothing to take forward.
+TEST(VornikMenu, UndoAndRedoAreGreyedWhileThereIsNothingToTakeBackOrForward)
+{
+    TempDir home;
+    // The redone step is left unsaved at the end.
+    const std::filesystem::path model = writeFiveStepModel(home, "folder cancel\nconfirm no\n");
+    TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
+    ASSERT_TRUE(showsTheModel(program, home));
+    const struct {
+        const char* done;
+        const char* key;   // pressed over the edit area before the rows are read
+        bool undoGreyed;
+        bool redoGreyed;
+    } rounds[] = {
+        {"nothing done yet", nullptr, true, true},
+        {"a building step appended", "ctrl+Insert", false, true},
+        {"the step undone", "ctrl+z", true, false},
+        {"the step redone", "ctrl+shift+z", false, true},
+    };
+    size_t closed = 0;
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.done);
+        if (round.key) {
+            ASSERT_TRUE(program.pointer(editAreaX, editAreaY));
+            ASSERT_TRUE(pressKey(round.key));
+        }
+        TUndoRows rows;
+        ASSERT_TRUE(readUndoRows(program, rows, ++closed));
+        EXPECT_EQ(rows.undoGreyed, round.undoGreyed);
+        EXPECT_EQ(rows.redoGreyed, round.redoGreyed);
+    }
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 

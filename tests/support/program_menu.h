@@ -2,6 +2,7 @@
 // The menus of the running program as its log tells them: where a menu
 // window opened, its rows, and the menu bar's File menu opened by a click;
 // and which of its rows the window draws as the current one.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -44,6 +45,12 @@ struct TOpenedMenu {
     // The canvas y of the middle of the row at index, of rows shown.
     int rowY(int rows, int index) const { return rowMiddle(rowHeight(rows), index); }
 };
+
+// How many times the menu has opened so far.
+inline size_t menuOpenings(const TRunningProgram& program, const std::string& caption)
+{
+    return countOf(program.log(), "Menu \"" + caption + "\" opened at ");
+}
 
 // The last window of the menu that opened, once its line is in the log.
 inline TOpenedMenu waitForMenu(const TRunningProgram& program, const std::string& caption, size_t times)
@@ -138,13 +145,15 @@ inline TPrefsSubMenu openMainMenuEntry(TRunningProgram& program, int mainRow, co
     const TOpenedMenu file = openFileMenu(program);
     if (file.width == 0) return entry;
     program.settledPicture();
+    const size_t mainMenus = menuOpenings(program, "Main menu");
     if (!program.pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1")) return entry;
-    const TOpenedMenu mainMenu = waitForMenu(program, "Main menu", 1);
+    const TOpenedMenu mainMenu = waitForMenu(program, "Main menu", mainMenus + 1);
     if (mainMenu.width == 0) return entry;
     entry.rowHeight = mainMenu.rowHeight(mainMenuRows);
     program.settledPicture();
+    const size_t entries = menuOpenings(program, caption);
     if (!program.pointer(mainMenu.x + rowX, mainMenu.rowMiddle(entry.rowHeight, mainRow), "click 1")) return entry;
-    entry.menu = waitForMenu(program, caption, 1);
+    entry.menu = waitForMenu(program, caption, entries + 1);
     program.settledPicture();
     return entry;
 }
@@ -160,6 +169,45 @@ inline TPrefsSubMenu openPreferencesSubMenu(TRunningProgram& program, int row, c
     sub.menu = waitForMenu(program, caption, 1);
     program.settledPicture();
     return sub;
+}
+
+// The main menu's "Edit" row, and that menu's Undo and Redo rows.
+constexpr int editMenuRow = 3;
+constexpr int undoRow = 2;
+constexpr int redoRow = 3;
+
+// How many pixels of a row's text the picture draws in the colour of
+// entries that can run (white) and in that of greyed ones (the theme's
+// light grey, three quarters of white), one channel tolerance either side.
+struct TRowText {
+    int runnable = 0;
+    int greyed = 0;
+    // Greyed: the text is there, and none of it in the colour of a runnable entry.
+    bool isGreyed() const { return greyed > 0 && runnable == 0; }
+};
+
+inline TRowText rowText(const TWindowPicture& shown, const TPrefsSubMenu& menu, int index)
+{
+    constexpr unsigned long white = 0xFF;
+    constexpr unsigned long grey = 0xBF;
+    constexpr unsigned long tolerance = 1;
+    const auto near = [](unsigned long channel, unsigned long value) {
+        return channel + tolerance >= value && channel <= value + tolerance;
+    };
+    TRowText text;
+    const int top = menu.rowY(index) - menu.rowHeight / 2;
+    const int left = std::max(menu.menu.x + rowsMargin, 0);
+    const int right = std::min(menu.menu.x + menu.menu.width - rowsMargin, shown.width);
+    for (int y = std::max(top, 0); y < std::min(top + menu.rowHeight, shown.height); y++) {
+        for (int x = left; x < right; x++) {
+            const unsigned long pixel = shown.at(x, y);
+            const unsigned long red = pixel >> 16 & 0xFF;
+            const bool plain = red == (pixel >> 8 & 0xFF) && red == (pixel & 0xFF);
+            if (plain && near(red, white)) text.runnable++;
+            if (plain && near(red, grey)) text.greyed++;
+        }
+    }
+    return text;
 }
 
 // The main menu's "Scripts" row. In the Scripts menu of a model with a
