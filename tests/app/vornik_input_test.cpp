@@ -2,14 +2,18 @@
 // pressed over the colour bin and released over the part bin leaves the
 // release with the colour bin, and the divider of the default layout dragged
 // from x 275 to x 375 is written back to main.cfg when the program is closed
-// the way a window manager closes it.
+// the way a window manager closes it; the colour bin moved with Ctrl held
+// and dropped at the part bin's edge docks there beside it, and the program
+// goes on and saves both bins in its layout.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "support/clean_end.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
+#include "support/text_count.h"
 
 namespace {
 
@@ -46,6 +50,41 @@ TEST(VornikInput, APressKeepsThePointerAndADraggedDividerIsSaved)
     ASSERT_NE(layout, std::string::npos) << config;
     EXPECT_EQ(config.compare(layout + std::strlen("\nmainLayout="), 8, "[ver 375"), 0)
         << config.substr(layout, 80);
+}
+
+// With Ctrl held a dragged bin docks wherever the pointer comes: the colour
+// bin taken to the middle of the window's left edge docks there, in a column
+// of its own left of all the rest; dragged on to the right, just past that
+// column's edge it docks at the left of all the rest again, the place its own
+// column had split off and gives back as the bin leaves it. The program goes
+// on, and the layout it saves holds each bin once.
+TEST(VornikInput, ABinDraggedWithCtrlDocksWhereThePointerComesAndTheLayoutKeepsEachBinOnce)
+{
+    vornik::test::TempDir home;
+    TRunningProgram program(home.path());
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    program.settledPicture();
+
+    // The bin pressed, then taken to the left edge's middle, then right along
+    // the canvas's middle row in steps finer than the distance at which the
+    // pointer is nearer to the edge of all the rest than to any other.
+    const int binX = 150;
+    const int binY = 150;
+    const int middleY = 299;
+    const int edgeX = 3;
+    const int stepX = 10;
+    const int endX = 300;
+    ASSERT_TRUE(program.pointerThenPause(binX, binY));
+    ASSERT_TRUE(program.pointerThenPause(binX, binY, "keydown ctrl mousedown 1"));
+    for (int x = edgeX; x <= endX; x += stepX) ASSERT_TRUE(program.pointerThenPause(x, middleY));
+    ASSERT_TRUE(program.pointerThenPause(endX, middleY, "mouseup 1 keyup ctrl"));
+
+    closeCleanly(program);
+    const std::string config = readBytes(home.path() / ".vornik" / "main.cfg");
+    const size_t layout = config.find("\nmainLayout=");
+    ASSERT_NE(layout, std::string::npos) << config;
+    const std::string saved = config.substr(layout + 1, config.find('\n', layout + 1) - layout - 1);
+    for (const char* bin : {"[colBin ", "[partBin "}) EXPECT_EQ(countOf(saved, bin), 1u) << saved;
 }
 
 }  // namespace

@@ -344,7 +344,15 @@ bool TEnvManager::dockPanelAt(TGLDockWin* panel, int x, int y)
     int side = -1;
     TLayoutNode* target = findDockTarget(mainLayoutRoot.get(), x, y, ownLeaf ? ownLeaf->parent : nullptr, side);
     if (!target) return false;
-    if (ownLeaf && ownLeaf->parent) removeWin(ownLeaf->parent, panel);
+    if (ownLeaf && ownLeaf->parent) {
+        // Leaving its split, the panel hands the split to its sibling, whose
+        // node is then deleted: a panel dropped on its own sibling docks
+        // beside the split that took the sibling's place.
+        TLayoutNode* split = ownLeaf->parent;
+        const bool ontoSibling = target->parent == split;
+        removeWin(split, panel);
+        if (ontoSibling && !mainLayoutRoot->findLeaf(panel)) target = split;
+    }
     dockAt(target, side, panel);
     dockPanel(panel);
     layoutWindows(canvasWidth, canvasHeight, false);
