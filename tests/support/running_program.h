@@ -409,7 +409,11 @@ public:
     }
 
     // One close request to the main window; false without a display.
-    bool requestClose() const
+    bool requestClose() const { return requestCloseOf(window); }
+
+    // One close request to a window of the display, as a window manager's
+    // close button sends it; false without a display.
+    static bool requestCloseOf(unsigned long window)
     {
         Display* display = XOpenDisplay(nullptr);
         if (!display) return false;
