@@ -3,7 +3,8 @@
 # of its own, so that a first pass is measured in a fresh process and the
 # peak memory printed behind it (peakRssMB) is that benchmark's alone.
 # Extra arguments go to every benchmark run (e.g. --benchmark_repetitions=5);
-# VORNIK_BENCH_FILTER (a regular expression) picks benchmarks by name.
+# VORNIK_BENCH_FILTER (a regular expression) picks benchmarks by name. Last,
+# the monkey test of the real program plays ten minutes under the sanitizers.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -37,3 +38,20 @@ while read -r bench; do
     rm -f "$rss_file"
   done < <("$program" --benchmark_list_tests=true)
 done < "$build/bench-list.txt"
+
+# The monkey test of the real program (tests/app/vornik_monkey_test.cpp)
+# plays ten minutes here instead of the test command's few, under the
+# sanitizers: the program and its test program from the test command's
+# build, of which only they are built here. VORNIK_MONKEY_SECONDS and
+# VORNIK_MONKEY_SEED set its time and its seed; a filter leaves it out
+# unless it matches its name.
+monkey_test="VornikMonkey"
+if [ -z "${VORNIK_BENCH_FILTER:-}" ] || [[ "$monkey_test" =~ $VORNIK_BENCH_FILTER ]]; then
+  . scripts/test_env.sh
+  test_build="${VORNIK_TEST_BUILD_DIR:-$root/build/clang-test}"
+  configure_sanitizer_build "$test_build"
+  cmake --build "$test_build" --target vornik app_display_tests
+  echo "== $monkey_test"
+  VORNIK_MONKEY_SECONDS="${VORNIK_MONKEY_SECONDS:-600}" xvfb-run -a -s "$VORNIK_XVFB_SERVER_ARGS" \
+    ctest --test-dir "$test_build" -R "^$monkey_test\\." --output-on-failure
+fi
