@@ -36,6 +36,12 @@ protected:
     {
         writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\n" + partLines(parts) + "child\n");
         writeText("bins/shelf/child.pbg", "[options]\nkind=basic\n\n\n<items>\n" + partLines(childParts));
+        showRoot(perLine, landscape);
+    }
+    // The shelf's root group, loaded once the manager starts, shown in a
+    // window of perLine cells a line.
+    void showRoot(int perLine, bool landscape = false)
+    {
         start();
         bool loaded = false;
         root = manager->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
@@ -175,11 +181,7 @@ TEST_F(CellLists, ScrollingKeepsTheUpCellInTheFirstSlotUnlessALineHoldsOneCell)
         // a child of many parts, so that the level scrolls
         writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\nchild\n");
         writeText("bins/shelf/child.pbg", "[options]\nkind=basic\n\n\n<items>\n" + partLines(40));
-        start();
-        bool loaded = false;
-        root = manager->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
-        makeView(c.perLine, c.landscape);
-        state().pushGroup(root);
+        showRoot(c.perLine, c.landscape);
         openChild(0);
         ASSERT_TRUE(level().update());
         ASSERT_TRUE(view->scrollBar.scroll(1, true, false));
@@ -307,12 +309,7 @@ TEST_F(CellLists, ACategoryLinkShowsNoCellWhileItsGroupIsMissingOrEmpty)
         writeText("bins/shelf/root.pbg", std::string("[options]\nkind=") + c.kind + "\n\n\n<items>\nempty\nfull\nmissing\n");
         writeText("bins/shelf/full.pbg", "[options]\nkind=basic\n\n\n<items>\n3001.dat\n");
         writeText("bins/shelf/empty.pbg", "[options]\nkind=basic\n");
-        start();
-        bool loaded = false;
-        root = manager->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
-        ASSERT_NE(root, nullptr);
-        makeView(3, false);
-        state().pushGroup(root);
+        showRoot(3, false);
         EXPECT_EQ(shownNames(), c.shown);
         view.reset();
         stop();
@@ -415,12 +412,7 @@ TEST_F(CellLists, ATemplateSavedOutOfItsFolderLeavesItsCellToTheTemplate)
     inventory->entries.add(entry->path, 0, entry);
 
     writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\nhose.ldr:[sourceInv=templates]\n");
-    start();
-    bool loaded = false;
-    root = manager->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
-    ASSERT_NE(root, nullptr);
-    makeView(3, false);
-    state().pushGroup(root);
+    showRoot(3, false);
     ASSERT_EQ(shownNames(), "hose.ldr ");
     TLDSubFile* opened = level().cellAt(0)->item->getSubFile();
     ASSERT_NE(opened, nullptr);
