@@ -342,6 +342,8 @@ public:
     TWideString hintText;
     TWideString loadReport;            // the load's problems, until the first change
     int pickMode = pmNone;
+    // While the floating lines are placed or taken out (endFloating).
+    bool endingFloat = false;
     int curStep = 0;                   // 1-based; 0 until chosen
     int stepCountSeen = 0;             // the step count when the current step was last set
     std::unique_ptr<TMatrix> stepViewMatrix;
@@ -519,6 +521,8 @@ public:
     // The floating lines are placed at the selection grid placement (false:
     // with cancel they were taken out again); lines gets them.
     bool endFloating(bool cancel, TGrowArray<TLDLine*>& lines);
+    // endFloating's work, while the session knows the floating lines end.
+    bool endFloatingLines(bool cancel, TGrowArray<TLDLine*>& lines);
     // The selection starts being dragged (pick mode 3); a drag out of the
     // source window needs no positions, one in an edit view does.
     bool startSelDrag(bool fromSourceWindow);

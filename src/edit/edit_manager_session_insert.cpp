@@ -341,6 +341,14 @@ bool TEditManagerSession::finishPlacePasted(bool cancel)
 
 bool TEditManagerSession::endFloating(bool cancel, TGrowArray<TLDLine*>& lines)
 {
+    endingFloat = true;
+    const bool placed = endFloatingLines(cancel, lines);
+    endingFloat = false;
+    return placed;
+}
+
+bool TEditManagerSession::endFloatingLines(bool cancel, TGrowArray<TLDLine*>& lines)
+{
     selection.collectLines(lines);
     if (cancel) {
         // The lines were never in the history: they leave as they came.

@@ -206,6 +206,15 @@ bool TEditManagerSession::setPickMode(int mode)
         old = pmNone;
     }
     if (mode == old) return false;
+    // Copies floating with the pointer are in the document but in no step
+    // of the history yet: a pick that ends them other than by placing or
+    // taking them out (a drag, another command) places them where they
+    // float first, so that undo takes them out again.
+    if (old == pmFloatCopies && !endingFloat) {
+        finishPlaceNew(false, false);
+        if (mode == pmNone) return true;
+        old = pickMode;
+    }
     if (mode != pmNone) {
         workPlacementHeld = false;
         pickMode = mode;

@@ -434,6 +434,36 @@ TEST_F(EditingOperationsTest, DuplicatesFloatUntilPlacedAndACancelLeavesNoTrace)
     EXPECT_EQ(saved(), before);
 }
 
+// Copies float until the user places them or takes them out; a drag the
+// view starts meanwhile (the editing pin, a part from a bin) places them
+// where they float, as one step, so that undo all the way back gives the
+// model as it was. Before, they stayed in the model about the origin, in no
+// step.
+TEST_F(EditingOperationsTest, CopiesLeftFloatingByAnotherPickArePlacedWhereTheyFloat)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    const std::vector<TLDLine*> parts = refs(main);
+    // As the view starts a drag of the editing pin, or of a part from a bin.
+    for (const int pick : {pmWidgetMove, pmPlacePartDrag}) {
+        SCOPED_TRACE(pick);
+        select(session, {parts[0]});
+        ASSERT_TRUE(session->selection.setMainItem(pathOf({parts[0]})));
+        ASSERT_TRUE(session->duplicateSel(nullptr));
+        TMatrix drop;
+        drop.mulTranslateAB(100, 0, 0);
+        session->setGridPosOri(&drop, nullptr, nullptr, true);
+
+        ASSERT_TRUE(session->setPickMode(pick));
+        EXPECT_EQ(countOf(saved(), "1 4 100 0 0 1 0 0 0 1 0 0 0 1 3001.dat"), 1);
+        EXPECT_EQ(undoSteps(session), 1);
+        ASSERT_TRUE(session->setPickMode(pmNone));
+        ASSERT_TRUE(session->undoStep());
+        EXPECT_EQ(saved(), before);
+    }
+}
+
 // A copy floats in the work placement of what it copies: the selection of
 // the copies leaves the work orientation and position where they were, so
 // that the copy keeps the original's turn; its selection grid placement
