@@ -195,6 +195,38 @@ int matrixLimitToPos(lua_State* state)
     return done(ctx);
 }
 
+// What an operation on the object gives: in place the object becomes it,
+// otherwise it is a new matrix.
+int resultOf(TScriptContext& ctx, TScriptMatrix& self, const TMatrix& result, bool inPlace)
+{
+    if (!inPlace) return pushMatrix(ctx, result);
+    self.value = result;
+    return done(ctx);
+}
+
+// The object times the other matrix (after) or the other times the object,
+// by the product given, which starts from the object.
+template <bool after>
+TMatrix multiplied(const TMatrix& object, const TMatrix& other,
+                   void (TMatrix::*product)(const TMatrix&, const TMatrix&) = &TMatrix::setMul)
+{
+    TMatrix result = object;
+    if (after) {
+        (result.*product)(object, other);
+    } else {
+        (result.*product)(other, object);
+    }
+    return result;
+}
+
+// The matrix the arguments from the second on give.
+TMatrix placementArgs(TScriptContext& ctx)
+{
+    TMatrix other;
+    ctx.getPlacementArg(2, ctx.argCount(), other);
+    return other;
+}
+
 // Only the orientations multiplied: in place the position stays, as a new
 // matrix it is 0 0 0.
 template <bool after, bool inPlace>
@@ -202,20 +234,9 @@ int matrixMulOri(lua_State* state)
 {
     TScriptContext ctx(state);
     TScriptMatrix* self = selfMatrix(ctx, 2, placementArgsLast);
-    TMatrix other;
-    ctx.getPlacementArg(2, ctx.argCount(), other);
-    TMatrix result = self->value;
-    if (after) {
-        result.setMulOri(self->value, other);
-    } else {
-        result.setMulOri(other, self->value);
-    }
-    if (inPlace) {
-        self->value = result;
-        return done(ctx);
-    }
-    setPosition(result, TVec3d());
-    return pushMatrix(ctx, result);
+    TMatrix result = multiplied<after>(self->value, placementArgs(ctx), &TMatrix::setMulOri);
+    if (!inPlace) setPosition(result, TVec3d());
+    return resultOf(ctx, *self, result, inPlace);
 }
 
 template <bool after, bool inPlace>
@@ -231,9 +252,7 @@ int matrixMulTranslate(lua_State* state)
     } else {
         result.mulTranslateBA(offset.x, offset.y, offset.z);
     }
-    if (!inPlace) return pushMatrix(ctx, result);
-    self->value = result;
-    return done(ctx);
+    return resultOf(ctx, *self, result, inPlace);
 }
 
 // The transposed orientation (a rotation's inverse): in place the position
@@ -325,17 +344,7 @@ int matrixMul(lua_State* state)
 {
     TScriptContext ctx(state);
     TScriptMatrix* self = selfMatrix(ctx, 2, placementArgsLast);
-    TMatrix other;
-    ctx.getPlacementArg(2, ctx.argCount(), other);
-    TMatrix result;
-    if (after) {
-        result.setMul(self->value, other);
-    } else {
-        result.setMul(other, self->value);
-    }
-    if (!inPlace) return pushMatrix(ctx, result);
-    self->value = result;
-    return done(ctx);
+    return resultOf(ctx, *self, multiplied<after>(self->value, placementArgs(ctx)), inPlace);
 }
 
 int matrixOperatorMul(lua_State* state)
@@ -355,9 +364,7 @@ int matrixInvert(lua_State* state)
     TScriptMatrix* self = selfMatrix(ctx, 1, argsExact);
     TMatrix result = self->value;
     result.invert();
-    if (!inPlace) return pushMatrix(ctx, result);
-    self->value = result;
-    return done(ctx);
+    return resultOf(ctx, *self, result, inPlace);
 }
 
 // The rotation by an angle in degrees about an axis through the origin.
@@ -384,16 +391,7 @@ int matrixMulRotate(lua_State* state)
 {
     TScriptContext ctx(state);
     TScriptMatrix* self = selfMatrix(ctx, 3, 5);
-    const TMatrix rotation = rotationArg(ctx);
-    TMatrix result;
-    if (after) {
-        result.setMul(self->value, rotation);
-    } else {
-        result.setMul(rotation, self->value);
-    }
-    if (!inPlace) return pushMatrix(ctx, result);
-    self->value = result;
-    return done(ctx);
+    return resultOf(ctx, *self, multiplied<after>(self->value, rotationArg(ctx)), inPlace);
 }
 
 int matrixSetTranslate(lua_State* state)

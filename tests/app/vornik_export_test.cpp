@@ -69,6 +69,16 @@ protected:
     void TearDown() override { closeProgram(); }
 };
 
+// The names of the folder's files, sorted.
+std::vector<std::string> fileNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    if (!fs::exists(folder)) return names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST_F(VornikPngExport, TheViewsPictureIsWrittenAtTheSizeAskedForAlsoWhenStopped)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
@@ -159,9 +169,7 @@ TEST_F(VornikPngExport, ThePovRaySceneOfTheViewRendersAndAStopLeavesNoFile)
     ASSERT_TRUE(pressKey("F6"));
     ASSERT_TRUE(logCount(messageShown("Export was cancelled."), 1)) << program->log();
     EXPECT_FALSE(fs::exists(stopped));
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
+    const std::vector<std::string> names = fileNames(folder);
     EXPECT_EQ(names, (std::vector<std::string>{"car.ini", "car.pov"}));
 }
 
@@ -181,9 +189,7 @@ TEST_F(VornikPngExport, TheAnimationsFramesAreWrittenOneByOneTheFirstAsTheViewSh
     ASSERT_TRUE(pressKey("F9"));
     ASSERT_TRUE(logCount(messageShown("Export has completed successfully."), 2)) << program->log();
 
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
+    const std::vector<std::string> names = fileNames(folder);
     EXPECT_EQ(names, (std::vector<std::string>{"still.png", "turn-0.png", "turn-1.png", "turn-2.png", "turn-3.png",
                                                "turn-4.png", "turn-5.png", "turn-6.png", "turn-7.png", "turn-8.png",
                                                "turn-9.png"}));
@@ -198,16 +204,6 @@ TEST_F(VornikPngExport, TheAnimationsFramesAreWrittenOneByOneTheFirstAsTheViewSh
     }
     EXPECT_EQ(pixelsOf(loadPicture(folder / "turn-0.png")), pixelsOf(still));
     EXPECT_NE(pixelsOf(loadPicture(folder / "turn-5.png")), pixelsOf(still));
-}
-
-// The names of the folder's files, sorted.
-std::vector<std::string> fileNames(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    if (!fs::exists(folder)) return names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // The turntable plays 10 frames a second for a second. Exported at 20 fps
