@@ -141,6 +141,10 @@ public:
         macroMan = &macros;
         scripts.consoleOutput = [](const TWideString&) {};
         scripts.consoleClear = [] {};
+        // Faults are what this target looks for, not slow runs: under the
+        // sanitizers on a loaded machine a run can outlast the time limit,
+        // whose error then escapes the driver's own steps between its calls.
+        scripts.enforceMaxExecTime = false;
         scripts.subscribeEvents();
         TLDSubFile* main = manager.openFilePath(fuzzing::widePath(libraryRoot() / "models" / "fuzz.mpd"), false);
         manager.threadManager->waitForFileLoads();
