@@ -46,11 +46,15 @@ const TSnapInfoList* snapListOf(const TRenderItem& item)
 // pins in places and some of their places on studs or pins, as the gap a
 // part was taken from holds it. Such a place wins over one that seats more
 // items on one side only (a longer row of free studs further along the
-// pointer's ray), unless that one seats more than twice as many.
+// pointer's ray), unless that one seats more than twice as many. A
+// placement whose pair only reaches into its place without seating in it
+// (a bar's end in the mouth of an open hollow stud), and that seats nothing
+// else, weighs nothing: it wins only where no placement under the pointer
+// seats an item.
 int seatingWeight(const TSnapSeating& seating)
 {
     const bool bothSides = seating.seatedMale > 0 && seating.seatedMale < seating.seated;
-    return std::max(1, seating.seated) * (bothSides ? 2 : 1);
+    return seating.seated * (bothSides ? 2 : 1);
 }
 
 bool sameMatrix(const TMatrix& a, const TMatrix& b) { return std::memcmp(a.m, b.m, sizeof(a.m)) == 0; }

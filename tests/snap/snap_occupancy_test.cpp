@@ -72,6 +72,13 @@ protected:
             partWithMetas("field.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 4] [grid=C 6 C 4 20 20] [pos=0 " +
                                                 std::to_string(int(plateHeight)) + " 0]"),
                                         cylMeta("[gender=M] [caps=one] [secs=R 6 4] [grid=C 6 C 4 20 20]")}),
+            // an open hollow stud: the stud, and through it the hole a bar
+            // goes into
+            partWithMetas("hollow.dat", {cylMeta("[gender=M] [caps=one] [secs=R 6 4]"),
+                                         cylMeta("[gender=F] [caps=none] [secs=R 4 4]")}),
+            // a receptacle underneath and a bar standing up from its top
+            partWithMetas("tap.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 4] [pos=0 8 0]"),
+                                      cylMeta("[gender=M] [caps=none] [secs=R 4 6] [slide=true] [pos=0 -6 0]")}),
             partWithMetas("tile.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 4] [grid=C 2 1 20 20] [pos=0 " +
                                                std::to_string(int(plateHeight)) + " 0]")}),
         };
@@ -352,6 +359,31 @@ TEST_F(SnapOccupancy, APlateGoesWhereItIsAimedRatherThanWhereItSeatsOneMorePlace
     const TMatrix result = snappedWith(view, aim);
     const TMatrix aimed = placedAt(aim.x, aim.y, aim.z);
     EXPECT_TRUE(result.isNear(&aimed, true, true, 1e-6));
+}
+
+// A tap (a receptacle underneath, a bar standing up from its top) held
+// over an open hollow stud. Set onto the stud, its receptacle seats there;
+// held under it, with the bar in whole slide steps, its bar only reaches
+// into the hollow's mouth and seats nowhere. With the pointer over both,
+// nearer the second, the tap goes onto the stud; with the pointer below the
+// stud, where only the second lies, it goes there.
+TEST_F(SnapOccupancy, APlacementThatSeatsNothingLosesToOneThatSeatsAnItem)
+{
+    const struct {
+        TVec3d aim;
+        double expectedY;
+    } cases[] = {{{0.0, -2.0, 0.0}, -8.0}, {{4.0, -2.0, 0.0}, -8.0}, {{0.0, 1.0, 0.0}, 2.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(vec3dToStr(c.aim).toStdString());
+        TSlantedView view;
+        view.slide = 10.0;
+        view.walk.queue(prepared("hollow.dat"), TMatrix(), nullptr);
+        view.workPart = prepared("tap.dat");
+        const TMatrix result = snappedWith(view, c.aim);
+        EXPECT_NEAR(result[13], c.expectedY, 1e-6);
+        EXPECT_NEAR(result[12], 0.0, 1e-6);
+        EXPECT_NEAR(result[14], 0.0, 1e-6);
+    }
 }
 
 }  // namespace
