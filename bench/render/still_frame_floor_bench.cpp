@@ -7,12 +7,18 @@
 // figure.
 //
 // Figures: the frame's time with its draw calls, buffer binds and state
-// queries; the floor's time with its triangles and lines.
+// queries; the floor's time with its triangles and lines. The orbit turns
+// the camera about the model's vertical axis as a rotation drag does, a new
+// angle every frame, and reports the frames' median and 95th percentile,
+// beside the floor of the picture at each of those angles.
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
+#include "render/rot_ctrl.h"
 #include "support/edit_view_scene.h"
 #include "support/still_frames.h"
 
@@ -210,5 +216,110 @@ void BM_AtstStillFrameFloor(benchmark::State& state)
     state.counters["lines"] = floor.lineVertices / 2;
 }
 BENCHMARK(BM_AtstStillFrameFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The orbit's angles: a whole turn in steps, played over a few times.
+constexpr double orbitStepDegrees = 15.0;
+constexpr int orbitSteps = 24;
+constexpr int orbitTurns = 3;
+
+// The camera turned by the angle about the vertical from where it started.
+void turnTo(TFloorScene& s, const TMatrix& start, double degrees)
+{
+    TMatrix turn;
+    turn.setRotate(true, degrees, 0.0, 1.0, 0.0);
+    TMatrix ori;
+    ori.setMulOri(turn, start);
+    s.view->setOrientationFrom(ori);
+    s.view->orientationChanged();
+}
+
+double millisecondsOf(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<size_t>(share * double(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+void reportSpread(benchmark::State& state, const std::vector<double>& frames)
+{
+    state.counters["p50_ms"] = percentile(frames, 0.5);
+    state.counters["p95_ms"] = percentile(frames, 0.95);
+    state.counters["frames"] = double(frames.size());
+}
+
+// The frame as the view draws it, cleared and finished, timed once.
+template <class Draw>
+double timedFrame(Draw&& draw)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draw();
+    glFinish();
+    return millisecondsOf(std::chrono::steady_clock::now() - begin);
+}
+
+void BM_AtstOrbit(benchmark::State& state)
+{
+    TFloorScene& s = scene();
+    if (!s.opened || !s.view->getRotCtrl()) {
+        state.SkipWithError("no model or no OpenGL context (VORNIK_TEST_DATA, Xvfb)");
+        return;
+    }
+    const TMatrix start = s.view->getRotCtrl()->getMatrix();
+    std::vector<double> frames;
+    bool another = false;
+    for (auto _ : state) {
+        for (int i = 0; i < orbitSteps * orbitTurns; i++) {
+            turnTo(s, start, orbitStepDegrees * (i % orbitSteps));
+            frames.push_back(timedFrame([&] { s.view->render(another); }));
+        }
+    }
+    s.view->setOrientationFrom(start);
+    s.view->orientationChanged();
+    reportSpread(state, frames);
+}
+BENCHMARK(BM_AtstOrbit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// At each angle of the orbit, the floor of that angle's picture, drawn as
+// often as the orbit draws the angle.
+void BM_AtstOrbitFloor(benchmark::State& state)
+{
+    TFloorScene& s = scene();
+    if (!s.opened || !s.view->getRotCtrl()) {
+        state.SkipWithError("no model or no OpenGL context (VORNIK_TEST_DATA, Xvfb)");
+        return;
+    }
+    const TMatrix start = s.view->getRotCtrl()->getMatrix();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        for (int i = 0; i < orbitSteps; i++) {
+            turnTo(s, start, orbitStepDegrees * i);
+            TCapturedFrame frame;
+            TFloor floor;
+            if (!captureFrame(s, frame) || !floor.make(frame)) {
+                state.SkipWithError("no feedback of the frame");
+                return;
+            }
+            floor.bind();
+            // The buffer's first draw takes it in: the orbit's frames draw
+            // buffers the view holds already.
+            timedFrame([&] { floor.draw(); });
+            for (int turn = 0; turn < orbitTurns; turn++) frames.push_back(timedFrame([&] { floor.draw(); }));
+            floor.unbind();
+            glDeleteBuffers(1, &floor.buffer);
+            glDeleteProgram(floor.program);
+        }
+    }
+    s.view->setOrientationFrom(start);
+    s.view->orientationChanged();
+    reportSpread(state, frames);
+}
+BENCHMARK(BM_AtstOrbitFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
