@@ -179,8 +179,11 @@ const char* const monkeyKeys[] = {
 // button by their mnemonics, and Escape.
 const char* const answerKeys[] = {"Return", "Escape", "alt+o", "alt+c", "alt+y", "alt+n"};
 // Random answers to the dialogs up before the monkey closes what is left as a
-// window manager does.
+// window manager does, and the most dialogs it closes so: an answer may have
+// opened a dialog over another (a file picker over a list's dialog), and
+// closing one may bring up a question.
 constexpr int answerRounds = 6;
+constexpr size_t maxClosedDialogs = 8;
 constexpr auto answerPause = std::chrono::milliseconds(400);
 constexpr std::chrono::seconds focusWait{5};
 
@@ -487,32 +490,39 @@ protected:
     }
 
     // Answers every dialog that is up with random keys, then closes what is
-    // left as a window manager does, each answer followed by the hang
-    // check; false when a dialog stays or the program stops answering.
+    // left as a window manager does, the topmost first, each answer and
+    // close followed by the hang check; false when a dialog stays after its
+    // close request or the program stops answering.
     bool answerDialogs()
     {
-        for (int round = 0; round < answerRounds + 1; round++) {
+        for (int round = 0; round < answerRounds; round++) {
             const std::vector<unsigned long> up = dialogs();
             if (up.empty()) break;
             const unsigned long dialog = up.back();
-            const std::string name = windowName(dialog);
-            if (round == answerRounds) {
-                note("dialog \"" + name + "\" closed by its window's close button");
-                TRunningProgram::requestCloseOf(dialog);
-            } else {
-                std::uniform_int_distribution<size_t> anyAnswer(0, std::size(answerKeys) - 1);
-                const char* key = answerKeys[anyAnswer(answers)];
-                note(std::string("dialog \"") + name + "\" answered " + key);
-                focus(dialog);
-                xdotool(std::string("key ") + key);
-            }
+            std::uniform_int_distribution<size_t> anyAnswer(0, std::size(answerKeys) - 1);
+            const char* key = answerKeys[anyAnswer(answers)];
+            note("dialog \"" + windowName(dialog) + "\" answered " + key);
+            focus(dialog);
+            xdotool(std::string("key ") + key);
             std::this_thread::sleep_for(answerPause);
             if (!answersInTime()) return false;
         }
-        const std::vector<unsigned long> left = dialogs();
-        if (!left.empty()) {
-            ADD_FAILURE() << "the dialog \"" << windowName(left.back()) << "\" did not go\n" << actionLog();
-            return false;
+        std::vector<unsigned long> closed;
+        for (std::vector<unsigned long> up = dialogs(); !up.empty(); up = dialogs()) {
+            // A dialog under a modal one does not go before it; one asked
+            // once already and still up stays.
+            const auto notAsked = std::find_if(up.rbegin(), up.rend(), [&](unsigned long window) {
+                return std::find(closed.begin(), closed.end(), window) == closed.end();
+            });
+            if (notAsked == up.rend() || closed.size() == maxClosedDialogs) {
+                ADD_FAILURE() << "the dialog \"" << windowName(up.back()) << "\" did not go\n" << actionLog();
+                return false;
+            }
+            closed.push_back(*notAsked);
+            note("dialog \"" + windowName(*notAsked) + "\" closed by its window's close button");
+            TRunningProgram::requestCloseOf(*notAsked);
+            std::this_thread::sleep_for(answerPause);
+            if (!answersInTime()) return false;
         }
         // Without a window manager the focus is given back by hand.
         focus(program->window);
