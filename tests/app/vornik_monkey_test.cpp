@@ -158,12 +158,13 @@ const TBarMenu barMenus[] = {{fileButtonX, &fileMenu},      {sessionButtonX, &se
                              {prefsButtonX, &prefsMenu}};
 
 // Keys the monkey presses where the pointer is: plain keys, the program's
-// shortcuts and the keys that open menus. Left out: New (Ctrl+N), Open
-// (Ctrl+O), Close (Ctrl+W), Reload (F5), the benchmark (F12), the part bin's
-// Edit (E), which opens the part for editing, the Export menu (Alt+E), and
-// the edit area's zoom (Ctrl+Space), which lays the edit area, and the
-// session panel with its Close, over the places the monkey takes for the
-// bins.
+// shortcuts, among them the edit area's zoom (Ctrl+Space), and the keys that
+// open menus. Zoomed, the edit area covers the bins, and the monkey's
+// actions in their places go to the edit view; the session panel's tab bar,
+// whose "Close" shows only while the pointer is on the bar, stays right of
+// them and above the edit view's place. Left out: New (Ctrl+N), Open (Ctrl+O), Close (Ctrl+W),
+// Reload (F5), the benchmark (F12), the part bin's Edit (E), which opens the
+// part for editing, and the Export menu (Alt+E).
 const char* const monkeyKeys[] = {
     "a", "b", "c", "f", "g", "h", "i", "l", "m", "n", "o", "p", "r", "s", "t", "v", "x", "z", "1", "2", "3",
     "shift+a", "shift+c", "shift+f", "shift+h", "shift+n", "shift+p", "shift+v", "shift+Home", "shift+Insert",
@@ -171,9 +172,9 @@ const char* const monkeyKeys[] = {
     "ctrl+shift+e", "ctrl+g", "ctrl+shift+g", "ctrl+h", "ctrl+shift+h", "ctrl+Home", "ctrl+End", "ctrl+i",
     "ctrl+Insert", "ctrl+m", "ctrl+p", "ctrl+r", "ctrl+s", "ctrl+shift+s", "ctrl+v", "ctrl+x", "ctrl+z",
     "ctrl+shift+z", "ctrl+Tab", "ctrl+shift+Tab", "ctrl+Up", "ctrl+Down", "ctrl+Left", "ctrl+Right",
-    "ctrl+Prior", "ctrl+Next", "ctrl+plus", "ctrl+minus", "Tab", "Delete", "Insert", "Return", "Escape", "Home",
-    "End", "Prior", "Next", "Up", "Down", "Left", "Right", "space", "plus", "minus", "asterisk", "F1", "F3",
-    "F11", "alt+s", "alt+v", "alt+p",
+    "ctrl+Prior", "ctrl+Next", "ctrl+plus", "ctrl+minus", "ctrl+space", "Tab", "Delete", "Insert", "Return",
+    "Escape", "Home", "End", "Prior", "Next", "Up", "Down", "Left", "Right", "space", "plus", "minus", "asterisk",
+    "F1", "F3", "F11", "alt+s", "alt+v", "alt+p",
 };
 // Keys that answer a dialog: its default button, its OK, Cancel, Yes or No
 // button by their mnemonics, and Escape.
