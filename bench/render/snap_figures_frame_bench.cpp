@@ -7,11 +7,16 @@
 // Figures: a still frame without and with F11; with F11 the collection that
 // queues the figures (the frame after the setting changed); the pointer moves
 // over a grid of places in the middle of the view, each finding what is hot
-// under it. Counters: the figures queued and the draw calls of a frame.
+// under it. Counters: the figures queued and the draw calls of a frame; the
+// share of the pointer's places where a figure is hot.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "app/shell/input_state.h"
+#include "edit/hot_int_obj.h"
 #include "edit/ld_sub_file_render_helper.h"
+#include "ldraw/lines/hot_kind.h"
 #include "support/edit_view_scene.h"
 #include "support/gl_call_counter.h"
 #include "support/snap_scene.h"
@@ -91,6 +96,7 @@ void BM_SnapInfoHoverMove(benchmark::State& state)
     s.showSnapInfo(true);
     const int step = frameSize / (2 * placesPerSide);
     int place = 0;
+    int onFigures = 0;
     for (auto _ : state) {
         TInputState move;
         move.kind = ptrMotion;
@@ -99,7 +105,10 @@ void BM_SnapInfoHoverMove(benchmark::State& state)
         place++;
         s.view->trackPointer(move);
         s.view->mouseInput(move);
+        const THotIntObj* hot = s.session->hotIntObj;
+        onFigures += hot && hot->getKind() == hkSnapMeta ? 1 : 0;
     }
+    state.counters["onFigureShare"] = double(onFigures) / double(std::max(place, 1));
 }
 BENCHMARK(BM_SnapInfoHoverMove)->Unit(benchmark::kMillisecond)->UseRealTime();
 
