@@ -20,6 +20,7 @@
 #include "support/edit_area_picture.h"
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
+#include "support/status_bar_picture.h"
 #include "support/test_data.h"
 
 namespace {
@@ -154,69 +155,6 @@ bool showsMissingImageCross(const TWindowPicture& picture, int side)
     }
     return false;
 }
-
-// The status bar below the canvas, read across its middle: the stretches of
-// columns that hold anything but the bar's background, and the bands of rows
-// that do within a range of columns.
-struct TStatusBar {
-    const TWindowPicture& picture;
-    int top;
-    unsigned long background;
-
-    // Any shade but the background's: the separators are drawn only a
-    // little darker than it.
-    bool inked(int x, int y) const { return picture.at(x, y) != background; }
-
-    // Darker than the background in every channel, as the separators are;
-    // the bar's text is lighter.
-    bool shaded(int x, int y) const
-    {
-        const TRgb c = rgbOf(picture.at(x, y));
-        const TRgb b = rgbOf(background);
-        return c.r < b.r && c.g < b.g && c.b < b.b;
-    }
-
-    // The columns of the bar's separators: shade from near the bar's top to
-    // near its bottom.
-    std::vector<int> separators() const
-    {
-        constexpr int separatorReach = 16;
-        std::vector<int> found;
-        for (int x = 0; x < picture.width; x++) {
-            int run = 0;
-            int longest = 0;
-            for (int y = top; y < picture.height; y++) {
-                run = shaded(x, y) ? run + 1 : 0;
-                longest = std::max(longest, run);
-            }
-            if (longest >= separatorReach && (found.empty() || x > found.back() + 1)) found.push_back(x);
-        }
-        return found;
-    }
-
-    int inkIn(int left, int right) const
-    {
-        int n = 0;
-        for (int y = top; y < picture.height; y++) {
-            for (int x = left; x < right; x++) n += inked(x, y);
-        }
-        return n;
-    }
-
-    // Separate lines of text between the columns.
-    int textLines(int left, int right) const
-    {
-        int lines = 0;
-        bool inLine = false;
-        for (int y = top; y < picture.height; y++) {
-            bool any = false;
-            for (int x = left; x < right && !any; x++) any = inked(x, y);
-            lines += any && !inLine;
-            inLine = any;
-        }
-        return lines;
-    }
-};
 
 // The numbers of the first log line that starts with the text, read by the
 // format; false when there is none yet.
