@@ -145,11 +145,14 @@ bool THotLineObj::isLiveAniGroup(const TItemGroup* group)
     return groupMan && groupMan->listsGroup(group) && group->aniControl;
 }
 
+TLinePath THotLineObj::selectedPath() const { return path ? *path : TLinePath(); }
+
 void THotLineObj::handlePress(TInputState& state)
 {
     pressX = state.x;
     pressY = state.y;
-    TLDLine* line = getPathLine();
+    const TLinePath selected = selectedPath();
+    TLDLine* line = selected.count > 0 ? selected[selected.count - 1] : nullptr;
     if (!line || !session) return;
     if (state.shiftDown && !state.ctrlDown && !state.altDown) {
         if (editMan) editMan->setWorkPartLine(line, false);
@@ -161,12 +164,12 @@ void THotLineObj::handlePress(TInputState& state)
     if (line->groupStamp() == selection.stamp) {
         if (state.ctrlDown && state.shiftDown) {
             pressState = psIdle;
-            selection.setMainItem(*path);
+            selection.setMainItem(selected);
         } else {
             pressState = psSelected;
         }
     } else {
-        selection.selectItem(*path, nullptr, state.ctrlDown, 0, state.shiftDown);
+        selection.selectItem(selected, nullptr, state.ctrlDown, 0, state.shiftDown);
         pressState = state.ctrlDown ? psIdle : psUnselected;
     }
     state.handled = true;
@@ -176,7 +179,7 @@ void THotLineObj::handleRelease(TInputState& state)
 {
     if (pressState != psSelected || !session) return;
     if (state.ctrlDown) {
-        session->selection.deselectItem(*path, 0);
+        session->selection.deselectItem(selectedPath(), 0);
     } else {
         session->selection.clearSel(clearReasonDeselect);
     }
@@ -204,7 +207,8 @@ void THotLineObj::handleMotion(TInputState& state)
 
 void THotLineObj::handleDoubleClick()
 {
-    const TLDLine* line = getPathLine();
+    const TLinePath selected = selectedPath();
+    const TLDLine* line = selected.count > 0 ? selected[selected.count - 1] : nullptr;
     if (session && session->operationCounter == 0 && line) {
         TLDSubFile* referenced = line->getRefSubFile();
         if (referenced && editMan) editMan->activateSessionFor(referenced, referenced->isEditable());

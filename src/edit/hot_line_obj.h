@@ -51,6 +51,11 @@ public:
     std::unique_ptr<TLinePath> path;
     TItemGroup* aniGroup = nullptr;    // the animation item set under the pointer
 
+protected:
+    // The lines a click selects, a drag moves and a double click opens: the
+    // whole path here.
+    virtual TLinePath selectedPath() const;
+
 private:
     // The hovered line's animation item set valid in the session; null when none.
     TItemGroup* findAniGroup() const;

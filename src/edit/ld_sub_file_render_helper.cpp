@@ -214,8 +214,6 @@ void TLDSubFileRenderHelper::onEvent(TEvent* event)
     } else if (contains(redrawChannels, channel)) {
         markDirty(true);
     } else if (channel == hubChannelSelectionChanged) {
-        // The selected parts' snap figures are part of the collection.
-        if (selectionSnapInfo) markDirty(true);
         if (trackExtents) itemsDirty = transOrderDirty = true;
     } else if (channel == hubChannelSessionStep) {
         TEditManagerSession* current = sessionView ? session() : nullptr;
@@ -237,9 +235,6 @@ TEditManagerSession* TLDSubFileRenderHelper::session() const
 
 void TLDSubFileRenderHelper::updateRenderFlags()
 {
-    // A file still being read belongs to its worker; its kind is known once
-    // it is loaded, which changes the library and so comes back here.
-    editingPart = sessionView && subFile && subFile->state > sfLoading && subFile->isPartLevel;
     useVBO = renMan && renMan->buffersWanted();
     if (libMan) {
         alphaTransparency = libMan->transparencyMethod == transparencyAlpha;
@@ -268,10 +263,9 @@ void TLDSubFileRenderHelper::updateRenderFlags()
     selection = viewed ? &current->selection : nullptr;
     selectionFollowed = selection != nullptr;
     snapInfoPickMode = viewed && current->pickMode == snapInfoPickModeValue;
-    // F11 shows the snap metas of the part being edited as figures.
+    // F11 shows the snap metas of every part drawn as figures.
     const bool snapInfoOn = viewed && editMan && editMan->showSnapInfo;
-    showSnapInfo = snapInfoPickMode || (editingPart && snapInfoOn);
-    selectionSnapInfo = snapInfoOn && !showSnapInfo;
+    showSnapInfo = snapInfoPickMode || snapInfoOn;
     if (viewed) stepLimit = current->showSteps ? current->getCurStepNr() : 0;
 }
 

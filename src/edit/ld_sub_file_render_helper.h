@@ -35,6 +35,7 @@ class TItemGroup;
 class TLDLine;
 class TLDrawColor;
 class TLDSubFile;
+class TLinePath;
 class TRenderGroup;
 class TEditManagerSession;
 
@@ -129,7 +130,6 @@ public:
     bool trackExtents = false;
     bool extentsEmpty = true;
     bool largeLists = false;
-    bool editingPart = false;
     bool transOrderDirty = true;
     bool itemsDirty = true;
     bool transHaveTextures = false;
@@ -161,6 +161,7 @@ public:
     TLDLine* hotLine = nullptr;
     bool hotIsPart = false;
     TItemGroup* hotGroup = nullptr;    // the hot line's group while it is valid in the session
+    const TLinePath* hotSnapPath = nullptr;   // the path of a hot snap meta, the hot object's
 
     // ---- Older draw state ----
     const TItemGroup* selection = nullptr;   // the session's selection, shown with selectionFollowed

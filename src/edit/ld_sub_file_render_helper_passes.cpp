@@ -16,7 +16,9 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_group.h"
 #include "ldraw/documents/tex_map_projection.h"
+#include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/line_path.h"
 #include "library/alt_ren_obj.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
@@ -163,12 +165,14 @@ void TLDSubFileRenderHelper::findHotLine(THotIntObj* hot)
     hotLine = nullptr;
     hotIsPart = false;
     hotGroup = nullptr;
+    hotSnapPath = nullptr;
     TEditManagerSession* current = session();
     if (!hot || !(sessionView || snapInfoPickMode) || !current || current->hotIntObj != hot || !hotTrackingAllowed) {
         return;
     }
     hotLine = hot->getTargetLine();
     if (!hotLine) return;
+    if (hot->getKind() == hkSnapMeta) hotSnapPath = hot->getPath();
     TLDSubFile* referred = nullptr;
     hotIsPart = hot->tracks(hotLine) && hotLine->refersToPart(referred);
     // A group of another grouping layer does not make its members hot.
@@ -188,6 +192,11 @@ int TLDSubFileRenderHelper::highlightOf(const TRenderItem* item, bool markerOrCu
     if (!markerOrCustom && (!selectionTracking || !selectionByEdges)) return hlNone;
     const int byOwner = isSelected(item->ownerLine) ? hlSelected : hlNone;
     if (!hotLine) return byOwner;
+    // A snap figure is hot alone, in the instance of its part the pointer is
+    // over: the hot path passes the line that reaches it.
+    if (markerOrCustom && hotSnapPath && item->currentLine == hotLine) {
+        return hotSnapPath->indexOf(item->ownerLine) >= 0 ? hlHot : byOwner;
+    }
     if (hotIsPart) return item->currentLine == hotLine ? hlHot : byOwner;
     return isHotLine(item->ownerLine) ? hlHot : byOwner;
 }

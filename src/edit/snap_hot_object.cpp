@@ -4,6 +4,7 @@
 #include "edit/edit_manager_session.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/line_path.h"
 
 TSnapHotObject::TSnapHotObject(TEditManagerSession* session, TEditView* view, TLinePath* path)
     : THotLineObj(session, view, path, 0)
@@ -24,3 +25,12 @@ void TSnapHotObject::describe(TInputState& state)
 }
 
 int TSnapHotObject::getKind() const { return hkSnapMeta; }
+
+TLinePath TSnapHotObject::selectedPath() const
+{
+    TLinePath selected;
+    const TLDSubFile* shown = session ? session->subFile : nullptr;
+    if (!path || !shown || !path->lineInSubFile(shown)) return selected;
+    selected.copyUntilSubFile(*path, shown, true);
+    return selected;
+}

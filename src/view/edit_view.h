@@ -338,6 +338,8 @@ public:
     // rectangle part (widgetHotId), else the model line (hotLinePath); true
     // when that changed.
     bool updateHot(const TInputState& input);
+    // Whether the ray's nearest hit is the figure of a snap meta.
+    bool snapFigureHit(const TPickRay& ray) const;
     // A press on the part of the pin or rectangle under the pointer; true
     // when it started something.
     bool pressWidget(const TInputState& input);

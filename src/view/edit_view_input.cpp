@@ -17,6 +17,7 @@
 #include "edit/ld_sub_file_render_helper.h"
 #include "flex/path_point_action.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 #include "render/rot_ctrl.h"
@@ -341,11 +342,19 @@ bool TEditView::updateHot(const TInputState& input)
     } else if (ray.hit && ray.hitKind == rectHitKind && isRectId(ray.hitId)) {
         widgetHotId = ray.hitId;
     } else if (modelHit) {
-        hotLinePath = renderHelper->pickPath;
+        hotLinePath = snapFigureHit(ray) ? renderHelper->innerHitPath : renderHelper->pickPath;
     }
     handHotToSession(ray.hitId);
     const size_t newLine = hotLinePath.count > 0 ? size_t(hotLinePath[hotLinePath.count - 1]) : 0;
     return oldId != widgetHotId || oldLine != newLine;
+}
+
+bool TEditView::snapFigureHit(const TPickRay& ray) const
+{
+    // A figure inside a part is hot on its own, and its path reaches down to
+    // its meta; what a click on it selects its hot object decides.
+    const TGrowArray<TLDLine*>& inner = renderHelper->innerHitPath;
+    return ray.hitKind == hkSnapMeta && inner.count > 0 && inner[inner.count - 1]->getHotKind() == hkSnapMeta;
 }
 
 bool TEditView::redirectsToPlane(const TInputState& input)

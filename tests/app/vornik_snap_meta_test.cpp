@@ -2,10 +2,13 @@
 // the edit view of the part, a click on a figure selects its meta, and Enter
 // opens the meta's property dialog, whose change (a scripted answer sets its
 // controls and presses "Accept") reaches the saved file as one undo step. In
-// a model F11 shows the figures of the selected parts, and draws the snap
-// items of every part that has edges over it.
+// a model F11 shows the figures of every part, selected or not: the pointer
+// over one makes it hot, in the hot colour and with the hint the part's own
+// editing view gives its meta, and a click on it selects the model's line of
+// the part. F11 draws the snap items of every part that has edges over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include "support/edit_area_picture.h"
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
+#include "support/status_bar_picture.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 
@@ -49,9 +53,18 @@ const std::string edgedPartText = std::string("0 Edged snap test plate\r\n0 Name
                                               "0 !VORNIK SNAP_CYL [ID=stud] [gender=M] [secs=R 6 8] [pos=0 -8 0]\r\n");
 // The colour in which the snap items draw a male stud's axis and rings.
 constexpr unsigned long maleSnapItemColour = 0x4D4DFF;
-// A model of that part, beside it in its folder.
-const char* const modelText = "0 Plate on its own\r\n0 Name: plate.ldr\r\n0 Author: Tester\r\n"
-                              "1 4 0 0 0 1 0 0 0 1 0 0 0 1 snapper.dat\r\n";
+// A plain plate without snap metas.
+const char* const plainPartText = "0 Plain test plate\r\n0 Name: plain.dat\r\n0 Author: Tester\r\n"
+                                  "0 !LDRAW_ORG Unofficial_Part\r\n\r\n"
+                                  "4 16 -10 0 -10 10 0 -10 10 0 10 -10 0 10\r\n";
+// A model of the plate with the meta beside it and, past its figure, the
+// plain plate, beside them in their folder.
+const char* const snapperLine = "1 4 0 0 0 1 0 0 0 1 0 0 0 1 snapper.dat";
+const char* const plainLine = "1 1 60 0 0 1 0 0 0 1 0 0 0 1 plain.dat";
+const std::string twoPartModelText = std::string("0 Two plates\r\n0 Name: plates.ldr\r\n0 Author: Tester\r\n") +
+                                     snapperLine + "\r\n" + plainLine + "\r\n";
+// The theme's colour of what is hot.
+constexpr unsigned long hotColour = 0xFF00FF;
 constexpr auto modelWait = std::chrono::minutes(3);
 // Pixels a drawn figure changes at the least.
 constexpr size_t minimumFigurePixels = 20;
@@ -67,15 +80,37 @@ size_t inEditAreaOfColour(const TWindowPicture& shown, unsigned long colour)
     return count;
 }
 
-// The pixels of the edit area in which two pictures of the window differ.
-size_t differingInEditArea(const TWindowPicture& a, const TWindowPicture& b)
+// A point of the edit area (window pixels) set in shown, clear in hidden and
+// at least two pixels away from anything hidden shows; x below 0 when none.
+struct TFigurePoint {
+    int x = -1;
+    int y = -1;
+};
+
+TFigurePoint figurePoint(const TMask& hidden, const TMask& shown)
 {
-    if (a.width != b.width || a.height != b.height) return a.pixels.size();
-    size_t count = 0;
-    for (int y = editAreaTop; y < a.height - statusBarHeight; y++) {
-        for (int x = editAreaLeft; x < a.width - editAreaMargin; x++) count += differs(a.at(x, y), b.at(x, y));
+    for (int y = 2; y + 2 < shown.height; y++) {
+        for (int x = 2; x + 2 < shown.width; x++) {
+            if (!shown.at(x, y) || hidden.at(x, y) || onDocMark(x, y, shown.width, shown.height)) continue;
+            bool alone = true;
+            for (int dy = -2; dy <= 2; dy++) {
+                for (int dx = -2; dx <= 2; dx++) alone = alone && !hidden.at(x + dx, y + dy);
+            }
+            if (alone && shown.at(x + 1, y) && shown.at(x - 1, y)) return {editAreaLeft + x, editAreaTop + y};
+        }
     }
-    return count;
+    return {};
+}
+
+// The status bar's hint field as the window shows it.
+std::vector<unsigned long> hintOf(const TWindowPicture& shown)
+{
+    return statusBarOf(shown, statusBarHeight).hintField();
+}
+
+bool holdsInk(const std::vector<unsigned long>& field)
+{
+    return std::any_of(field.begin(), field.end(), [&](unsigned long p) { return differs(p, field.front()); });
 }
 
 class VornikSnapMeta : public ::testing::Test {
@@ -126,6 +161,30 @@ protected:
             [](const TWindowPicture& picture) { return setCount(editAreaMask(picture)) > 0; }, modelWait));
     }
 
+    // The program on the model of the plate with the meta and the plain plate.
+    void startOnTwoPlates(const fs::path& model)
+    {
+        writeBytes(home.path() / "models" / "snapper.dat", partText);
+        writeBytes(home.path() / "models" / "plain.dat", plainPartText);
+        writeBytes(model, twoPartModelText);
+        ASSERT_NO_FATAL_FAILURE(start(model, ""));
+        ASSERT_GT(setCount(settledArea()), 0u) << "the plates are not drawn";
+    }
+
+    // The mask of the edit area with F11 off (switched off first when on),
+    // then on, and a point of a figure it then shows; F11 is on at the end.
+    TFigurePoint figureByF11(bool on, TMask& hidden, TMask& shown)
+    {
+        if (on && !key("F11")) return {};
+        hidden = settledArea();
+        if (!key("F11")) return {};
+        waitFor([&] {
+            shown = settledArea();
+            return setCount(shown) > setCount(hidden);
+        });
+        return figurePoint(hidden, shown);
+    }
+
     std::string saved(const fs::path& model, const std::string& wanted)
     {
         if (!key("ctrl+s")) return std::string();
@@ -166,25 +225,10 @@ TEST_F(VornikSnapMeta, F11ShowsTheFiguresAndThePickedMetasDialogChangesItInOneUn
         return setCount(shown) > setCount(hidden);
     })) << "F11 did not show the figures again";
     // A pixel of the figure: set with F11 and far from anything drawn before.
-    int figureX = -1;
-    int figureY = -1;
-    int figurePixels = 0;
-    for (int y = 2; y + 2 < shown.height && figureX < 0; y++) {
-        for (int x = 2; x + 2 < shown.width; x++) {
-            if (!shown.at(x, y) || hidden.at(x, y) || onDocMark(x, y, shown.width, shown.height)) continue;
-            figurePixels++;
-            bool alone = true;
-            for (int dy = -2; dy <= 2; dy++) {
-                for (int dx = -2; dx <= 2; dx++) alone = alone && !hidden.at(x + dx, y + dy);
-            }
-            if (alone && shown.at(x + 1, y) && shown.at(x - 1, y)) {
-                figureX = editAreaLeft + x;
-                figureY = editAreaTop + y;
-                break;
-            }
-        }
-    }
-    ASSERT_GE(figureX, 0) << "no figure beside the plate (" << figurePixels << " new pixels)";
+    const TFigurePoint figure = figurePoint(hidden, shown);
+    ASSERT_GE(figure.x, 0) << "no figure beside the plate";
+    const int figureX = figure.x;
+    const int figureY = figure.y;
 
     ASSERT_TRUE(program->pointerThenPause(figureX, figureY));
     ASSERT_TRUE(program->pointer(figureX, figureY, "click 1"));
@@ -201,39 +245,79 @@ TEST_F(VornikSnapMeta, F11ShowsTheFiguresAndThePickedMetasDialogChangesItInOneUn
     EXPECT_EQ(undone.find("[gender=F]"), std::string::npos) << undone;
 }
 
-TEST_F(VornikSnapMeta, InAModelF11ShowsTheFiguresOfTheSelectedParts)
+TEST_F(VornikSnapMeta, InAModelF11ShowsTheFiguresOfEveryPartAndAClickOnOneSelectsItsPart)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
-    writeBytes(home.path() / "models" / "snapper.dat", centredPartText);
-    const fs::path model = home.path() / "models" / "plate.ldr";
-    writeBytes(model, modelText);
-    ASSERT_NO_FATAL_FAILURE(start(model, ""));
-    const TMask plain = settledArea();
-    ASSERT_GT(setCount(plain), 0u) << "the plate is not drawn";
-    const TWindowPicture before = program->settledPicture({}, modelWait);
-    ASSERT_TRUE(key("F11"));
-    // Nothing is selected: nothing more is drawn.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_LT(differingInEditArea(before, program->settledPicture({}, modelWait)), minimumFigurePixels);
+    const fs::path model = home.path() / "models" / "plates.ldr";
+    ASSERT_NO_FATAL_FAILURE(startOnTwoPlates(model));
+    // Nothing is selected: F11 draws the figure between the plates.
+    TMask hidden;
+    TMask shown;
+    const TFigurePoint figure = figureByF11(false, hidden, shown);
+    const TWindowPicture withFigure = program->settledPicture({}, modelWait);
+    program->screenshot("snap_model_figures.png");
+    ASSERT_GE(figure.x, 0) << "no figure between the plates";
 
-    // The plate's middle row, as far in as it reaches.
-    int x = -1;
-    const int row = plain.height / 2;
-    for (int column = 0; column < plain.width && x < 0; column++) {
-        if (plain.at(column, row) && plain.at(column + 4, row)) x = column + 4;
-    }
-    ASSERT_GE(x, 0) << "no plate on the middle row";
-    ASSERT_TRUE(program->pointerThenPause(editAreaLeft + x, editAreaTop + row));
-    ASSERT_TRUE(program->pointer(editAreaLeft + x, editAreaTop + row, "click 1"));
+    // The pointer over it: the figure takes the hot colour, which nothing
+    // showed before, and the status bar a hint.
+    ASSERT_TRUE(program->pointerThenPause(figure.x, figure.y));
+    const TWindowPicture hovered = program->settledPicture({}, modelWait);
+    program->screenshot("snap_model_figure_hot.png");
+    EXPECT_LT(inEditAreaOfColour(withFigure, hotColour), minimumFigurePixels);
+    EXPECT_GT(inEditAreaOfColour(hovered, hotColour), minimumFigurePixels);
+    EXPECT_TRUE(holdsInk(hintOf(hovered)));
+
+    // A click selects the part that holds the meta: Delete takes its line out
+    // of the model, and the part's file keeps its meta.
+    ASSERT_TRUE(program->pointer(figure.x, figure.y, "click 1"));
     ASSERT_TRUE(waitFor([&] { return program->logHas("Selection now holds 1 items."); })) << program->log();
-    const TWindowPicture withFigures = program->settledPicture({}, modelWait);
-    ASSERT_TRUE(key("F11"));
-    // The figure stands over the plate: the pictures differ in its pixels.
-    size_t differing = 0;
+    ASSERT_TRUE(key("Delete"));
+    ASSERT_TRUE(key("ctrl+s"));
+    std::string text;
     EXPECT_TRUE(waitFor([&] {
-        differing = differingInEditArea(withFigures, program->settledPicture({}, modelWait));
-        return differing > minimumFigurePixels;
-    })) << differing << " pixels differ";
+        text = readBytes(model);
+        return text.find(snapperLine) == std::string::npos;
+    })) << text;
+    EXPECT_NE(text.find(plainLine), std::string::npos) << text;
+    EXPECT_EQ(readBytes(home.path() / "models" / "snapper.dat"), partText);
+}
+
+TEST_F(VornikSnapMeta, InAModelTheHintOverAFigureIsTheOneThePartsEditingViewShowsForItsMeta)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const fs::path model = home.path() / "models" / "plates.ldr";
+    ASSERT_NO_FATAL_FAILURE(startOnTwoPlates(model));
+    TMask hidden;
+    TMask shown;
+    const TFigurePoint inModel = figureByF11(false, hidden, shown);
+    ASSERT_GE(inModel.x, 0) << "no figure between the plates";
+    ASSERT_TRUE(program->pointerThenPause(inModel.x, inModel.y));
+    const std::vector<unsigned long> modelHint = hintOf(program->settledPicture({}, modelWait));
+    ASSERT_TRUE(holdsInk(modelHint)) << "no hint over the figure";
+    // Over a plate the hint is the part's, another text.
+    const int row = hidden.height / 2;
+    int plateX = -1;
+    for (int x = 0; x + 4 < hidden.width && plateX < 0; x++) {
+        if (hidden.at(x, row) && hidden.at(x + 4, row)) plateX = x + 4;
+    }
+    ASSERT_GE(plateX, 0) << "no plate on the middle row";
+    ASSERT_TRUE(program->pointerThenPause(editAreaLeft + plateX, editAreaTop + row));
+    const std::vector<unsigned long> plateHint = hintOf(program->settledPicture({}, modelWait));
+    EXPECT_TRUE(holdsInk(plateHint));
+    EXPECT_FALSE(plateHint == modelHint);
+
+    // A double click on the figure opens the part; its view draws the
+    // figure too, and the hint over it there is the same.
+    ASSERT_TRUE(program->pointerThenPause(inModel.x, inModel.y, "click --repeat 2 1"));
+    ASSERT_TRUE(waitFor([&] {
+        const TMask now = settledArea();
+        return now.set != shown.set;
+    })) << "the part's view did not open";
+    const TFigurePoint inPart = figureByF11(true, hidden, shown);
+    ASSERT_GE(inPart.x, 0) << "no figure beside the plate in the part's view";
+    ASSERT_TRUE(program->pointerThenPause(inPart.x, inPart.y));
+    const std::vector<unsigned long> partHint = hintOf(program->settledPicture({}, modelWait));
+    EXPECT_TRUE(partHint == modelHint) << "the hints differ";
 }
 
 TEST_F(VornikSnapMeta, InAModelF11DrawsTheSnapItemsOfEachPartWithEdgesOverIt)

@@ -16,6 +16,7 @@
 #include "edit/ld_sub_file_render_helper.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/documents/render_group.h"
+#include "ldraw/lines/hot_kind.h"
 #include "support/pick_shapes.h"
 
 namespace {
@@ -287,6 +288,42 @@ TEST_F(SubFilePickTest, APartShownOnItsOwnPicksItsReferencesOnlyWhenAsked)
         if (inside) {
             EXPECT_EQ(ray.hitItem, nthRef(holder, 0));
         }
+    }
+}
+
+TEST_F(SubFilePickTest, ASnapFigureOfAPartInAModelIsHitOutsideItsMeshWhileSnapInfoIsShown)
+{
+    // A cube with a stud's snap meta beside it, out of its mesh's box.
+    TLDSubFile* main = model({refAt(0, "snapcube.dat")},
+                             {{"0 FILE snapcube.dat", "0 Snap cube", "0 Name: snapcube.dat", "0 !LDRAW_ORG Part",
+                               "0 !VORNIK SNAP_CYL [secs=R 6 4] [pos=30 0 0]"}});
+    TLDSubFile* cube = file->subFiles[1];
+    giveCubeMesh(cube);
+    TLDLine* ref = nthRef(main, 0);
+    TLDLine* meta = cube->getLine(cube->lineCount - 1);
+    ASSERT_EQ(meta->getHotKind(), hkSnapMeta);
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        helper.showSnapInfo = shown;
+        // The ray through the figure's start ring, 6 beside its axis.
+        TPickRay ray = rayAt(36);
+        ASSERT_EQ(helper.pickSubFile(ray, -2), shown);
+        if (!shown) continue;
+        EXPECT_EQ(ray.hitKind, hkSnapMeta);
+        EXPECT_EQ(ray.hitItem, meta);
+        // What the user selects ends at the model's line; the path into the
+        // part reaches the meta.
+        ASSERT_EQ(helper.pickPath.count, 1);
+        EXPECT_EQ(helper.pickPath[0], ref);
+        ASSERT_EQ(helper.innerHitPath.count, 2);
+        EXPECT_EQ(helper.innerHitPath[0], ref);
+        EXPECT_EQ(helper.innerHitPath[1], meta);
+        // The cube's face is hit as before, with no path into the part.
+        TPickRay onCube = rayAt(0);
+        ASSERT_TRUE(helper.pickSubFile(onCube, -2));
+        EXPECT_EQ(onCube.hitItem, ref);
+        ASSERT_EQ(helper.innerHitPath.count, 1);
+        EXPECT_EQ(helper.innerHitPath[0], ref);
     }
 }
 

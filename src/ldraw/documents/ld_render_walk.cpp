@@ -94,6 +94,13 @@ void TLDRenderWalk::leaveLine(TLDLine* line, TPickRay* ray)
     // the stack, until a line of the shown or edited sub-file lowers the flag:
     // the path ends at the line the user can select.
     if (ray && ray->hit) {
+        // The first line left after a new nearest hit is the innermost one
+        // entered around it.
+        if (ray->hitItem != innerHitItem || ray->bestDepth != innerHitDepth) {
+            innerHitPath = lineStack;
+            innerHitItem = ray->hitItem;
+            innerHitDepth = ray->bestDepth;
+        }
         pickPath = lineStack;
         if (pickTarget) *pickTarget = lineStack;
         const TLDSubFile* owner = line ? line->subFile : nullptr;
@@ -107,12 +114,17 @@ void TLDRenderWalk::leaveLine(TLDLine* line, TPickRay* ray)
 bool TLDRenderWalk::pickSubFile(TPickRay& ray, int mark)
 {
     pickPath.clear();
+    innerHitPath.clear();
+    innerHitItem = nullptr;
     lineStack.clear();
     snapClearedIds.clear();
     pickRay = &ray;
     hiddenMark = mark;
     const bool hit = subFile && subFile->pick(ray, this);
     pickRay = nullptr;
+    // A nearer hit that no line was left around (a picker of its own handles)
+    // has no inner path.
+    if (ray.hitItem != innerHitItem || ray.bestDepth != innerHitDepth) innerHitPath.clear();
     return hit;
 }
 
@@ -185,15 +197,7 @@ bool TLDRenderWalk::addSubFile(TLDSubFile* target, const TMatrix* matrix, TLDraw
     if (handler && handler->getLevel() != slNone && handler->isActive()) return handler->drawItems(this, matrix, colour);
     if (drawsAsMesh(target->renderMode)) {
         addRenderData(target->renderData.get(), matrix, colour);
-        // Outside the pick mode only the part being edited and the selected
-        // parts of a model show their metas.
-        if (showSnapInfo && (snapInfoPickMode || target == subFile)) {
-            target->renderSnapInfo(this, matrix ? *matrix : TMatrix(), colour);
-        } else if (selectionSnapInfo && isSelected(selectionUnit)) {
-            showSnapInfo = true;
-            target->renderSnapInfo(this, matrix ? *matrix : TMatrix(), colour);
-            showSnapInfo = false;
-        }
+        if (showSnapInfo) target->renderSnapInfo(this, matrix ? *matrix : TMatrix(), colour);
         return true;
     }
     return walkModel(target, matrix, colour);

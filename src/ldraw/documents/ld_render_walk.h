@@ -71,13 +71,10 @@ public:
     bool animationFilter = false;
     bool groupSelection = false;       // whole groups are selection units and hot together
     bool snapInfoPickMode = false;     // region tests take SNAP_CLEAR lines as well
-    // Snap metas draw their figures and are picked and region-tested: in
-    // snap-info pick mode, and with snap information switched on in a view
-    // of a part being edited.
+    // The snap metas of every part drawn show their figures, which are
+    // picked and region-tested: in snap-info pick mode, and with snap
+    // information switched on in a session's view or a part bin's cell.
     bool showSnapInfo = false;
-    // With snap information switched on in a model's view: the selected
-    // parts show their snap metas as figures.
-    bool selectionSnapInfo = false;
     bool selectionFollowed = false;    // the session's selection is shown (its members are selection units)
 
     // ---- Walk state ----
@@ -92,6 +89,10 @@ public:
     TGrowArray<int> snapClearedIds;
     TPickRay* pickRay = nullptr;       // the ray of the running pick
     TGrowArray<TLDLine*> pickPath;     // line path of the nearest hit, top first
+    // The lines entered around the nearest hit, top first, down to the
+    // innermost (a snap meta inside a part); empty when none was entered.
+    // pickPath ends where the user's selection does.
+    TGrowArray<TLDLine*> innerHitPath;
 
     // ---- Queued instances ----
     TOwningArray<TRenderItem> itemPool;
@@ -124,4 +125,8 @@ private:
     bool passesFilters(const TLDLine* line, bool topLevel) const;
     void enterHotList(TLDLine* line, const TMatrix& matrix);
     bool isSelectionUnit(const TLDLine* line) const;
+
+    // The hit innerHitPath was taken for.
+    const TLDLine* innerHitItem = nullptr;
+    double innerHitDepth = 0.0;
 };

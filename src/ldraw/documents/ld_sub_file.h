@@ -635,6 +635,13 @@ public:
     // limit applies).
     bool pickLines(TPickRay& ray, TLDRenderWalk* helper, const TLDLine* parent);
     bool renderSnapInfo(TLDRenderWalk* helper, const TMatrix& posOri, TLDrawColor* colour);
+    // Picks the figures of the snap metas of the sub-file and of everything
+    // it references, each meta entered on the helper's line stack; the faces
+    // are left to the mesh.
+    bool pickSnapInfo(TPickRay& ray, TLDRenderWalk* helper);
+    // The box of those figures, in the sub-file's frame, kept with its mesh
+    // (which must be there).
+    const TBoundingBox& snapFigureBox();
     bool collectSnapInfo(TBoundingBox& box, TLinePath* path, const TMatrix& posOri, bool exact);
 
     // ---- Steps, part usage and walks ----

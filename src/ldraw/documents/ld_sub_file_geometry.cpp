@@ -45,13 +45,18 @@ bool isPickTarget(const TLDLine* line, const TLDRenderWalk* helper)
 
 bool isMeshMode(int renderMode) { return renderMode == rmSubPartMesh || renderMode == rmPartMesh; }
 
+// A snap figure's segments are hit within a unit of the meta's own frame,
+// which the scales the metas allow can make a little more in the part's.
+constexpr double snapFigurePickMargin = 2.0;
+
 }  // namespace
 
 bool TLDSubFile::showsBeyondBox(const TLDRenderWalk* helper) const
 {
     // Nested editing shows the handles of the flexible parts inside the
-    // models it walks, which can stand out of every box around them.
-    if (renderMode == rmRefs && helper && helper->nestedTracking) return true;
+    // models it walks, and snap information the figures of their parts,
+    // which can stand out of every box around them.
+    if (renderMode == rmRefs && helper && (helper->nestedTracking || helper->showSnapInfo)) return true;
     return contentHandler && contentHandler->hasGeneratedGeometry() && contentHandler->showsBeyondBox(helper);
 }
 
@@ -66,11 +71,20 @@ bool TLDSubFile::pick(TPickRay& ray, TLDRenderWalk* helper)
     // Failed and missing sub-files are hit as their placeholder box.
     if (state <= sfMissing) return box.pick(ray, parent ? parent->getHotKind() : 0, parent, 0);
     const bool generated = contentHandler && contentHandler->hasGeneratedGeometry();
-    if (!showsBeyondBox(helper) && !box.rayTest(ray)) return false;
+    const bool inBox = showsBeyondBox(helper) || box.rayTest(ray);
+    // The snap figures of a part inside a model can stand out of its mesh.
+    const bool figures = parent && !generated && isMeshMode(renderMode) && helper && helper->showSnapInfo &&
+                         renderData && snapFigureBox().rayTest(ray);
+    if (!inBox && !figures) return false;
     if (generated) return contentHandler->pick(ray, helper);
     if (renderMode == rmRefs) return pickLines(ray, helper, parent);
     if (!isMeshMode(renderMode)) return false;
-    if (parent) return renderData && renderData->pickFaces(ray, parent->getHotKind(), parent);
+    if (parent) {
+        // Both are tried: the nearer of a face and a figure wins.
+        const bool face = inBox && renderData && renderData->pickFaces(ray, parent->getHotKind(), parent);
+        const bool figure = figures && pickSnapInfo(ray, helper);
+        return face || figure;
+    }
     return helper && (helper->pickInsideParts || helper->showSnapInfo) && pickRefs(ray, helper);
 }
 
@@ -114,8 +128,10 @@ bool TLDSubFile::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)
     const TBoundingBox& box = currentBounds(this);
     if ((!box.valid || region.excludesBox(box, false)) && !showsBeyondBox(helper)) return false;
     if (contentHandler) return contentHandler->hitTestRegion(region, helper);
+    // The snap metas are selected on their own only in a part shown on its
+    // own; a part inside a model is one unit, tested by its mesh.
     const bool snapShown = helper && helper->showSnapInfo;
-    if (renderData && !snapShown) return renderData->intersectsRegion(region);
+    if (renderData && (!snapShown || helper->subFile != this)) return renderData->intersectsRegion(region);
     // From the last line up: a SNAP_CLEAR drops the metas written above it.
     const int clearedBefore = helper ? helper->snapClearedIds.count : 0;
     bool inside = false;
@@ -160,6 +176,39 @@ bool TLDSubFile::renderSnapInfo(TLDRenderWalk* helper, const TMatrix& posOri, TL
     }
     helper->snapClearedIds.count = clearedBefore;
     return true;
+}
+
+const TBoundingBox& TLDSubFile::snapFigureBox()
+{
+    if (!renderData->snapFigureBoxMade) {
+        TBoundingBox figures;
+        collectSnapInfo(figures, nullptr, TMatrix(), false);
+        if (figures.valid) {
+            const TVec3d margin(snapFigurePickMargin, snapFigurePickMargin, snapFigurePickMargin);
+            figures.setFromMinMax(figures.min - margin, figures.max + margin);
+            figures.update();
+        }
+        renderData->snapFigureBox = figures;
+        renderData->snapFigureBoxMade = true;
+    }
+    return renderData->snapFigureBox;
+}
+
+bool TLDSubFile::pickSnapInfo(TPickRay& ray, TLDRenderWalk* helper)
+{
+    // From the last line up: a SNAP_CLEAR drops the metas written above it.
+    const int clearedBefore = helper->snapClearedIds.count;
+    bool hit = false;
+    for (int i = lineCount - 1; i >= 0; i--) {
+        TLDLine* line = getLine(i);
+        if (line->state != lsActive || !(line->isSnapInfo() || line->lineType == ltRef)) continue;
+        if (line->hiddenMark() == helper->hiddenMark) continue;
+        helper->enterLine(line, false);
+        if (line->pickSnapInfo(ray, helper)) hit = true;
+        helper->leaveLine(line, &ray);
+    }
+    helper->snapClearedIds.count = clearedBefore;
+    return hit;
 }
 
 bool TLDSubFile::collectSnapInfo(TBoundingBox& box, TLinePath* path, const TMatrix& posOri, bool exact)

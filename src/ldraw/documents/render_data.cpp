@@ -125,6 +125,8 @@ void TRenderData::dropLineSources()
 void TRenderData::clear(TLDSubFile* newOwner)
 {
     boundingBox = TBoundingBox();
+    snapFigureBox = TBoundingBox();
+    snapFigureBoxMade = false;
     freeClientArrays();
     dropLineSources();
     faceGLState = glsNone;

@@ -160,6 +160,11 @@ public:
     TOwningArray<TRenderGroup> groups;    // in the four runs
     int runLengths[rrCount] = {};
     TBoundingBox boundingBox;             // over the points added
+    // The box of the figures of the snap metas of the tree the mesh was built
+    // from, which may stand out of the mesh: made on the GUI thread when a
+    // pick first needs it (snapFigureBoxMade).
+    TBoundingBox snapFigureBox;
+    bool snapFigureBoxMade = false;
     TGrowArray<TVec3f> positions;
     TGrowArray<TVec3f> normals;
     TGrowArray<float> texCoords;          // u, v per textured vertex

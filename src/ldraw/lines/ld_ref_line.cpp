@@ -392,7 +392,7 @@ bool TLDRefLine::pickSnapInfo(TPickRay& ray, TLDRenderWalk* helper)
 {
     if (!ref.subFile) return false;
     ray.pushTransform(posOri, true);
-    const bool hit = ref.subFile->pickRefs(ray, helper);
+    const bool hit = ref.subFile->pickSnapInfo(ray, helper);
     ray.popTransform();
     return hit;
 }
