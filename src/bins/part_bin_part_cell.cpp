@@ -71,6 +71,7 @@ void TPartBinPartCell::prepareRenderer(TLDSubFile* subFile)
         return;
     }
     sceneRenderer = std::make_unique<TLDSubFileRenderHelper>(cellList->viewState->view, subFile, false, false, false);
+    sceneRenderer->binCell = true;
 }
 
 void TPartBinPartCell::computeCamera(TLDSubFile* subFile, const TRect& canvasRect, const TMatrix* extraOri)

@@ -263,8 +263,9 @@ void TLDSubFileRenderHelper::updateRenderFlags()
     selection = viewed ? &current->selection : nullptr;
     selectionFollowed = selection != nullptr;
     snapInfoPickMode = viewed && current->pickMode == snapInfoPickModeValue;
-    // F11 shows the snap metas of every part drawn as figures.
-    const bool snapInfoOn = viewed && editMan && editMan->showSnapInfo;
+    // F11 shows the snap metas of every part drawn as figures, in the
+    // sessions' views and the part bins.
+    const bool snapInfoOn = (viewed || binCell) && editMan && editMan->showSnapInfo;
     showSnapInfo = snapInfoPickMode || snapInfoOn;
     if (viewed) stepLimit = current->showSteps ? current->getCurStepNr() : 0;
 }

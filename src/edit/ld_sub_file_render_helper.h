@@ -130,6 +130,9 @@ public:
     bool trackExtents = false;
     bool extentsEmpty = true;
     bool largeLists = false;
+    // A part bin's cell: with F11 it shows the snap figures of its part as a
+    // session's view does. Read at each collection.
+    bool binCell = false;
     bool transOrderDirty = true;
     bool itemsDirty = true;
     bool transHaveTextures = false;

@@ -4,8 +4,9 @@
 // favourites, the history and the group information for the next start. In
 // the window a part with help text shows it when its help label is clicked,
 // a group with a picture shows it, the tools group shows the icons of its
-// line kinds (a snap shape drawn, and placed where it is dropped), and the
-// filter row takes every character typed over it. A
+// line kinds (a snap shape drawn, and placed where it is dropped), the
+// filter row takes every character typed over it, and F11 shows a part's
+// snap figures in its cell. A
 // double click over a selection gives the selected parts the part, and after
 // Move to subfile a part comes in the work colour.
 #include <gtest/gtest.h>
@@ -461,6 +462,39 @@ TEST_F(VornikPartBinWindow, TheSearchGroupShowsNoPartUntilItsFilterTextFindsSome
     // the button at the right end of the filter row clears the text
     ASSERT_TRUE(pointer(binWidth - clearButtonInset, binTop + filterRowMiddle, "click 1"));
     EXPECT_EQ(partPixels(program->settledPicture(), cellX(1), cellY(0)), 0);
+}
+
+// F11 ("Show active snap info") shows the snap figures of a part in its cell
+// as the edit view does: the male studs of the 2 x 4 brick (its generated
+// snap information) in the rings' and bodies' blues, which F11 again takes away.
+TEST_F(VornikPartBinWindow, F11ShowsTheSnapFiguresOfAPartInItsCell)
+{
+    // The theme's male stud figure colours: ring and body.
+    constexpr unsigned long maleRing = 0x0000BF;
+    constexpr unsigned long maleBody = 0x0000FF;
+    const auto figurePixels = [&](const TWindowPicture& picture) {
+        int count = 0;
+        for (int py = cellY(0) - cellSize / 2; py < cellY(0) + cellSize / 2; py++) {
+            for (int px = cellX(1) - cellSize / 2; px < cellX(1) + cellSize / 2; px++) {
+                const unsigned long p = picture.at(px, py) & 0xFFFFFF;
+                count += near(p, maleRing) || near(p, maleBody);
+            }
+        }
+        return count;
+    };
+    ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
+    ASSERT_TRUE(pointer(binWidth / 2, binTop + filterRowMiddle));
+    ASSERT_TRUE(xdotool("type --delay 100 '3001'"));
+    const TWindowPicture plain = program->settledPicture();
+    ASSERT_GT(partPixels(plain, cellX(1), cellY(0)), cellSize * cellSize / 40) << "no brick in the cell";
+    // The key goes to the window under the pointer: the edit area's.
+    ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
+    ASSERT_TRUE(key("F11"));
+    const TWindowPicture withFigures = program->settledPicture();
+    program->screenshot("part_bin_snap_figures.png");
+    EXPECT_GT(figurePixels(withFigures), figurePixels(plain) + 20);
+    ASSERT_TRUE(key("F11"));
+    EXPECT_EQ(figurePixels(program->settledPicture()), figurePixels(plain));
 }
 
 TEST_F(VornikPartBinWindow, AClickOnTheHelpLabelOfAPartShowsItsHelpText)
