@@ -19,6 +19,8 @@ bool interactiveAnimationActive() { return aniMan && aniMan->isInteractiveActive
 
 // Reason given to the selection when a click empties it.
 constexpr int clearReasonDeselect = 4;
+
+TLDLine* lastLineOf(const TLinePath& path) { return path.count > 0 ? path[path.count - 1] : nullptr; }
 }  // namespace
 
 THotLineObj::THotLineObj(TEditManagerSession* session, TEditView* view, TLinePath* path, int hotId)
@@ -133,7 +135,7 @@ TLinePath* THotLineObj::getPath() const { return path.get(); }
 
 TItemGroup* THotLineObj::findAniGroup() const
 {
-    const TLDLine* line = getPathLine();
+    const TLDLine* line = lastLineOf(selectedPath());
     TItemGroup* group = line && session ? session->currentGroupOf(line) : nullptr;
     if (!group) return nullptr;
     return group->kind == gkAniControl && group->aniControl ? group : nullptr;
@@ -152,7 +154,7 @@ void THotLineObj::handlePress(TInputState& state)
     pressX = state.x;
     pressY = state.y;
     const TLinePath selected = selectedPath();
-    TLDLine* line = selected.count > 0 ? selected[selected.count - 1] : nullptr;
+    TLDLine* line = lastLineOf(selected);
     if (!line || !session) return;
     if (state.shiftDown && !state.ctrlDown && !state.altDown) {
         if (editMan) editMan->setWorkPartLine(line, false);
@@ -207,8 +209,7 @@ void THotLineObj::handleMotion(TInputState& state)
 
 void THotLineObj::handleDoubleClick()
 {
-    const TLinePath selected = selectedPath();
-    const TLDLine* line = selected.count > 0 ? selected[selected.count - 1] : nullptr;
+    const TLDLine* line = lastLineOf(selectedPath());
     if (session && session->operationCounter == 0 && line) {
         TLDSubFile* referenced = line->getRefSubFile();
         if (referenced && editMan) editMan->activateSessionFor(referenced, referenced->isEditable());

@@ -52,8 +52,8 @@ public:
     TItemGroup* aniGroup = nullptr;    // the animation item set under the pointer
 
 protected:
-    // The lines a click selects, a drag moves and a double click opens: the
-    // whole path here.
+    // The lines a click selects, a drag moves and a double click opens, and
+    // whose animation control the pointer reaches: the whole path here.
     virtual TLinePath selectedPath() const;
 
 private:
