@@ -263,8 +263,7 @@ void TPovRayExporter::writeTextureTable()
                           flag(projection && projection->repeatsV()) + ", \"" +
                           textureImageName(sceneBaseName(), static_cast<int>(i)) + "\"}";
         row += i + 1 < textures.size() ? "," : " ";
-        // The cache keeps no name of the image's origin.
-        out.addLine(row + "//org: ");
+        out.addLine(row + "//org: " + (projection ? projection->imageName.toUTF8() : std::string()));
     }
     out.endArray();
     addCfgFileBlock("pngInfo.pov");

@@ -361,6 +361,7 @@ TEST_F(PovRayExport, ATexturedPartIsAMacroOfThePlacingColourAndItsImageIsWritten
     texture->init(image.release(), false, false, true);
     TTexMapPlanar planar({-20, -24, 0}, {20, -24, 0}, {-20, 0, 0});
     planar.texture = texture;
+    planar.imageName = TWideString("logo.png");
     auto mesh = std::make_unique<TRenderData>(square, true);
     mesh->warnThreshold = mesh->autoDisableThreshold = mesh->limitThreshold = 0;
     ASSERT_TRUE(mesh->beginRawData(0, 2, 0, 0, true, nullptr));
@@ -377,7 +378,7 @@ TEST_F(PovRayExport, ATexturedPartIsAMacroOfThePlacingColourAndItsImageIsWritten
     EXPECT_EQ(feedback.messages, std::vector<std::string>{"Export has completed successfully."});
     for (const char* line : {"#macro sf_square_dot_dat(ldCode)", "   texture {ldrawTexPlastic(ldCode, 0, false)}",
                              "  sf_square_dot_dat(50266112)", "  sf_square_dot_dat(33554687)",
-                             " {\"0\", \"0\", \"0\", \"scene-texImg0.png\"} //org: ", "object { sf_model_dot_mpd }"}) {
+                             " {\"0\", \"0\", \"0\", \"scene-texImg0.png\"} //org: logo.png", "object { sf_model_dot_mpd }"}) {
         EXPECT_TRUE(sceneHas(line)) << line;
     }
     // The plain quad's two triangles have no image coordinates.

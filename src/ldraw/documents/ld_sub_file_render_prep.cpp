@@ -84,6 +84,7 @@ std::unique_ptr<TTexMapProjection> makeProjection(const TLDTexMapMetaLine* line,
     TLDSubFile* dataSubFile = nullptr;
     TWideString path;
     if (!findTexture(line, dataSubFile, path) || !projection->loadTexture(path, dataSubFile)) return nullptr;
+    if (!dataSubFile) projection->imageName = line->props.textureName;
     return projection;
 }
 

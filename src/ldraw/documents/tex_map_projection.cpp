@@ -43,6 +43,7 @@ double TTexMapProjection::angularTexCoord(const TVec3d* points, int count, int j
 void TTexMapProjection::cloneBase(TTexMapProjection& copy, const TMatrix& matrix) const
 {
     copy.texture = texture;
+    copy.imageName = imageName;
     copy.origin = origin;
     copy.origin.transform(matrix);
 }

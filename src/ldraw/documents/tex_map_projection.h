@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "base/vec3d.h"
+#include "base/wide_string.h"
 
 class TGLTexture;
 class TLDSubFile;
 class TMatrix;
-class TWideString;
 
 class TTexMapProjection {
 public:
@@ -39,6 +39,9 @@ public:
 
     std::shared_ptr<TGLTexture> texture;   // shared with the cache
     TVec3d origin;
+    // The image file as the model names it; empty for an image of the
+    // document's own data.
+    TWideString imageName;
 
 protected:
     // Where a polygon's first point lay; later points are measured from it,
@@ -55,6 +58,6 @@ protected:
     // measured from it. dirOut receives the direction used.
     double angularTexCoord(const TVec3d* points, int count, int j, const TVec3d& axis, const TVec3d& ref,
                            double sweep, bool onAxisFallback, TContinuity* continuity, TVec3d* dirOut) const;
-    // Copies texture and origin (transformed) into a clone.
+    // Copies texture, image name and origin (transformed) into a clone.
     void cloneBase(TTexMapProjection& copy, const TMatrix& matrix) const;
 };
