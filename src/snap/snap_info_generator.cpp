@@ -372,6 +372,27 @@ bool isFarEnd(const TGenShape& a, const TGenShape& b)
     return true;
 }
 
+bool sameAxis(const double* a, const double* b, double sign)
+{
+    for (int j = 0; j < 3; j++) {
+        if (std::fabs(a[j] - sign * b[j]) > sizeTolerance) return false;
+    }
+    return true;
+}
+
+// Whether two shapes with one Y axis are turned alike about it. An axle's
+// cross looks the same at every quarter turn: two teeth of one axle hole
+// drawn half a turn apart are one hole.
+bool turnedAlike(const TGenShape& a, const TGenShape& b)
+{
+    const bool axle = a.kind == gskCylinder && a.sections.size() == 1 && a.sections[0].shape == ssAxle;
+    if (!axle) return sameAxis(a.axis[0], b.axis[0], 1) && sameAxis(a.axis[2], b.axis[2], 1);
+    for (const double sign : {1.0, -1.0}) {
+        if (sameAxis(a.axis[0], b.axis[0], sign) || sameAxis(a.axis[0], b.axis[2], sign)) return true;
+    }
+    return false;
+}
+
 bool sameShape(const TGenShape& a, const TGenShape& b)
 {
     if (a.kind != b.kind || a.gender != b.gender || a.caps != b.caps || a.slide != b.slide ||
@@ -388,11 +409,8 @@ bool sameShape(const TGenShape& a, const TGenShape& b)
     }
     for (int i = 0; i < 3; i++) {
         if (std::fabs(a.origin[i] - b.origin[i]) > sizeTolerance) return false;
-        for (int j = 0; j < 3; j++) {
-            if (std::fabs(a.axis[i][j] - b.axis[i][j]) > sizeTolerance) return false;
-        }
     }
-    return true;
+    return sameAxis(a.axis[1], b.axis[1], 1) && turnedAlike(a, b);
 }
 
 // A hole drawn by two primitives at once (an axle hole and its perimeter)

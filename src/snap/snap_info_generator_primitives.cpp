@@ -66,7 +66,13 @@ const std::vector<TPrimitiveFamily>& primitiveFamilies()
           "stud18a.dat", "stud21a.dat", "stud22a.dat", "stud4s.dat"}},
         {prPost, {"stud3.dat", "stud3a.dat"}},
         {prAxle, {"axle.dat"}},
-        {prAxleHole, {"axlehole.dat", "axlehol4.dat", "axlehol5.dat", "axl2hole.dat", "axl3hole.dat", "axl4hole.dat", "axlehol8.dat"}},
+        // the whole holes, and the pieces of one that run along its depth
+        // (the walls of its teeth, the perimeters of the reduced,
+        // semi-reduced and rounded holes), which parts put together
+        // themselves; pieces of one hole at one place give one hole
+        {prAxleHole,
+         {"axlehole.dat", "axlehol4.dat", "axlehol5.dat", "axl2hole.dat", "axl3hole.dat", "axl4hole.dat",
+          "axlehol8.dat", "axlehol6.dat", "axl3hol6.dat", "axl2hol8.dat", "axl3hol8.dat", "axl5hol8.dat"}},
         {prPin,
          {"connect.dat", "connect2.dat", "connect5.dat", "connect6.dat", "connect7.dat", "connect8.dat",
           "connect10.dat", "confric.dat", "confric2.dat", "confric4.dat", "confric5.dat", "confric6.dat",

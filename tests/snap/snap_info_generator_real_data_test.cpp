@@ -273,6 +273,29 @@ TEST_F(RealSnapInfo, ALongPinIsAPlaceAlongItsWholeLength)
     }
 }
 
+// Parts that make their axle holes of the pieces that run along a hole's
+// depth (a tooth's walls twice over, a semi-reduced hole's perimeter each
+// way from the middle) get one axle hole for each.
+TEST_F(RealSnapInfo, AnAxleHoleMadeOfItsPiecesIsAnAxleHole)
+{
+    const struct {
+        const char* name;
+        std::vector<double> lengths;
+    } parts[] = {{"6577.dat", {8.0}}, {"18948.dat", {27.5, 27.5}}};
+    for (const auto& [name, lengths] : parts) {
+        SCOPED_TRACE(name);
+        std::vector<double> found;
+        for (const TGenShape& shape : generator->partShapes(name)) {
+            const bool axleHole = shape.gender == sgFemale && shape.sections.size() == 1 &&
+                                  shape.sections[0].shape == ssAxle && near(shape.sections[0].radius, 6);
+            if (axleHole) found.push_back(shape.sections[0].length);
+        }
+        std::sort(found.begin(), found.end());
+        ASSERT_EQ(found.size(), lengths.size());
+        for (size_t i = 0; i < found.size(); i++) EXPECT_NEAR(found[i], lengths[i], 1e-3) << i;
+    }
+}
+
 // The archive in the user's shadow folder, as the program leaves it there,
 // read through the shadow library when a part is loaded; a part loaded before
 // the archive was there keeps what it was loaded with.
