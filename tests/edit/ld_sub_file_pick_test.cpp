@@ -329,6 +329,24 @@ TEST_F(SubFilePickTest, ASnapFigureOfAPartInAModelIsHitOutsideItsMeshWhileSnapIn
 
 // ---- the region test ----
 
+// A rectangle around the figure alone, beside the cube's mesh, takes the
+// part while snap information is shown, as the part is what is selected.
+TEST_F(SubFilePickTest, ARegionAroundASnapFigureOfAPartInAModelTakesThePartWhileSnapInfoIsShown)
+{
+    TLDSubFile* main = model({refAt(0, "snapcube.dat")},
+                             {{"0 FILE snapcube.dat", "0 Snap cube", "0 Name: snapcube.dat", "0 !LDRAW_ORG Part",
+                               "0 !VORNIK SNAP_CYL [secs=R 6 4] [pos=30 0 0]"}});
+    giveCubeMesh(file->subFiles[1]);
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        helper.showSnapInfo = shown;
+        TPickRegion aroundFigure = regionOver(22, 38);
+        EXPECT_EQ(main->hitTestRegion(aroundFigure, &helper), shown);
+        TPickRegion beyond = regionOver(60, 80);
+        EXPECT_FALSE(main->hitTestRegion(beyond, &helper));
+    }
+}
+
 TEST_F(SubFilePickTest, RegionTestReachesOnlyTheLinesTheUserCanSelect)
 {
     const std::vector<TLineFilterCase> cases = {

@@ -126,23 +126,29 @@ bool TLDSubFile::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)
 {
     if (state <= sfLoading || !refreshBounds()) return false;
     const TBoundingBox& box = currentBounds(this);
-    if ((!box.valid || region.excludesBox(box, false)) && !showsBeyondBox(helper)) return false;
-    if (contentHandler) return contentHandler->hitTestRegion(region, helper);
-    // The snap metas are selected on their own only in a part shown on its
-    // own; a part inside a model is one unit, tested by its mesh.
     const bool snapShown = helper && helper->showSnapInfo;
-    if (renderData && (!snapShown || helper->subFile != this)) return renderData->intersectsRegion(region);
-    // From the last line up: a SNAP_CLEAR drops the metas written above it.
-    const int clearedBefore = helper ? helper->snapClearedIds.count : 0;
-    bool inside = false;
-    for (int i = lineCount - 1; i >= 0 && !inside; i--) {
-        TLDLine* line = getLine(i);
-        if (line->state != lsActive) continue;
-        const bool snapClear = snapShown && line->getMetaId() == miSnapClear;
-        inside = (snapClear || isPickTarget(line, helper)) && line->hitTestRegion(region, helper, nullptr);
-    }
-    if (helper) helper->snapClearedIds.count = clearedBefore;
-    return inside;
+    // A part inside a model is one unit: its mesh in the region, or with
+    // the snap information shown one of its figures, which can stand out of
+    // the mesh, takes it.
+    const bool unit = renderData && (!snapShown || helper->subFile != this);
+    const bool figuresNear = unit && snapShown && snapFigureBox().valid && !region.excludesBox(snapFigureBox(), false);
+    if ((!box.valid || region.excludesBox(box, false)) && !showsBeyondBox(helper) && !figuresNear) return false;
+    if (contentHandler) return contentHandler->hitTestRegion(region, helper);
+    const auto linesInside = [&] {
+        // From the last line up: a SNAP_CLEAR drops the metas written above it.
+        const int clearedBefore = helper ? helper->snapClearedIds.count : 0;
+        bool inside = false;
+        for (int i = lineCount - 1; i >= 0 && !inside; i--) {
+            TLDLine* line = getLine(i);
+            if (line->state != lsActive) continue;
+            const bool snapClear = snapShown && line->getMetaId() == miSnapClear;
+            inside = (snapClear || isPickTarget(line, helper)) && line->hitTestRegion(region, helper, nullptr);
+        }
+        if (helper) helper->snapClearedIds.count = clearedBefore;
+        return inside;
+    };
+    if (unit) return renderData->intersectsRegion(region) || (figuresNear && linesInside());
+    return linesInside();
 }
 
 void TLDSubFile::drawBounds(int colourMode)
