@@ -466,6 +466,14 @@ void joinPinHoles(std::vector<TGenShape>& shapes)
     }
 }
 
+// The lower of an upright shape's two ends (the larger Y): it runs from
+// its origin up or down its own Y axis.
+double lowerEnd(const TGenShape& shape)
+{
+    const double length = shape.sections.empty() ? 0.0 : shape.sections[0].length;
+    return std::max(shape.origin[1], shape.origin[1] - shape.axis[1][1] * length);
+}
+
 }  // namespace
 
 TSnapInfoGenerator::TSnapInfoGenerator(const TSnapLibrarySource& source) : source(source) {}
@@ -603,11 +611,14 @@ void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGen
             // carries on through the part is a pin hole of its own.
             if (!here || shape.kind != gskCylinder || shape.tube) continue;
             // One position per place, and none where the part has a male
-            // shape or already a hole (a pin hole) along it.
+            // shape or already a hole (a pin hole) along it that reaches
+            // down into the stud's depth (an axle hole higher up, as over a
+            // cone's stud socket, leaves the socket a place).
             if (std::fabs(shape.origin[1] - level) < sizeTolerance) return;
             const bool upright = std::fabs(std::fabs(shape.axis[1][1]) - 1) < sizeTolerance;
             if (upright && shape.gender == sgFemale && shape.sections.size() == 1 &&
-                std::fabs(shape.sections[0].radius - undersideStudRadius) < sizeTolerance) {
+                std::fabs(shape.sections[0].radius - undersideStudRadius) < sizeTolerance &&
+                lowerEnd(shape) > level - undersideStudDepth + sizeTolerance) {
                 return;
             }
         }

@@ -273,6 +273,31 @@ TEST_F(RealSnapInfo, ALongPinIsAPlaceAlongItsWholeLength)
     }
 }
 
+// A 1 x 1 cone's underside is a stud socket, with an axle hole above it
+// that does not reach down to it: the socket is a place for a stud. A
+// Technic plate's holes do reach its underside: no place of their own there.
+TEST_F(RealSnapInfo, AStudSocketUnderAnAxleHoleHigherUpIsAPlace)
+{
+    const struct {
+        const char* name;
+        int places;
+    } parts[] = {{"4589.dat", 1}, {"3709b.dat", 0}};
+    for (const auto& [name, places] : parts) {
+        SCOPED_TRACE(name);
+        const std::vector<TGenShape> shapes = generator->partShapes(name);
+        double bottom = 0.0;
+        for (const TGenShape& shape : shapes) bottom = std::max(bottom, shape.origin[1]);
+        int found = 0;
+        for (const TGenShape& shape : shapes) {
+            const bool socket = shape.gender == sgFemale && shape.caps == scOne && shape.sections.size() == 1 &&
+                                near(shape.sections[0].radius, 6) && near(shape.sections[0].length, 4) &&
+                                near(shape.origin[0], 0) && near(shape.origin[2], 0);
+            found += socket;
+        }
+        EXPECT_EQ(found, places);
+    }
+}
+
 // Parts that make their axle holes of the pieces that run along a hole's
 // depth (a tooth's walls twice over, a semi-reduced hole's perimeter each
 // way from the middle) get one axle hole for each.
