@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "base/file_utils.h"
+#include "base/logger.h"
 #include "base/wide_string_list.h"
 
 const char* const emptyFileReason = "it is empty";
@@ -144,4 +146,14 @@ TOwnFileRead readOwnRecordFile(const TWideString& path, TWideStringList& lines,
     if (reason.empty()) return ofrRead;
     lines.clear();
     return ofrDamaged;
+}
+
+void logOwnFileNotRead(TLogContext* context, const TWideString& path)
+{
+    struct stat status {};
+    if (stat(path.toUTF8().c_str(), &status) != 0) {
+        logText(context, logLevelInfo, "Not there yet; starting without it.");
+        return;
+    }
+    logText(context, logLevelError, "Could not open or read from file.");
 }

@@ -39,6 +39,12 @@ enum TOwnFileRead : int {
 };
 
 class TWideStringList;
+class TLogContext;
+// Logs into the context that one of the program's own files was not read.
+// Until the program first writes it, as before its first start ends, the
+// file is not there, and its defaults are all there is to take: that is
+// told as information, not as an error.
+void logOwnFileNotRead(TLogContext* context, const TWideString& path);
 
 // Reads a file of one record per line into the lines when it is text and
 // every line that is not blank is a record (the last one also without its

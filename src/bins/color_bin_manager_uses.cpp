@@ -120,7 +120,7 @@ bool TColorBinManager::useFileIO(bool load, bool favourites)
     if (load) {
         std::string damage;
         const TOwnFileRead read = readOwnRecordFile(path, lines, TColorBinUseRec::isRecordLine, damage);
-        if (read != ofrRead) logText(&section, logLevelError, "Could not open or read from file.");
+        if (read != ofrRead) logOwnFileNotRead(&section, path);
         // Nothing of a damaged list is taken, so none of it is written back.
         if (read == ofrDamaged) setAsideDamagedFile(path, damage);
         useListIO(list, lines, true);

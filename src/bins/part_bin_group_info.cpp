@@ -8,6 +8,7 @@
 #include "base/ini_line_group.h"
 #include "base/log_section.h"
 #include "base/logger.h"
+#include "base/own_text_file.h"
 #include "base/wide_string_list.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool TPartBinGroupInfo::load(const TWideString& path)
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Loading group info file \"%s\".", bytes.c_str());
     TIniFile file;
     if (!file.loadFromFile(path)) {
-        if (logAdmits(logLevelError)) logMsg(&section, logLevelError, "Could not open or read from file.");
+        logOwnFileNotRead(&section, path);
         fileTime = 0;
         return false;
     }

@@ -339,7 +339,7 @@ bool TPartBinManager::useFileIO(bool load, bool favoritesFileWanted)
         };
         const TOwnFileRead read = readOwnRecordFile(path, lines, isRecord, damage);
         if (read != ofrRead) {
-            if (logAdmits(logLevelError)) logMsg(&section, logLevelError, "Could not open or read from file.");
+            logOwnFileNotRead(&section, path);
             ok = false;
         }
         // Nothing of a damaged list is taken, so none of it is written back.

@@ -1,7 +1,8 @@
 // The program's own files as their readers find them: a text the program
 // wrote, one cut short, one filled with other bytes, something that is no
 // file; the settings lines a writer never writes (broken group headers, key
-// lines without "="), and a damaged file set aside beside itself.
+// lines without "="), a damaged file set aside beside itself, and a file not
+// read told as an error only when something stands at its path.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "base/set_aside_files.h"
 #include "base/wide_string_list.h"
 #include "support/byte_files.h"
+#include "support/scoped_log.h"
 #include "support/test_data.h"
 #include "support/wide_path.h"
 
@@ -158,6 +160,35 @@ TEST(OwnRecordFile, TakesEveryRecordOrNone)
         EXPECT_EQ(readOwnRecordFile(widePath(dir / "list"), lines, isDigits, reason), c.read);
         EXPECT_EQ(lines.count(), c.count);
         EXPECT_EQ(reason.empty(), c.read == ofrRead);
+    }
+}
+
+// Before the program first writes one of its files (at a first start) the
+// file is not there: that is no error. Something there that could not be
+// taken is one.
+TEST(OwnFileNotRead, IsAnErrorOnlyWhenSomethingStandsAtThePath)
+{
+    struct Case {
+        const char* name;
+        bool folder;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"not there yet", false, "| Info     | Not there yet; starting without it."},
+        {"a folder in its place", true, "| Error    | Could not open or read from file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (c.folder) fs::create_directory(dir / "main.hkc");
+        {
+            vornik::test::TScopedLog log;
+            ASSERT_TRUE(log.open(widePath(dir / "log.txt")));
+            logOwnFileNotRead(nullptr, widePath(dir / "main.hkc"));
+        }
+        const std::string log = readBytes(dir / "log.txt");
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        EXPECT_EQ(log.find(c.folder ? "| Info     | Not there" : "| Error"), std::string::npos) << log;
     }
 }
 

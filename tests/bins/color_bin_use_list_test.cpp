@@ -83,7 +83,8 @@ TEST_F(ColorBinUseLists, AMissingFileLeavesTheListEmpty)
     EXPECT_FALSE(bins.useFileIO(true, true));
     EXPECT_TRUE(bins.favorites.isEmpty());
     EXPECT_TRUE(logHas("Loading colour bin favorites file \""));
-    EXPECT_TRUE(logHas("Could not open or read from file."));
+    // Not there yet, as at a first start: no error.
+    EXPECT_FALSE(logHas("| Error"));
 }
 
 TEST_F(ColorBinUseLists, UsesAndFavouritesKeepEachCodeOnce)

@@ -119,13 +119,13 @@ TEST_F(UseLists, TheFilesLieInTheConfigurationFolder)
     EXPECT_EQ(readText("config/partBin.fav"), "");   // written also when empty
     EXPECT_EQ(readText("config/partBin.his"), "3003.dat:1:100\n3004.dat:2:50\n");
 
-    // missing files give empty lists and an error line each
+    // missing files, as at a first start, give empty lists and no error
     std::filesystem::remove(dir / "config/partBin.fav");
     std::filesystem::remove(dir / "config/partBin.his");
     start();
     EXPECT_EQ(manager->favorites.count(), 0);
     EXPECT_EQ(manager->history.count(), 0);
-    EXPECT_TRUE(logHas("Could not open or read from file."));
+    EXPECT_FALSE(logHas("Could not open or read from file."));
 }
 
 }  // namespace

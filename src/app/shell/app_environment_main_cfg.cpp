@@ -44,7 +44,7 @@ bool TAppEnvironment::loadMainCfgStore(const TWideString& path, TLogSection& sec
 {
     const TOwnTextShape shape = examineOwnTextFile(path);
     if (!shape.exists) {
-        logText(&section, logLevelError, "Could not open or read from file.");
+        logOwnFileNotRead(&section, path);
         return false;
     }
     if ((shape.fault != otfNone && shape.fault != otfCutShort) || shape.size == 0) {

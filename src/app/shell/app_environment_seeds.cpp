@@ -15,6 +15,7 @@
 #include "base/ini_key_group.h"
 #include "base/log_section.h"
 #include "base/logger.h"
+#include "base/own_text_file.h"
 #include "library/ld_zip_directory.h"
 
 namespace {
@@ -257,7 +258,7 @@ void TAppEnvironment::seedsCfgIO(bool load)
     if (load) {
         for (TSeedState& state : seedStates) state.reset(seedOptions);
         if (!store.loadFromFile(path)) {
-            if (logAdmits(logLevelError)) logMsg(&section, logLevelError, "Could not open or read from file.");
+            logOwnFileNotRead(&section, path);
             return;
         }
     }

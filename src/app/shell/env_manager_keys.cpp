@@ -72,7 +72,7 @@ bool TEnvManager::hotKeyFileIO(const TWideString& path, bool load)
     TIniFile file;
     if (load) {
         if (!file.loadFromFile(path)) {
-            logText(&section, logLevelError, "Could not open or read from file.");
+            logOwnFileNotRead(&section, path);
             return false;
         }
         for (TActionList* list : actionLists) list->hotKeysIO(file, true);
