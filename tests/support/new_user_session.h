@@ -39,8 +39,11 @@ namespace vornik::test::newUser {
 namespace fs = std::filesystem;
 
 
-// The window as the user makes it, larger than the first start's.
-constexpr int windowWidth = 1280;
+// The window as the user makes it, larger than the first start's, and
+// narrower than the screen: a window about as large as the screen counts as
+// maximised, which a start can give back only through a window manager, and
+// the test display has none.
+constexpr int windowWidth = 1200;
 constexpr int windowHeight = 1000;
 // The default layout: the colour bin (250 pixels high) over the part bin in
 // a left column 275 pixels wide. The part bin's grid of two cells a line
