@@ -71,10 +71,9 @@ constexpr int partCountScriptRow = 3;
 constexpr int partCountMacroRow = 3;
 const char* const partCountScript = "part_count_by_colour";
 const char* const partCounted = "Scripting console: Part count of ";
-// The tower's count, of its main model: its four bricks and the hose, whose
-// header makes it a part of its own, in the bricks' four colours (the hose
-// is green as one of them).
-const char* const towerName = "tower.ldr?main.ldr: ";
+// The tower's count, of its main model: its four bricks and the hose, one
+// part of its own, in the bricks' four colours (the hose is green as one of
+// them).
 const char* const towerCount = "tower.ldr?main.ldr: 5 parts in 4 colours.";
 // The Preferences menu's GUI menu and its "Hotkey config .." row; the key the
 // user gives the macro there.
@@ -542,10 +541,10 @@ TEST_F(VornikWholeSession, ANewUsersSessionFromTheFirstStartToTheNextKeepsWhatTh
     ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
     logAt = program->log().size();
     ASSERT_TRUE(key(macroKey));
-    // Read back from the file, the hose is no part of its own any more but
-    // counted by the parts it is made of: its header's part type is written
-    // into its generated lines, whose GENERATED line makes it model level.
-    EXPECT_TRUE(macroSays(logAt).starts_with(towerName)) << program->log();
+    // Read back from the file, the hose is still one part: its part type is
+    // written into its generated lines, whose GENERATED line leaves it
+    // without the part flag, and the macro counts generated content as one.
+    EXPECT_EQ(macroSays(logAt), towerCount) << program->log();
     program->screenshot("whole_session_end.png");
     EXPECT_EQ(errorLines(program->log()), "") << program->log();
     closeCleanly(*program);

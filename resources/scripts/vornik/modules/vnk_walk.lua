@@ -2,6 +2,8 @@
 -- follows the references of a sub-file down through its sub-models and
 -- calls visit(ref, colour) for each part (or missing file), with the colour
 -- the part shows: a part in colour 16 takes the colour of the line above it.
+-- A hose or spring (generated content) is one part, as the model uses it,
+-- however its file's header reads.
 local walk = {}
 
 local inherited = 16
@@ -13,7 +15,7 @@ function walk.parts(subfile, visit, colour)
     local own = ref:getColor()
     local shown = own == inherited and colour or own
     local used = ref:getSubfile()
-    if used:isLinked() and not used:isPart() and not used:isMissing() then
+    if used:isLinked() and not used:isPart() and not used:isGenerated() and not used:isMissing() then
       walk.parts(used, visit, shown)
     else
       visit(ref, shown)
