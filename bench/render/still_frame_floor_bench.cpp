@@ -264,24 +264,29 @@ double timedFrame(Draw&& draw)
     return millisecondsOf(std::chrono::steady_clock::now() - begin);
 }
 
-void BM_AtstOrbit(benchmark::State& state)
+// The scene, when it has a camera to turn; else the benchmark is skipped.
+TFloorScene* orbitScene(benchmark::State& state)
 {
     TFloorScene& s = scene();
-    if (!s.opened || !s.view->getRotCtrl()) {
-        state.SkipWithError("no model or no OpenGL context (VORNIK_TEST_DATA, Xvfb)");
-        return;
-    }
-    const TMatrix start = s.view->getRotCtrl()->getMatrix();
+    if (s.opened && s.view->getRotCtrl()) return &s;
+    state.SkipWithError("no model or no OpenGL context (VORNIK_TEST_DATA, Xvfb)");
+    return nullptr;
+}
+
+void BM_AtstOrbit(benchmark::State& state)
+{
+    TFloorScene* s = orbitScene(state);
+    if (!s) return;
+    const TMatrix start = s->view->getRotCtrl()->getMatrix();
     std::vector<double> frames;
     bool another = false;
     for (auto _ : state) {
         for (int i = 0; i < orbitSteps * orbitTurns; i++) {
-            turnTo(s, start, orbitStepDegrees * (i % orbitSteps));
-            frames.push_back(timedFrame([&] { s.view->render(another); }));
+            turnTo(*s, start, orbitStepDegrees * (i % orbitSteps));
+            frames.push_back(timedFrame([&] { s->view->render(another); }));
         }
     }
-    s.view->setOrientationFrom(start);
-    s.view->orientationChanged();
+    turnTo(*s, start, 0.0);
     reportSpread(state, frames);
 }
 BENCHMARK(BM_AtstOrbit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -290,19 +295,16 @@ BENCHMARK(BM_AtstOrbit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteration
 // often as the orbit draws the angle.
 void BM_AtstOrbitFloor(benchmark::State& state)
 {
-    TFloorScene& s = scene();
-    if (!s.opened || !s.view->getRotCtrl()) {
-        state.SkipWithError("no model or no OpenGL context (VORNIK_TEST_DATA, Xvfb)");
-        return;
-    }
-    const TMatrix start = s.view->getRotCtrl()->getMatrix();
+    TFloorScene* s = orbitScene(state);
+    if (!s) return;
+    const TMatrix start = s->view->getRotCtrl()->getMatrix();
     std::vector<double> frames;
     for (auto _ : state) {
         for (int i = 0; i < orbitSteps; i++) {
-            turnTo(s, start, orbitStepDegrees * i);
+            turnTo(*s, start, orbitStepDegrees * i);
             TCapturedFrame frame;
             TFloor floor;
-            if (!captureFrame(s, frame) || !floor.make(frame)) {
+            if (!captureFrame(*s, frame) || !floor.make(frame)) {
                 state.SkipWithError("no feedback of the frame");
                 return;
             }
@@ -316,8 +318,7 @@ void BM_AtstOrbitFloor(benchmark::State& state)
             glDeleteProgram(floor.program);
         }
     }
-    s.view->setOrientationFrom(start);
-    s.view->orientationChanged();
+    turnTo(*s, start, 0.0);
     reportSpread(state, frames);
 }
 BENCHMARK(BM_AtstOrbitFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

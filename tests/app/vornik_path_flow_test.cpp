@@ -26,6 +26,7 @@
 #include "support/byte_files.h"
 #include "support/leocad_reader.h"
 #include "support/part_bin_grid.h"
+#include "support/part_bin_templates_grid.h"
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
 #include "support/saved_sub_files.h"
@@ -48,16 +49,6 @@ constexpr int binWidth = 275;
 constexpr int cellSize = partBinCellSize(binWidth);
 constexpr int belowMenuBar = 40;
 const char* const mainLayout = "[ver 275 [partBin] [ver -360 [editArea] [srcWin]]]";
-// The library's groups: search, favourites, history, current model,
-// categories, basic bricks, plates, technic, tools and templates; in the
-// templates group the cell that leads back up, the cable, the spring, then
-// the hose.
-constexpr int templatesColumn = 1;
-constexpr int templatesRow = 4;
-constexpr int springColumn = 0;
-constexpr int springRow = 1;
-constexpr int hoseColumn = 1;
-constexpr int hoseRow = 1;
 // The edit area right of the left column, left of the source window, above
 // the status line.
 constexpr int areaLeft = binWidth + 8;

@@ -25,6 +25,7 @@
 #include "support/leocad_reader.h"
 #include "support/model_silhouette.h"
 #include "support/part_bin_grid.h"
+#include "support/part_bin_templates_grid.h"
 #include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/saved_sub_files.h"
@@ -98,14 +99,6 @@ constexpr int studDrag = 60;
 // Where the drag takes the selection: 1 / n of its outline in from its corner.
 constexpr int cornerShare = 6;
 
-// The part bin's groups in their grid: the templates group, and in it,
-// after the cell that leads back up, the cable, the spring, then the hose.
-constexpr int upColumn = 0;
-constexpr int upRow = 0;
-constexpr int templatesColumn = 1;
-constexpr int templatesRow = 4;
-constexpr int hoseColumn = 1;
-constexpr int hoseRow = 1;
 const char* const hoseTemplate = "flexible_hose";
 // The main menu's View row and that menu's "New source window".
 constexpr int viewRow = 2;
