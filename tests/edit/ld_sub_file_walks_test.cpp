@@ -120,6 +120,36 @@ TEST_F(WalkTest, PartUsageOfOneStepStillCountsAllOfTheSubModelsItUses)
     }
 }
 
+TEST_F(WalkTest, ADeepPartUsageCountsWhatEachUseHoldsAlsoWhereItRepeatsOrRunsInACycle)
+{
+    using R = std::tuple<std::string, unsigned, int>;
+    struct Case {
+        const char* what;
+        std::vector<std::string> model;
+        std::vector<R> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a part used again and again, in its own colour and the parent's",
+         {"0 FILE main.ldr", "0 Main", ref(4, "p.dat"), ref(4, "p.dat"), ref(16, "p.dat"), ref(4, "p.dat"),
+          "0 FILE p.dat", "0 P", ref(16, "s.dat"), ref(2, "s.dat"), "0 FILE s.dat", "0 S", ref(24, "t.dat"),
+          "0 FILE t.dat", "0 T"},
+         {{"p.dat", 4, 3}, {"s.dat", 4, 3}, {"t.dat", 4, 3}, {"s.dat", 2, 4}, {"t.dat", 2, 4}, {"p.dat", 1, 1},
+          {"s.dat", 1, 1}, {"t.dat", 1, 1}}},
+        {"sub-models that use each other: each use walks down to the first repeat",
+         {"0 FILE main.ldr", "0 Main", ref(4, "a.ldr"), ref(4, "a.ldr"), ref(2, "a.ldr"), "0 FILE a.ldr", "0 A",
+          ref(16, "b.ldr"), ref(16, "3001.dat"), "0 FILE b.ldr", "0 B", ref(16, "a.ldr"), ref(16, "3002.dat")},
+         {{"a.ldr", 4, 4}, {"b.ldr", 4, 2}, {"3002.dat", 4, 2}, {"3001.dat", 4, 2}, {"a.ldr", 2, 2}, {"b.ldr", 2, 1},
+          {"3002.dat", 2, 1}, {"3001.dat", 2, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TLDSubFile* main = loadText("uses.mpd", c.model)->subFiles[0];
+        TPartUsageList usage;
+        main->collectPartUsage(usage, colour(1), true, 0, false, false);
+        EXPECT_EQ(records(usage), c.expected);
+    }
+}
+
 TEST_F(WalkTest, PartUsageLeavesOutHiddenReferencesAndMissingModels)
 {
     TLDSubFile* sf = loadText("hidden.ldr", {"0 Hidden", ref(4, "3001.dat"), ref(4, "3002.dat"), ref(4, "gone.ldr")})

@@ -2,6 +2,9 @@
 // exports: building steps, part usage, placed and tracked lines, and the
 // dependencies of an export.
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include "base/matrix.h"
 #include "ldraw/documents/content_handler.h"
@@ -22,31 +25,79 @@
 
 namespace {
 
-void addPartUsage(TLDSubFile* subFile, TPartUsageList& usage, TLDrawColor* parentColour, bool deep, int step,
-                  bool useVisibility, bool modelsOnly, TGrowArray<TLDSubFile*>& ancestors)
-{
-    if (subFile->state <= sfLoading || ancestors.indexOf(subFile) >= 0) return;
-    if (modelsOnly && !walksAsModel(subFile)) return;
-    ancestors.add(subFile);
-    const int end = modelsOnly ? subFile->lineCount : subFile->getUserContentEnd(false);
-    const uint8_t shownBit = step > 0 ? 2 : 1;
-    TStepCounter steps(step);
-    for (int i = 0; i < end; i++) {
-        TLDLine* line = subFile->getLine(i);
-        if (line->state != lsActive) continue;
-        if (!steps.pass(line)) break;
-        if (!line->isRef() || !steps.inLimitStep()) continue;
-        if (useVisibility && !(line->showFlags & shownBit)) continue;
-        TLDSubFile* used = line->getRefSubFile();
-        if (!used) continue;
-        TLDrawColor* colour = isInheritedColour(line->getColour()) ? parentColour : line->getColour();
-        if (!(modelsOnly && isMissingModel(used))) usage.add(used, colour);
-        if (deep && mayEnter(ancestors.count, used)) {
-            addPartUsage(used, usage, colour, deep, 0, useVisibility, modelsOnly, ancestors);
-        }
+// The part usage walk. What one use of a sub-file in a colour adds below it
+// is the same wherever the use stands, so it is walked once and counted again
+// for every further use: a model of thousands of bricks walks each brick's
+// primitives once, not once per brick. A part of the walk that met one of its
+// own ancestors (a cycle) or the nesting limit depends on where it stands and
+// is walked again.
+class TPartUsageWalk {
+public:
+    TPartUsageWalk(bool deep, bool useVisibility, bool modelsOnly)
+        : deep(deep), useVisibility(useVisibility), modelsOnly(modelsOnly)
+    {
     }
-    ancestors.count--;
-}
+
+    // Counts the uses of subFile's lines (up to step) into usage; false when
+    // what it counted depends on where subFile stands.
+    bool walk(TLDSubFile* subFile, TPartUsageList& usage, TLDrawColor* parentColour, int step)
+    {
+        if (subFile->state <= sfLoading) return true;
+        if (ancestors.indexOf(subFile) >= 0) return false;
+        if (modelsOnly && !walksAsModel(subFile)) return true;
+        ancestors.add(subFile);
+        bool standsAlone = true;
+        const int end = modelsOnly ? subFile->lineCount : subFile->getUserContentEnd(false);
+        const uint8_t shownBit = step > 0 ? 2 : 1;
+        TStepCounter steps(step);
+        for (int i = 0; i < end; i++) {
+            TLDLine* line = subFile->getLine(i);
+            if (line->state != lsActive) continue;
+            if (!steps.pass(line)) break;
+            if (!line->isRef() || !steps.inLimitStep()) continue;
+            if (useVisibility && !(line->showFlags & shownBit)) continue;
+            TLDSubFile* used = line->getRefSubFile();
+            if (!used) continue;
+            TLDrawColor* colour = isInheritedColour(line->getColour()) ? parentColour : line->getColour();
+            if (!(modelsOnly && isMissingModel(used))) usage.add(used, colour);
+            if (!deep) continue;
+            if (!mayEnter(ancestors.count, used)) {
+                standsAlone = false;
+                continue;
+            }
+            if (!addBelow(used, colour, usage)) standsAlone = false;
+        }
+        ancestors.count--;
+        return standsAlone;
+    }
+
+private:
+    using TKey = std::pair<const TLDSubFile*, const TLDrawColor*>;
+
+    bool addBelow(TLDSubFile* used, TLDrawColor* colour, TPartUsageList& usage)
+    {
+        if (const auto known = below.find({used, colour}); known != below.end()) {
+            addAll(*known->second, usage);
+            return true;
+        }
+        auto own = std::make_unique<TPartUsageList>();
+        const bool standsAlone = walk(used, *own, colour, 0);
+        addAll(*own, usage);
+        if (standsAlone) below.emplace(TKey{used, colour}, std::move(own));
+        return standsAlone;
+    }
+
+    static void addAll(const TPartUsageList& from, TPartUsageList& usage)
+    {
+        for (int i = 0; i < from.count(); i++) usage.add(from[i].subFile, from[i].colour, from[i].count);
+    }
+
+    const bool deep;
+    const bool useVisibility;
+    const bool modelsOnly;
+    TGrowArray<TLDSubFile*> ancestors;
+    std::map<TKey, std::unique_ptr<TPartUsageList>> below;
+};
 
 bool addTrackedLines(TLDSubFile* subFile, TGrowArray<TLDLine*>& lines, std::vector<TMatrix>& matrices,
                      TGrowArray<TLDSubFile*>& ancestors)
@@ -152,8 +203,7 @@ void TLDSubFile::collectNumberedLines(TGrowArray<TLDLine*>& list, int lineType)
 void TLDSubFile::collectPartUsage(TPartUsageList& usage, TLDrawColor* parentColour, bool deep, int step,
                                   bool useVisibility, bool modelsOnly)
 {
-    TGrowArray<TLDSubFile*> ancestors;
-    addPartUsage(this, usage, parentColour, deep, step, useVisibility, modelsOnly, ancestors);
+    TPartUsageWalk(deep, useVisibility, modelsOnly).walk(this, usage, parentColour, step);
 }
 
 void TLDSubFile::collectPlacedLines(TPlacedLineList& list, const TMatrix& parentMatrix, TLDrawColor* parentColour)

@@ -2,18 +2,16 @@
 
 int TPartUsageList::find(const TLDSubFile* subFile, const TLDrawColor* colour) const
 {
-    for (int i = 0; i < records.count; i++) {
-        if (records[i]->subFile == subFile && records[i]->colour == colour) return i;
-    }
-    return -1;
+    const auto found = index.find({subFile, colour});
+    return found == index.end() ? -1 : found->second;
 }
 
-int TPartUsageList::add(TLDSubFile* subFile, TLDrawColor* colour)
+int TPartUsageList::add(TLDSubFile* subFile, TLDrawColor* colour, int uses)
 {
-    const int index = find(subFile, colour);
-    if (index >= 0) {
-        records[index]->count++;
-        return index;
+    const auto [found, added] = index.try_emplace({subFile, colour}, records.count);
+    if (!added) {
+        records[found->second]->count += uses;
+        return found->second;
     }
-    return records.add(std::make_unique<TPartUsage>(TPartUsage{subFile, colour, 1}));
+    return records.add(std::make_unique<TPartUsage>(TPartUsage{subFile, colour, uses}));
 }
