@@ -298,15 +298,25 @@ void TEditView::pointerEnter(TInputState& input)
 void TEditView::pointerLeave()
 {
     pointerInside = false;
+    // Only what the picture showed of the pointer asks for a new one: a still
+    // picture of a large model is not drawn again for a pointer that passed
+    // over it on its way to a menu.
+    bool shown = widgetHotId != 0 || hotLinePath.count > 0 || holdsDraggedLines;
     // A part dragged from another window is placed only while it is over the view.
-    if (session && session->pickMode == pmPlacePartDrag) session->setPickMode(pmNone);
+    if (session && session->pickMode == pmPlacePartDrag) {
+        session->setPickMode(pmNone);
+        shown = true;
+    }
     handBackDraggedLines();
     widgetHotId = 0;
     hotLinePath.clear();
     // Whatever the pointer was over here, a part or a widget, is hot no longer;
     // a drag's active object stays the session's.
-    if (session && session->hotIntObj && session->hotIntObj->view == this) session->changeHotIntObj(nullptr);
-    requestRedraw();
+    if (session && session->hotIntObj && session->hotIntObj->view == this) {
+        session->changeHotIntObj(nullptr);
+        shown = true;
+    }
+    if (shown) requestRedraw();
 }
 
 void TEditView::dropWidgetHotObj()

@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <chrono>
+
 #include "app/shell/drag_object.h"
 #include "app/shell/input_state.h"
 #include "app/shell/session_host.h"
@@ -48,6 +50,7 @@ TEditWin::~TEditWin()
 
 void TEditWin::releaseGL()
 {
+    keptPicture.release();
     TGLBevelWin::releaseGL();
     if (currentView) currentView->releaseGL();
 }
@@ -174,6 +177,21 @@ void TEditWin::onEvent(TEvent* event)
         break;
     }
     requestRedraw();
+}
+
+void TEditWin::paint()
+{
+    if (!redrawPending) return;
+    // Only what lay over the window changed: its picture stands as drawn.
+    if (!contentChanged && keptPicture.restore(rect.x, rect.y, rect.width, rect.height)) return;
+    const auto start = std::chrono::steady_clock::now();
+    paintContent();
+    const auto drawn = std::chrono::steady_clock::now();
+    if (drawn - start < keepPictureAfter) {
+        keptPicture.forget();
+        return;
+    }
+    keptPicture.keep(rect.x, rect.y, rect.width, rect.height);
 }
 
 void TEditWin::render()

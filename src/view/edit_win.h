@@ -3,13 +3,22 @@
 // session it has shown and always shows the view of the edit manager's current
 // session; input, drawing and drops go to that view. It is drawn only in a
 // paint; a redraw request flags it for the next one.
+#include <chrono>
+
 #include "app/gl/gl_bevel_win.h"
 #include "base/event_listener.h"
 #include "base/owning_array.h"
+#include "render/gl_kept_picture.h"
 
 class TEditManagerSession;
 class TEditView;
 class TLDSubFile;
+
+// A picture that took at least this long to draw is kept: what is drawn over
+// it and goes away again (a menu, the session panel's changes) then costs a
+// copy instead of the drawing of a large model again. A faster picture is
+// drawn again instead, which costs little more than the copy would.
+constexpr std::chrono::milliseconds keptPictureDrawTime{50};
 
 class TEditWin : public TGLBevelWin, public TEventListener {
 public:
@@ -18,6 +27,9 @@ public:
     TEditWin& operator=(const TEditWin&) = delete;
 
     void releaseGL() override;
+    // Draws the view, or puts back the picture kept of it when only what lay
+    // over it changed.
+    void paint() override;
     void mouseInput(TInputState& event, int x, int y) override;
     void keyInput(TInputEvent& event) override;
     // The edit manager forgets the window.
@@ -56,6 +68,7 @@ public:
 
     TOwningArray<TEditView> views;
     TEditView* currentView = nullptr;   // one of views
+    std::chrono::milliseconds keepPictureAfter = keptPictureDrawTime;
 
 private:
     // After the pointer came or went: a pick makes the window active, and
@@ -63,4 +76,6 @@ private:
     void refreshPickHint();
     // The bevelled frame of a window without a view.
     void renderEmpty();
+
+    TGLKeptPicture keptPicture;
 };

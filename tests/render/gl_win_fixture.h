@@ -137,11 +137,22 @@ protected:
         }
         return names;
     }
+    // The flagged windows whose own content changed, not only what lay over
+    // or under them.
+    std::vector<std::string> changed() const
+    {
+        std::vector<std::string> names;
+        for (const auto& win : env.winList) {
+            if (win->redrawPending && win->contentChanged) names.push_back(nameOf(win.get()));
+        }
+        return names;
+    }
     // Clears every window's flags as a drawn frame would, without drawing.
     void settle()
     {
         for (const auto& win : env.winList) {
             win->redrawPending = false;
+            win->contentChanged = false;
             win->sizeChanged = false;
             win->posChanged = false;
         }

@@ -150,54 +150,57 @@ struct TOverlapCase {
     bool canvas;
     std::function<void()> act;
     TNames flagged;
-    bool paint;  // the canvas was asked for a paint
+    TNames changed;  // of the flagged, those whose own content changed
+    bool paint;      // the canvas was asked for a paint
 };
 
 TEST_F(GLWinOverlapTest, RedrawFlagsOfOverlappingWindows)
 {
-    // A flagged window asks for the redraw of those above that it overlaps,
+    // A flagged window asks for the repaint of those above that it overlaps,
     // which ask in turn; only the frame buffer method keeps pixels to protect.
+    // A repainted window's own content stands: only the window asked for, or
+    // moved, resized, new or refreshed, changed.
     const TOverlapCase cases[] = {
         {"a redraw paints over the overlapping windows above, and theirs over the next", true, true,
-         [this] { win("bottom")->requestRedraw(); }, {"bottom", "over", "onOver", "menu"}, true},
+         [this] { win("bottom")->requestRedraw(); }, {"bottom", "over", "onOver", "menu"}, {"bottom"}, true},
         {"windows below a redrawn window keep their pixels", true, true, [this] { win("over")->requestRedraw(); },
-         {"over", "onOver", "menu"}, true},
+         {"over", "onOver", "menu"}, {"over"}, true},
         {"the basic method draws everything anyway", false, true, [this] { win("bottom")->requestRedraw(); },
-         {"bottom"}, true},
+         {"bottom"}, {"bottom"}, true},
         {"without a canvas only the flag is set", true, false, [this] { win("bottom")->requestRedraw(); },
-         {"bottom"}, false},
+         {"bottom"}, {"bottom"}, false},
         {"a move uncovers the windows below its old place", true, true,
-         [this] { win("over")->setPos(300, 0, false, false); }, {"bottom", "over", "onOver", "menu"}, true},
+         [this] { win("over")->setPos(300, 0, false, false); }, {"bottom", "over", "onOver", "menu"}, {"over"}, true},
         {"a move under a window paints over it", true, true, [this] { win("bottom")->setPos(380, 380, false, false); },
-         {"bottom", "apart"}, true},
+         {"bottom", "apart"}, {"bottom"}, true},
         {"a window that only grows uncovers nothing", true, true,
-         [this] { win("apart")->setRect({400, 400, 60, 60}, false); }, {"apart"}, true},
+         [this] { win("apart")->setRect({400, 400, 60, 60}, false); }, {"apart"}, {"apart"}, true},
         {"a window that shrinks uncovers what lay below", true, true,
-         [this] { win("over")->setRect({50, 50, 20, 20}, false); }, {"bottom", "over", "onOver", "menu"}, true},
-        {"a silent change flags nothing", true, true, [this] { win("over")->setRect({300, 0, 100, 100}, true); }, {},
+         [this] { win("over")->setRect({50, 50, 20, 20}, false); }, {"bottom", "over", "onOver", "menu"}, {"over"}, true},
+        {"a silent change flags nothing", true, true, [this] { win("over")->setRect({300, 0, 100, 100}, true); }, {}, {},
          false},
         {"a closed window uncovers the windows below it", true, true, [this] { win("over")->close(); },
-         {"bottom", "onOver", "menu"}, true},
+         {"bottom", "onOver", "menu"}, {}, true},
         {"a closed window only asks for a paint with the basic method", false, true, [this] { win("over")->close(); },
-         {}, true},
+         {}, {}, true},
         {"a new window paints over the windows above it", true, true,
-         [this] { env.addGLWin(std::make_unique<TTestWin>("new", log)); }, {"new", "onOver", "touching", "menu"},
+         [this] { env.addGLWin(std::make_unique<TTestWin>("new", log)); }, {"new", "onOver", "touching", "menu"}, {"new"},
          true},
         {"a rect that is repainted flags every window in it", true, true,
-         [this] { env.invalidateRectOrRepaint({90, 0, 20, 20}); }, {"bottom", "over", "onOver", "touching", "menu"},
+         [this] { env.invalidateRectOrRepaint({90, 0, 20, 20}); }, {"bottom", "over", "onOver", "touching", "menu"}, {},
          true},
         {"a rect is only a paint request with the basic method", false, true,
-         [this] { env.invalidateRectOrRepaint({90, 0, 20, 20}); }, {}, true},
+         [this] { env.invalidateRectOrRepaint({90, 0, 20, 20}); }, {}, {}, true},
         {"a refreshed layer flags only its windows", true, true, [this] { env.refresh(wlFloating); },
-         {"onOver", "touching"}, true},
-        {"a refresh flags nothing with the basic method", false, true, [this] { env.refresh(-1); }, {}, true},
-        {"a refresh does nothing without a canvas", true, false, [this] { env.refresh(-1); }, {}, false},
+         {"onOver", "touching"}, {"onOver", "touching"}, true},
+        {"a refresh flags nothing with the basic method", false, true, [this] { env.refresh(-1); }, {}, {}, true},
+        {"a refresh does nothing without a canvas", true, false, [this] { env.refresh(-1); }, {}, {}, false},
         {"a queued redraw needs a canvas", true, false,
          [this] {
              win("apart")->queueRedraw();
              env.onIdleTick();
          },
-         {}, false},
+         {}, {}, false},
     };
     for (const TOverlapCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,6 +211,7 @@ TEST_F(GLWinOverlapTest, RedrawFlagsOfOverlappingWindows)
         settle();
         c.act();
         EXPECT_EQ(flagged(), c.flagged);
+        EXPECT_EQ(changed(), c.changed);
         EXPECT_EQ(env.invalidations > 0, c.paint);
     }
 }

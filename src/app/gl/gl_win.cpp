@@ -56,6 +56,12 @@ void TGLWin::onDock() {}
 
 void TGLWin::requestRedraw()
 {
+    if (!closing) contentChanged = true;
+    requestRepaint();
+}
+
+void TGLWin::requestRepaint()
+{
     if (closing || redrawPending) return;
     redrawPending = true;
     if (envMan) envMan->onWinRedrawRequested(this);

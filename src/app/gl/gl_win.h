@@ -96,10 +96,14 @@ public:
     virtual void onDock();
 
     // ---- Redraw and close ----
-    // The only way to ask for the window to be drawn; nothing while closing
-    // or while a redraw is pending already. Otherwise sets redraw pending and
-    // tells envMan, which asks the canvas for a paint.
+    // The only way to ask for the window to be drawn because what it shows
+    // changed; nothing while closing. Otherwise sets redraw pending (once)
+    // and tells envMan, which asks the canvas for a paint.
     void requestRedraw();
+    // As requestRedraw, for a window whose own picture stands but whose
+    // pixels were drawn over or uncovered: a window that keeps its last
+    // picture puts it back.
+    void requestRepaint();
     // Asks envMan to redraw the window at the next idle tick.
     void queueRedraw();
     // False when closing already; otherwise starts closing.
@@ -135,6 +139,9 @@ public:
     TWideString getConfigGroupName() const;
 
     bool redrawPending = true;
+    // What the window shows changed since its last paint (not only what lay
+    // over it); cleared with redrawPending.
+    bool contentChanged = true;
     bool sizeChanged = true;
     bool posChanged = true;
     bool paintScratch = false;   // free for the window classes during one paint

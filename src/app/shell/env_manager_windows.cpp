@@ -194,6 +194,7 @@ void TEnvManager::onWinRectChanged(TGLWin* win, const TRect& oldRect, const TRec
         return;
     }
     win->redrawPending = true;
+    win->contentChanged = true;
     invalidateCanvas();
     invalidateOverlapped(win);
 }
@@ -210,7 +211,7 @@ void TEnvManager::invalidateRange(size_t from, size_t to, const TRect& r)
     // walk goes by position, and a window flagged meanwhile is skipped.
     for (size_t i = from; i < to && i < winList.size(); ++i) {
         TGLWin* other = winList[i].get();
-        if (!other->redrawPending && other->rect.intersects(r)) other->requestRedraw();
+        if (!other->redrawPending && other->rect.intersects(r)) other->requestRepaint();
     }
 }
 
@@ -233,7 +234,7 @@ void TEnvManager::invalidateRect(const TRect& r) { invalidateRange(0, winList.si
 void TEnvManager::invalidateLayer(int layer)
 {
     for (const auto& win : winList) {
-        if (layer < 0 || win->getLayer() == layer) win->redrawPending = true;
+        if (layer < 0 || win->getLayer() == layer) win->redrawPending = win->contentChanged = true;
     }
 }
 
@@ -250,6 +251,7 @@ void TEnvManager::paintWin(TGLWin* win)
 {
     win->paint();
     win->redrawPending = false;
+    win->contentChanged = false;
     win->sizeChanged = false;
     win->posChanged = false;
 }
@@ -257,7 +259,11 @@ void TEnvManager::paintWin(TGLWin* win)
 void TEnvManager::drawWindows(bool redrawAll)
 {
     if (inputDepth < 1) destroyClosedWins();
-    if (redrawAll) invalidateLayer(-1);
+    // A new frame buffer, or the basic method's new frame, holds no window's
+    // pixels; what the windows show is as it was.
+    if (redrawAll) {
+        for (const auto& win : winList) win->redrawPending = true;
+    }
     if (redrawAll && sesPanel) sesPanel->invalidate(true);
     // A paint may close or remove windows: each is looked up again before it
     // is painted, so none is painted after it left the list.

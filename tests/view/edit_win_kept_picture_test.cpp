@@ -1,0 +1,106 @@
+// The edit window's kept picture: where only what lay over the window changed
+// (a menu closed over it, the session panel drawn anew), the window shows
+// its last picture again without drawing the model; a change of its own
+// draws it anew.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <chrono>
+#include <vector>
+
+#include "drawn_edit_view_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using vornik::test::TRgb;
+
+constexpr int frameWidth = 160;
+constexpr int frameHeight = 120;
+// Where the menu stands over the window, in frame pixels from the bottom left.
+constexpr int menuX = 40;
+constexpr int menuY = 30;
+constexpr int menuWidth = 60;
+constexpr int menuHeight = 50;
+
+class EditWinKeptPictureTest : public vornik::test::DrawnEditViewFixture {
+protected:
+    void SetUp() override
+    {
+        DrawnEditViewFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openView(frameWidth, frameHeight, twoBricks()));
+        win.currentView = view.get();
+        // Every picture of the small model counts as slow.
+        win.keepPictureAfter = 0ms;
+        glEnable(GL_SCISSOR_TEST);
+    }
+    // Paints the window as the window list does, and reads the frame.
+    void paint()
+    {
+        win.paint();
+        win.redrawPending = false;
+        win.contentChanged = false;
+        gl->capture();
+    }
+    std::vector<TRgb> picture() const
+    {
+        std::vector<TRgb> pixels;
+        for (int y = 0; y < frameHeight; ++y) {
+            for (int x = 0; x < frameWidth; ++x) pixels.push_back(gl->pixel(x, y));
+        }
+        return pixels;
+    }
+    // A menu drawn over the window, as a floating window paints its rect.
+    void drawMenuOver()
+    {
+        glScissor(menuX, menuY, menuWidth, menuHeight);
+        glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    static bool samePicture(const std::vector<TRgb>& a, const std::vector<TRgb>& b)
+    {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (!vornik::test::sameRgb(a[i], b[i], 1)) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(EditWinKeptPictureTest, WhatLayOverTheWindowGoesWithoutTheModelBeingDrawnAgain)
+{
+    paint();
+    const std::vector<TRgb> drawn = picture();
+    ASSERT_EQ(view->getRenderCount(), 1);
+    struct Case {
+        const char* what;
+        bool ownChange;  // the window's own content changed, not only what lay over it
+        bool slow;       // its picture took as long as a kept one does
+        int renders;     // of the model, for the window shown again
+    } cases[] = {
+        {"a menu closed over the window: the kept picture comes back", false, true, 0},
+        {"a change of the window's own: drawn anew", true, true, 1},
+        {"a picture drawn quickly is not kept: drawn anew", false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win.keepPictureAfter = c.slow ? 0ms : 1h;
+        // The picture the case starts from is drawn under the case's setting.
+        win.requestRedraw();
+        paint();
+        const int before = view->getRenderCount();
+        drawMenuOver();
+        if (c.ownChange) {
+            win.requestRedraw();
+        } else {
+            win.requestRepaint();
+        }
+        paint();
+        EXPECT_EQ(view->getRenderCount() - before, c.renders);
+        EXPECT_TRUE(samePicture(picture(), drawn)) << "the menu's pixels stay";
+    }
+    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+}
+
+}  // namespace
