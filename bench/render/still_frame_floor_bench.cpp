@@ -11,11 +11,15 @@
 // the camera about the model's vertical axis as a rotation drag does, a new
 // angle every frame, and reports the frames' median and 95th percentile,
 // beside the floor of the picture at each of those angles.
+//
+//   VORNIK_FLOOR_MODEL=scale-10x-atst.mpd still_frame_floor_bench
+// times another of the shared models the same way.
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "render/rot_ctrl.h"
@@ -24,7 +28,13 @@
 
 namespace {
 
-const char* const modelName = "10174-1-ImperialAT-ST-UCS.mpd";
+// The AT-ST, or the model of the shared models named by VORNIK_FLOOR_MODEL
+// (the 10x AT-ST, say), whose frames and floor are then timed alike.
+const char* modelName()
+{
+    const char* chosen = std::getenv("VORNIK_FLOOR_MODEL");
+    return chosen && *chosen ? chosen : "10174-1-ImperialAT-ST-UCS.mpd";
+}
 constexpr int frameWidth = 1280;
 constexpr int frameHeight = 1024;
 // Floats a feedback token's vertex takes in GL_3D: x, y, z.
@@ -33,7 +43,7 @@ constexpr int feedbackVertexFloats = 3;
 constexpr int firstFeedbackFloats = 1 << 24;
 
 struct TFloorScene : vornik::bench::TEditViewScene {
-    TFloorScene() : TEditViewScene(modelName, std::string(), frameWidth, frameHeight) {}
+    TFloorScene() : TEditViewScene(modelName(), std::string(), frameWidth, frameHeight) {}
 };
 
 TFloorScene& scene()
