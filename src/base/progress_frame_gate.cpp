@@ -1,7 +1,5 @@
 #include "base/progress_frame_gate.h"
 
-#include <algorithm>
-
 void TProgressFrameGate::frameDrawn(TClock::duration took, TClock::time_point end)
 {
     lastFrame = took;
@@ -10,5 +8,5 @@ void TProgressFrameGate::frameDrawn(TClock::duration took, TClock::time_point en
 
 bool TProgressFrameGate::due(TClock::time_point now, bool workPending) const
 {
-    return !workPending || now - lastEnd >= std::max<TClock::duration>(lastFrame, leastInterval);
+    return !workPending || now - lastEnd >= lastFrame;
 }

@@ -7,18 +7,13 @@
 // from the very workers whose results they show, so the complete picture
 // comes later. A picture of results is therefore due only once as much time
 // has passed since the last frame as that frame took: drawing takes at most
-// half the time while work goes on. The next picture of a model still being
-// prepared shows more of it than the last and takes longer (the frames before
-// it showed the loading label), so a picture of results waits at least a
-// second as well: a model prepared within it is drawn once, whole. Once the
-// workers are done, the last results are shown at once.
+// half the time while work goes on. Once the workers are done, the last
+// results are shown at once.
 #include <chrono>
 
 class TProgressFrameGate {
 public:
     using TClock = std::chrono::steady_clock;
-    // The least time between pictures of results while work goes on.
-    static constexpr std::chrono::milliseconds leastInterval{1000};
 
     // A frame that took `took` ended at `end`.
     void frameDrawn(TClock::duration took, TClock::time_point end);

@@ -182,19 +182,12 @@ void TEditWin::onEvent(TEvent* event)
 void TEditWin::paint()
 {
     if (!redrawPending) return;
-    // Only what lay over the window changed: its picture stands as drawn,
-    // and one still waiting for parts still waits.
-    if (!contentChanged && keptPicture.restore(rect.x, rect.y, rect.width, rect.height)) {
-        if (waitsForJobResults) tellSessionWhetherWaiting(true);
-        return;
-    }
+    // Only what lay over the window changed: its picture stands as drawn.
+    if (!contentChanged && keptPicture.restore(rect.x, rect.y, rect.width, rect.height)) return;
     const auto start = std::chrono::steady_clock::now();
     paintContent();
-    // A picture still waiting for parts is kept as well: were it drawn again
-    // for what lay over it, it would show the parts prepared meanwhile, and
-    // take as long as the whole picture that follows it anyway.
-    const bool slow = std::chrono::steady_clock::now() - start >= keepPictureAfter;
-    if (!slow && !waitsForJobResults) {
+    const auto drawn = std::chrono::steady_clock::now();
+    if (drawn - start < keepPictureAfter) {
         keptPicture.forget();
         return;
     }
@@ -209,16 +202,11 @@ void TEditWin::render()
     }
     bool another = false;
     currentView->render(another);
-    tellSessionWhetherWaiting(another);
+    // The session learns whether its picture is complete (channels 66, 67).
+    if (editMan && editMan->curSession) editMan->curSession->setWaiting(another, true);
     // Only a picture still missing parts is drawn again when the workers
     // bring results.
     waitsForJobResults = another;
-}
-
-void TEditWin::tellSessionWhetherWaiting(bool waiting)
-{
-    // The session learns whether its picture is complete (channels 66, 67).
-    if (editMan && editMan->curSession) editMan->curSession->setWaiting(waiting, true);
 }
 
 void TEditWin::renderEmpty()

@@ -76,8 +76,6 @@ private:
     void refreshPickHint();
     // The bevelled frame of a window without a view.
     void renderEmpty();
-    // Whether the picture shown still waits for parts, for the session.
-    void tellSessionWhetherWaiting(bool waiting);
 
     TGLKeptPicture keptPicture;
 };

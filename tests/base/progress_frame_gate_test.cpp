@@ -7,7 +7,7 @@ namespace {
 using namespace std::chrono_literals;
 using TClock = TProgressFrameGate::TClock;
 
-TEST(ProgressFrameGateTest, APictureOfResultsWaitsAsLongAsTheLastFrameTookAndASecondWhileWorkGoesOn)
+TEST(ProgressFrameGateTest, APictureOfResultsWaitsAsLongAsTheLastFrameTookWhileWorkGoesOn)
 {
     const TClock::time_point end = TClock::now();
     TProgressFrameGate gate;
@@ -26,9 +26,7 @@ TEST(ProgressFrameGateTest, APictureOfResultsWaitsAsLongAsTheLastFrameTookAndASe
     };
     for (const Case& c : cases) EXPECT_EQ(gate.due(end + c.after, c.workPending), c.due) << c.what;
     gate.frameDrawn(5ms, end + 2s);
-    EXPECT_FALSE(gate.due(end + 2s + 5ms, true)) << "a fast frame holds the next for the least interval";
-    EXPECT_TRUE(gate.due(end + 2s + TProgressFrameGate::leastInterval, true)) << "then it is due";
-    EXPECT_TRUE(gate.due(end + 2s + 5ms, false)) << "the last results at once";
+    EXPECT_TRUE(gate.due(end + 2s + 5ms, true)) << "a fast frame holds nothing back";
 }
 
 }  // namespace

@@ -103,24 +103,4 @@ TEST_F(EditWinKeptPictureTest, WhatLayOverTheWindowGoesWithoutTheModelBeingDrawn
     EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
 }
 
-TEST_F(EditWinKeptPictureTest, APictureStillWaitingForPartsIsKeptQuickAsItIsAndTheSessionStillWaits)
-{
-    win.keepPictureAfter = 1h;
-    // The bricks' part is loaded, not prepared: the picture waits for it.
-    file->subFiles[1]->state = sfLoaded;
-    paint();
-    ASSERT_TRUE(win.waitsForJobResults);
-    const std::vector<TRgb> waiting = picture();
-    const int before = view->getRenderCount();
-    // The session's panel changes over the window as the session takes its
-    // sub-file for ready; the picture shown is still the waiting one.
-    session->setWaiting(false, false);
-    drawMenuOver();
-    win.requestRepaint();
-    paint();
-    EXPECT_EQ(view->getRenderCount(), before) << "not drawn again with the parts prepared meanwhile";
-    EXPECT_TRUE(samePicture(picture(), waiting));
-    EXPECT_TRUE(session->waiting) << "the frame shown is not the complete one";
-}
-
 }  // namespace
