@@ -239,8 +239,9 @@ bool onBoxFace(const double* const* points, int count, const double low[3], cons
 }
 
 // The edges and faces of a file that lie in a plane square to an axis, met
-// while reading it; those in the faces of its extent are kept once that is
-// known: the parts of them that a referencing file's extent can share.
+// while reading it; of a primitive, those in the faces of its extent are
+// kept once that is known: the parts of them that a referencing file's
+// extent can share.
 struct TBoundCandidates {
     // A part's own file is only ever asked where its underside is open,
     // which only its level edges and faces tell.
@@ -591,8 +592,13 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
     // cells are kept.
     if (bounds.levelOnly) {
         findUnderside(*file, bounds.edges, bounds.faces);
-    } else {
+    } else if (path.starts_with(primitivesFolder)) {
         bounds.keep(file->extent.low, file->extent.high, file->boundEdges, file->boundFaces);
+    } else {
+        // A sub-part may hold the whole of its part, the levels inside it
+        // (a dish's middle under its dome) as well as its bottom.
+        file->boundEdges = std::move(bounds.edges);
+        file->boundFaces = std::move(bounds.faces);
     }
     addThroughHoles(bores, file->shapes);
     return file;

@@ -39,9 +39,11 @@ private:
     struct TFileShapes {
         std::vector<TGenShape> shapes;
         TGenExtent extent{false};      // of its geometry
-        // Its edges and faces that lie in the faces of its extent, outside
-        // the recognised primitives and other parts; none for a part's own
-        // file, which keeps where its underside is open instead.
+        // Its edges and faces outside the recognised primitives and other
+        // parts that a referencing part's underside may hold: a primitive's
+        // in the faces of its extent, a sub-part's every one square to an
+        // axis; none for a part's own file, which keeps where its underside
+        // is open instead.
         std::vector<TSpaceEdge> boundEdges;
         std::vector<TSpaceFace> boundFaces;
         TUndersideCells underside;

@@ -1,8 +1,11 @@
 #include "snap/snap_info_generator_underside.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -20,6 +23,21 @@ constexpr double sideLineOffsets[] = {0, -sideLineOffset, sideLineOffset};
 // A stud standing under a stepped level keeps this far from everything of
 // the part below that level: its radius, less a unit for a wall's rounding.
 constexpr double clearRadius = 5;
+// A stud is held where the walls, tubes or posts round it touch it on one
+// side (come within its radius and a little for the library's drafts) and
+// stand within half a cell of its centre on another at least gripSpread
+// eighths of a turn round (a wall, and the tube across the corner from it),
+// or touch it on two sides square to each other along the grid (a corner).
+// A stud under the middle of a dish's dome, or beside its rim alone, stands
+// in a hollow that nothing holds it in.
+constexpr double gripTouch = 7.5;
+constexpr double gripReach = studPitch / 2;
+constexpr int gripDirections = 8;
+constexpr int gripSpread = 3;
+constexpr int gripCornerSpread = 2;
+// The part of a stud that nothing of the part may stand in: its radius less
+// the room an edge cutting past its side takes.
+constexpr double studCore = 4;
 
 // What the edges met so far tell of the ways out of one cell centre along
 // one axis: whether an edge closes each side, and on the line through the
@@ -81,9 +99,9 @@ bool coversCentre(const TFlatFace& face, double x, double z)
 
 // The segments that reach the band of lines along one axis through a row
 // (or column) of cell centres at across: those a centre's lines can meet.
-std::vector<const TFlatSegment*> segmentsNear(const std::vector<TFlatSegment>& segments, int acrossAxis, double across)
+std::vector<const TFlatSegment*> segmentsNear(const std::vector<TFlatSegment>& segments, int acrossAxis, double across,
+                                              double reach = sideLineOffset + flatTolerance)
 {
-    const double reach = sideLineOffset + flatTolerance;
     std::vector<const TFlatSegment*> near;
     for (const TFlatSegment& s : segments) {
         const double low = std::min(s.a[acrossAxis], s.b[acrossAxis]);
@@ -91,6 +109,94 @@ std::vector<const TFlatSegment*> segmentsNear(const std::vector<TFlatSegment>& s
         if (low <= across + reach && high >= across - reach) near.push_back(&s);
     }
     return near;
+}
+
+// How far from the centre the segment crosses the ray from it along the
+// direction (dx, dz); infinite when it does not.
+double rayCrossing(const TFlatSegment& s, double x, double z, double dx, double dz)
+{
+    const double ex = s.b[0] - s.a[0];
+    const double ez = s.b[1] - s.a[1];
+    const double across = dx * ez - dz * ex;
+    if (std::fabs(across) < flatTolerance * flatTolerance) return std::numeric_limits<double>::infinity();
+    const double fx = s.a[0] - x;
+    const double fz = s.a[1] - z;
+    const double along = (fx * ez - fz * ex) / across;
+    const double share = (fx * dz - fz * dx) / across;
+    const bool crosses = along >= 0 && share >= -flatTolerance && share <= 1 + flatTolerance;
+    return crosses ? along : std::numeric_limits<double>::infinity();
+}
+
+// The directions round a centre that a stud is looked at along, an eighth
+// of a turn apart from +X.
+struct TGripDirections {
+    double dx[gripDirections];
+    double dz[gripDirections];
+    TGripDirections()
+    {
+        for (int i = 0; i < gripDirections; i++) {
+            const double angle = 2 * std::numbers::pi * i / gripDirections;
+            dx[i] = std::cos(angle);
+            dz[i] = std::sin(angle);
+        }
+    }
+};
+const TGripDirections gripAround;
+
+// How far the segments (those of the centre's row band) lie from the centre
+// along each of the directions round it; infinite where none is crossed.
+using TCrossings = std::array<double, gripDirections>;
+TCrossings crossingsAround(const std::vector<const TFlatSegment*>& band, double x, double z)
+{
+    TCrossings nearest;
+    nearest.fill(std::numeric_limits<double>::infinity());
+    for (const TFlatSegment* s : band) {
+        // The band runs the part's whole width; only what is near matters.
+        if (std::min(s->a[0], s->b[0]) > x + gripReach || std::max(s->a[0], s->b[0]) < x - gripReach) continue;
+        for (int i = 0; i < gripDirections; i++) {
+            nearest[i] = std::min(nearest[i], rayCrossing(*s, x, z, gripAround.dx[i], gripAround.dz[i]));
+        }
+    }
+    return nearest;
+}
+
+// Whether something of the plane round the centre holds a stud there, by
+// how far it lies from the centre each way round.
+bool holdsStud(const TCrossings& nearest)
+{
+    const auto touches = [&](int i) { return nearest[i] <= gripTouch + flatTolerance; };
+    for (int i = 0; i < gripDirections; i++) {
+        if (!touches(i)) continue;
+        for (int j = 0; j < gripDirections; j++) {
+            const int apart = std::min(std::abs(j - i), gripDirections - std::abs(j - i));
+            // Walls square to each other along the grid hold a stud in
+            // their corner when both touch it (a round rim beside it does
+            // not); other sides must face each other more nearly.
+            const bool corner = i % 2 == 0 && j % 2 == 0 && apart == gripCornerSpread && touches(j);
+            if (corner || (apart >= gripSpread && nearest[j] <= gripReach + flatTolerance)) return true;
+        }
+    }
+    return false;
+}
+
+// Whether a face of the plane reaches into the stud standing at the centre
+// (a dish's rim round the cell): an edge may cut past the stud's side where
+// the part ends there, not where the part goes on beyond it.
+bool faceInStud(const std::vector<TFlatFace>& faces, double x, double z)
+{
+    // A face wholly to one side of the stud, by X or by Z, cannot reach it.
+    const auto far = [](const TFlatFace& face, int axis, double centre) {
+        const auto byAxis = [axis](const double* a, const double* b) { return a[axis] < b[axis]; };
+        const auto [low, high] = std::minmax_element(face.at, face.at + face.corners, byAxis);
+        return (*low)[axis] > centre + studCore || (*high)[axis] < centre - studCore;
+    };
+    for (const TFlatFace& face : faces) {
+        if (far(face, 0, x) || far(face, 1, z)) continue;
+        for (int i = 0; i < gripDirections; i++) {
+            if (coversCentre(face, x + studCore * gripAround.dx[i], z + studCore * gripAround.dz[i])) return true;
+        }
+    }
+    return false;
 }
 
 // Whether the centre's lines along X (with the segments of its row) and
@@ -232,14 +338,19 @@ std::vector<TGridCell> openUndersideCells(const TFlatPlane& bottom, double gridX
         }
     }
     std::vector<std::vector<const TFlatSegment*>> rows;
+    std::vector<std::vector<const TFlatSegment*>> bands;
     for (double z = firstOnGrid(low[1], gridZ); z <= high[1] + flatTolerance; z += studPitch) {
         rows.push_back(segmentsNear(bottom.segments, 1, z));
+        bands.push_back(segmentsNear(bottom.segments, 1, z, gripReach + flatTolerance));
     }
     for (double x = firstOnGrid(low[0], gridX); x <= high[0] + flatTolerance; x += studPitch) {
         const std::vector<const TFlatSegment*> column = segmentsNear(bottom.segments, 0, x);
         double z = firstOnGrid(low[1], gridZ);
-        for (const std::vector<const TFlatSegment*>& row : rows) {
-            if (fitsStud(row, column, bottom.faces, x, z)) cells.push_back({x, z});
+        for (size_t i = 0; i < rows.size(); i++) {
+            if (fitsStud(rows[i], column, bottom.faces, x, z) && holdsStud(crossingsAround(bands[i], x, z)) &&
+                !faceInStud(bottom.faces, x, z)) {
+                cells.push_back({x, z});
+            }
             z += studPitch;
         }
     }

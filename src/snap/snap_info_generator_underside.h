@@ -44,9 +44,11 @@ struct TGridCell {
 // inside the plane's outline where a stud fits in: open there (no face of the
 // plane covers the centre), closed round (an edge met going from the centre
 // along +X, -X, +Z and -Z, or along a line 5 to either side: a gap narrower
-// than a stud between a tube and the rim does not open a side) and with room
-// for a stud between the nearest edges across the centre. A centre past the
-// plane's edges (a wedge's cut-away corner) has no edge on its outer side.
+// than a stud between a tube and the rim does not open a side), with room
+// for a stud between the nearest edges across the centre, held by walls or
+// tubes touching a stud there from two sides, and no face of the plane
+// reaching into the stud. A centre past the plane's edges (a wedge's
+// cut-away corner) has no edge on its outer side.
 std::vector<TGridCell> openUndersideCells(const TFlatPlane& bottom, double gridX, double gridZ);
 
 // What of the edges and faces lies in the horizontal plane at height.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,32 @@ TEST_F(RealSnapInfo, TilesWedgePlatesSlopesRoundPartsAndJumpersGetPositionsInThe
         TCells expected = c.expected;
         std::sort(found.begin(), found.end());
         std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected);
+    }
+}
+
+// An inverted dish's underside is a dome over a hollow: a stud below seats
+// only in the sockets under its middle, a plate's height above its rim, not
+// anywhere inside the rim. The 4 x 4 dish has an axle hole there, with a
+// socket for one stud below it.
+TEST_F(RealSnapInfo, AnInvertedDishTakesStudsUnderItsMiddleOnly)
+{
+    using TPlaces = std::vector<std::tuple<double, double, double>>;  // X, Y, Z
+    const TPlaces middle = {{-10, 8, -10}, {-10, 8, 10}, {10, 8, -10}, {10, 8, 10}};
+    const struct {
+        const char* part;
+        TPlaces expected;
+    } dishes[] = {{"3961.dat", middle}, {"44375a.dat", middle}, {"4285a.dat", middle}, {"3960.dat", {{0, 16, 0}}}};
+    for (const auto& [part, expected] : dishes) {
+        SCOPED_TRACE(part);
+        TPlaces found;
+        for (const TGenShape& shape : generator->partShapes(part)) {
+            const bool stud = shape.gender == sgFemale && shape.caps == scOne && shape.sections.size() == 1 &&
+                              near(shape.sections[0].radius, 6) && near(shape.axis[1][1], 1);
+            if (!stud) continue;
+            found.push_back({std::round(shape.origin[0]), std::round(shape.origin[1]), std::round(shape.origin[2])});
+        }
+        std::sort(found.begin(), found.end());
         EXPECT_EQ(found, expected);
     }
 }

@@ -193,6 +193,19 @@ std::string walledOutline(const std::vector<std::pair<double, double>>& outline,
     return text;
 }
 
+// A stud tube's outer wall under a plate, 8 round, from the top down to the
+// bottom, drawn as a polygon of walls.
+std::string tubeAt(double x, double z, double bottom)
+{
+    constexpr int sides = 16;
+    std::vector<std::pair<double, double>> round;
+    for (int i = 0; i < sides; i++) {
+        const double angle = 2 * 3.14159265358979 * i / sides;
+        round.push_back({x + 8 * std::cos(angle), z + 8 * std::sin(angle)});
+    }
+    return walledOutline(round, bottom);
+}
+
 std::string studAt(double x, double y, double z, bool down = false)
 {
     return "1 16 " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) +
@@ -208,11 +221,18 @@ TEST_F(SnapInfoGenerator, OpenCellsOfTheUndersideGetFemalePositions)
         double bottom;
         TCells expected;  // X, Z of the female positions at the bottom
     };
-    const std::string tile = walledOutline({{-20, -10}, {20, -10}, {20, 10}, {-20, 10}}, 8);
-    // A wedge plate 2 x 4 whose right side runs from (0, -40) to (20, 40):
-    // the centres (10, -30) and (10, -10) lie past it.
-    const std::string wedge = walledOutline({{-20, -40}, {0, -40}, {20, 40}, {-20, 40}}, 8);
-    const std::string slopeWalls = walledOutline({{-10, -20}, {10, -20}, {10, 20}, {-10, 20}}, 24);
+    // The outlines are the insides of the parts' walls, which touch a stud
+    // standing in a cell next to them.
+    const std::string tile = walledOutline({{-16, -6}, {16, -6}, {16, 6}, {-16, 6}}, 8);
+    // A wedge plate 2 x 4 whose right side runs from (0, -36) to (20, 36):
+    // the centres (10, -30) and (10, -10) lie past it. Its tubes hold the
+    // studs in the cells away from its walls.
+    const std::string wedge = walledOutline({{-16, -36}, {0, -36}, {20, 36}, {-16, 36}}, 8) + tubeAt(0, 0, 8) +
+                              tubeAt(0, 20, 8);
+    const std::string slopeWalls = walledOutline({{-6, -16}, {6, -16}, {6, 16}, {-6, 16}}, 24);
+    // A tile 4 x 4 without tubes: a stud under its middle stands in a
+    // hollow, touching no wall; only the corners hold one.
+    const std::string hollow = walledOutline({{-36, -36}, {36, -36}, {36, 36}, {-36, 36}}, 8);
     const Case cases[] = {
         {"a tile, no studs on top", "0 Tile  1 x  2\n" + tile, 8, {{-10, 0}, {10, 0}}},
         {"a wedge plate, its cut-away corner left out",
@@ -223,13 +243,20 @@ TEST_F(SnapInfoGenerator, OpenCellsOfTheUndersideGetFemalePositions)
         {"a slope brick with one stud on top of two cells", "0 Slope Brick 45  2 x  1\n" + slopeWalls + studAt(0, 0, 10),
          24, {{0, 10}, {0, -10}}},
         {"a tile with a stud pointing down in a cell", "0 Tile  1 x  2\n" + tile + studAt(10, 8, 0, true), 8, {{-10, 0}}},
-        {"a tile with a solid bottom", "0 Tile  1 x  2\n" + tile + "4 16 -20 8 -10 20 8 -10 20 8 10 -20 8 10\n", 8, {}},
+        {"a tile with a solid bottom", "0 Tile  1 x  2\n" + tile + "4 16 -16 8 -6 16 8 -6 16 8 6 -16 8 6\n", 8, {}},
         {"a channel open at one end: no cell is closed round",
-         "0 Tile  1 x  2\n" + walledOutline({{20, -10}, {-20, -10}, {-20, 10}, {20, 10}}, 8, true), 8, {}},
+         "0 Tile  1 x  2\n" + walledOutline({{16, -6}, {-16, -6}, {-16, 6}, {16, 6}}, 8, true), 8, {}},
         {"a tile with a wall across a cell too near its other side for a stud",
-         "0 Tile  1 x  2\n" + tile + "4 16 13 0 -10 13 0 10 13 8 10 13 8 -10\n" +
-             "4 16 5 0 -10 5 0 10 5 8 10 5 8 -10\n",
-         8, {{-10, 0}}},
+         "0 Tile  1 x  2\n" + tile + "4 16 13 0 -6 13 0 6 13 8 6 13 8 -6\n" + "4 16 5 0 -6 5 0 6 5 8 6 5 8 -6\n", 8,
+         {{-10, 0}}},
+        {"a hollow tile: nothing holds a stud away from its corners", "0 Tile  4 x  4\n" + hollow, 8,
+         {{-30, -30}, {-30, 30}, {30, -30}, {30, 30}}},
+        {"the same with tubes: every cell", "0 Tile  4 x  4\n" + hollow + tubeAt(-20, -20, 8) + tubeAt(-20, 0, 8) +
+             tubeAt(-20, 20, 8) + tubeAt(0, -20, 8) + tubeAt(0, 0, 8) + tubeAt(0, 20, 8) + tubeAt(20, -20, 8) +
+             tubeAt(20, 0, 8) + tubeAt(20, 20, 8),
+         8,
+         {{-30, -30}, {-30, -10}, {-30, 10}, {-30, 30}, {-10, -30}, {-10, -10}, {-10, 10}, {-10, 30},
+          {10, -30}, {10, -10}, {10, 10}, {10, 30}, {30, -30}, {30, -10}, {30, 10}, {30, 30}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,9 +286,9 @@ TEST_F(SnapInfoGenerator, OpenCellsOfTheUndersideGetFemalePositions)
 TEST_F(SnapInfoGenerator, AnUndersideThatStepsUpGetsPositionsAtItsOwnLevel)
 {
     using TPlace = std::tuple<double, double, double>;  // X, Y, Z
-    const std::string plate = walledOutline({{-20, -10}, {20, -10}, {20, 10}, {-20, 10}}, 8);
-    const std::string ceiling = "4 16 -20 4 -10 20 4 -10 20 4 10 -20 4 10\n";
-    const std::string flange = "4 16 -20 8 10 20 8 10 20 24 10 -20 24 10\n";
+    const std::string plate = walledOutline({{-16, -6}, {16, -6}, {16, 6}, {-16, 6}}, 8);
+    const std::string ceiling = "4 16 -16 4 -6 16 4 -6 16 4 6 -16 4 6\n";
+    const std::string flange = "4 16 -16 8 6 16 8 6 16 24 6 -16 24 6\n";
     // A post under the right-hand cell, from the plate's underside down.
     const std::string post = "4 16 10 8 -3 10 8 3 10 24 3 10 24 -3\n";
     struct Case {
