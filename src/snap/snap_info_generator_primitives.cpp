@@ -79,7 +79,9 @@ const std::vector<TPrimitiveFamily>& primitiveFamilies()
           "confric8.dat", "confric9.dat", "confric10.dat", "confric11.dat", "confric12.dat"}},
         {prHalfPin, {"connect3.dat", "connect4.dat"}},
         {prPinHole, {"peghole.dat", "peghole2.dat", "peghole3.dat", "peghole4.dat", "peghole5.dat", "peghole6.dat"}},
-        {prClipY, {"clip1.dat", "clip5.dat", "clip7.dat", "clip12.dat", "clip13.dat", "clip15.dat", "clip16.dat"}},
+        // clip4 grips a bar between two straight prongs, not round it
+        {prClipY,
+         {"clip1.dat", "clip4.dat", "clip5.dat", "clip7.dat", "clip12.dat", "clip13.dat", "clip15.dat", "clip16.dat"}},
         {prClipYBack, {"clip2.dat", "clip9.dat", "clip10.dat", "clip14.dat"}},
         {prClipX, {"clip3.dat", "clip6.dat"}},
         {prClipZ, {"clip8.dat", "clip11.dat"}},

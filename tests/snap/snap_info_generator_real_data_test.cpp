@@ -230,6 +230,14 @@ TEST_F(RealSnapInfo, ClipsAndTheWallsOfBarHoles)
         if (shape.kind == gskClip) EXPECT_TRUE(near(shape.clipRadius, 4));
     }
     EXPECT_EQ(clips, 1);
+    // The road sign's clip holds a bar upright between its two straight
+    // prongs, in front of the sign.
+    const std::vector<TGenShape> sign = generator->partShapes("30258.dat");
+    ASSERT_EQ(sign.size(), 1u);
+    EXPECT_EQ(sign[0].kind, gskClip);
+    EXPECT_TRUE(near(sign[0].clipRadius, 4) && near(sign[0].clipLength, 8));
+    EXPECT_TRUE(near(sign[0].origin[0], 0) && near(sign[0].origin[1], 0) && near(sign[0].origin[2], 0));
+    EXPECT_TRUE(near(std::fabs(sign[0].axis[1][1]), 1));
     // The inverted slope's two bar-sized cylinders 13 long, drawn turned
     // inside out under its open studs, are the insides of holes, not bars.
     int bars = 0;
