@@ -75,6 +75,9 @@ bool placeShape(const TGenShape& in, const TGenPlacement& placement, TGenShape& 
     if (sy < sizeTolerance || sx < sizeTolerance || std::fabs(sx - sz) > sizeTolerance * std::max(sx, sz)) {
         return false;
     }
+    // A ball stays round only when scaled alike every way.
+    if (in.kind == gskBall && std::fabs(sx - sy) > sizeTolerance * std::max(sx, sy)) return false;
+    out.ballRadius = roundedSize(out.ballRadius * sx);
     for (TGenSection& section : out.sections) {
         section.radius = roundedSize(section.radius * sx);
         if (in.lengthScales) section.length = roundedSize(section.length * sy);

@@ -23,6 +23,8 @@ constexpr double hingeRadius = 6;
 constexpr double singleFingerWidth = 8;
 constexpr double halfGapWidth = 4;
 constexpr double dualFingerWidth = 4.5;
+// The ball of a Joint-8 ball joint; its sockets hold it round the same centre.
+constexpr double jointBallRadius = 8;
 
 // What a family of primitives stands for.
 enum TPrimitiveRole : int {
@@ -41,6 +43,8 @@ enum TPrimitiveRole : int {
     prClipZ,        // a clip on top, around the Z axis 6 units up
     prHingeFinger,  // a click hinge's single finger, around X 10 back along -Z
     prHingeHalf,    // half the dual fingers of a click hinge, around X 4 along +Z
+    prJointBall,    // a ball joint's ball round the origin
+    prJointSocket,  // the socket a ball joint's ball turns in, round the origin
 };
 
 struct TPrimitiveFamily {
@@ -87,6 +91,8 @@ const std::vector<TPrimitiveFamily>& primitiveFamilies()
         {prClipZ, {"clip8.dat", "clip11.dat"}},
         {prHingeFinger, {"clh1.dat", "clh2.dat", "clh6.dat", "clh8.dat", "clh9.dat"}},
         {prHingeHalf, {"clh4.dat", "clh7.dat", "clh10.dat", "clh11.dat"}},
+        {prJointBall, {"joint8ball.dat"}},
+        {prJointSocket, {"joint8socket1.dat", "joint8socket2.dat", "joint8socket3.dat"}},
     };
     return families;
 }
@@ -237,6 +243,15 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
         TGenShape finger = fingerSet(sgMale, {singleFingerWidth}, true, false);
         setOrigin(finger, 0, 0, -10);
         out.push_back(finger);
+        break;
+    }
+    case prJointBall:
+    case prJointSocket: {
+        TGenShape ball;
+        ball.kind = gskBall;
+        ball.gender = role == prJointBall ? sgMale : sgFemale;
+        ball.ballRadius = jointBallRadius;
+        out.push_back(ball);
         break;
     }
     case prHingeHalf: {

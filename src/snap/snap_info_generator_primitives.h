@@ -16,7 +16,7 @@ struct TGenSection {
 };
 
 // Kinds of generated snap shapes.
-enum TGenShapeKind : int { gskCylinder = 0, gskClip = 1, gskFingers = 2 };
+enum TGenShapeKind : int { gskCylinder = 0, gskClip = 1, gskFingers = 2, gskBall = 3 };
 
 // A snap shape placed in the frame of the file it was found in: its origin
 // and its three axes (images of the shape's X, Y and Z), the shape lying
@@ -31,6 +31,7 @@ struct TGenShape {
     double clipRadius = 4;   // clips and fingers
     double clipLength = 8;   // clips
     std::vector<double> fingers;  // finger widths, the first of the gender above; never scaled
+    double ballRadius = 8;        // balls and their sockets: round the origin
     // Whether the lengths follow the scaling along the shape's axis (an axle
     // drawn one unit long and scaled to its length) or stay as they are (the
     // depth a stud enters a tube).

@@ -5,6 +5,7 @@
 #include "snap/vnk_snap_clp_meta_line.h"
 #include "snap/vnk_snap_cyl_meta_line.h"
 #include "snap/vnk_snap_fgr_meta_line.h"
+#include "snap/vnk_snap_gen_meta_line.h"
 
 namespace {
 
@@ -32,6 +33,16 @@ std::string TSnapInfoGenerator::metaLineText(const TGenShape& shape)
         line.seq = shape.fingers;
         line.radius = shape.clipRadius;
         line.center = shape.center;
+        line.placement = shapePlacement(shape);
+        line.writeLineText(text, true, true);
+    } else if (shape.kind == gskBall) {
+        // A ball turns in its socket: it pairs with one of its size and
+        // keeps the part's orientation.
+        TVNKSnapGenMetaLine line(nullptr, TWideString(), nullptr);
+        line.gender = shape.gender;
+        line.bounding.setSphere(shape.ballRadius);
+        line.match = smSize;
+        line.placementKind = spFree;
         line.placement = shapePlacement(shape);
         line.writeLineText(text, true, true);
     } else if (shape.kind == gskClip) {

@@ -18,11 +18,13 @@
 #include "library/test_installation.h"
 #include "snap/snap_info_generator.h"
 #include "snap/snap_info_cyl.h"
+#include "snap/snap_info_gen.h"
 #include "snap/snap_info_generator_source.h"
 #include "snap/snap_kinds.h"
 #include "snap/snap_match_context.h"
 #include "snap/snap_pairing_rules.h"
 #include "snap/vnk_snap_cyl_meta_line.h"
+#include "snap/vnk_snap_gen_meta_line.h"
 #include "support/snap_shadow_seed.h"
 #include "loaded_snap_cylinders.h"
 
@@ -250,6 +252,42 @@ TEST_F(RealSnapInfo, ClipsAndTheWallsOfBarHoles)
     }
     EXPECT_EQ(bars, 0);
     EXPECT_EQ(barHoles, 2);
+}
+
+// The Joint-8 ball on a plate's end and the socket on another's are generic
+// items of one sphere, of the two genders: the ball pairs with the socket by
+// size, at the ball's centre, and the part keeps its orientation.
+TEST_F(RealSnapInfo, AJoint8BallGoesIntoItsSocket)
+{
+    const struct {
+        const char* part;
+        bool male;
+    } joints[] = {{"22890.dat", true}, {"14417.dat", true}, {"14418.dat", false}, {"63082.dat", false}};
+    std::vector<std::unique_ptr<TSnapInfoGen>> items;
+    for (const auto& [part, male] : joints) {
+        SCOPED_TRACE(part);
+        std::vector<TGenShape> balls = generator->partShapes(part);
+        std::erase_if(balls, [](const TGenShape& shape) { return shape.kind != gskBall; });
+        ASSERT_EQ(balls.size(), 1u);
+        lines.push_back(load(TSnapInfoGenerator::metaLineText(balls[0]).c_str(), &log));
+        const auto* meta = dynamic_cast<TVNKSnapGenMetaLine*>(lines.back().get());
+        ASSERT_NE(meta, nullptr);
+        EXPECT_EQ(meta->state, lsActive);
+        items.push_back(std::make_unique<TSnapInfoGen>(*meta, TMatrix()));
+        const TSnapInfoGen& item = *items.back();
+        EXPECT_EQ(item.male, male);
+        EXPECT_EQ(item.bounding.kind, sbkSphere);
+        EXPECT_EQ(item.match, smSize);
+        EXPECT_EQ(item.placementMode, spFree);
+        EXPECT_EQ(item.bounding.r, items.front()->bounding.r);
+    }
+    // The ball of the plate's end stands where the primitive puts its centre.
+    const std::vector<TGenShape> end = generator->partShapes("22890.dat");
+    const auto isBall = [](const TGenShape& shape) { return shape.kind == gskBall; };
+    const auto ball = std::find_if(end.begin(), end.end(), isBall);
+    ASSERT_NE(ball, end.end());
+    EXPECT_TRUE(near(ball->origin[0], 30) && near(ball->origin[1], 4) && near(ball->origin[2], 0));
+    EXPECT_TRUE(near(ball->ballRadius, 8));
 }
 
 TEST_F(RealSnapInfo, APinGoesThroughATechnicPlateHole)

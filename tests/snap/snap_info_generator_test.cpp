@@ -358,6 +358,13 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
          "0 !VORNIK SNAP_FGR [genderOfs=M] [seq=4.5 8 4.5] [ori=0 -1 0 0 0 -1 1 0 0]"},
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clh4.dat", "clh4.dat",
          "0 !VORNIK SNAP_FGR [genderOfs=F] [center=false] [seq=4 4.5] [pos=0 0 4] [ori=0 -1 0 1 0 0 0 0 1]"},
+        // A ball joint's ball and the socket it turns in, both round the
+        // primitive's origin.
+        {"1 16 0 4 -20 1 0 0 0 1 0 0 0 1 joint8ball.dat", "joint8ball.dat",
+         "0 !VORNIK SNAP_GEN [gender=M] [bounding=sph 8] [match=size] [placement=free] [pos=0 4 -20]"},
+        {"1 16 30 4 0 0 0 -1 0 1 0 1 0 0 joint8socket2.dat", "joint8socket2.dat",
+         "0 !VORNIK SNAP_GEN [gender=F] [bounding=sph 8] [match=size] [placement=free] [pos=30 4 0] "
+         "[ori=0 0 -1 0 1 0 1 0 0]"},
         // A cylinder of a bar's radius is a bar; one of a stud's is nothing.
         {"1 16 0 0 0 4 0 0 0 30 0 0 0 4 4-4cyli.dat", "",
          "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 4 30] [slide=true] [pos=0 30 0]"},
