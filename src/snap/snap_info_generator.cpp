@@ -337,12 +337,12 @@ bool isBrickOrPlate(const std::string& description)
     return false;
 }
 
-// A male stud pointing up.
-bool isUprightStud(const TGenShape& stud)
+// A male stud (of a System brick's radius unless told) pointing up.
+bool isUprightStud(const TGenShape& stud, double radius = undersideStudRadius)
 {
     return std::fabs(stud.axis[1][1] - 1) < sizeTolerance && stud.kind == gskCylinder && stud.gender == sgMale &&
            stud.sections.size() == 1 && stud.sections[0].shape == ssRound &&
-           std::fabs(stud.sections[0].radius - undersideStudRadius) < sizeTolerance && !stud.slide;
+           std::fabs(stud.sections[0].radius - radius) < sizeTolerance && !stud.slide;
 }
 
 // Whether the coordinate lies on a stud grid line through gridAt.
@@ -612,7 +612,7 @@ void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGen
     if (!part.extent.has) return;
     const double bottom = part.extent.high[1];
     const size_t found = shapes.size();
-    const auto addPositionAt = [&](double x, double level, double z) {
+    const auto addSocketAt = [&](double x, double level, double z, const TGenSection& socket) {
         for (const TGenShape& shape : shapes) {
             const bool here = std::fabs(shape.origin[0] - x) < sizeTolerance && std::fabs(shape.origin[2] - z) < sizeTolerance;
             // A stud tube right under a place (a round 1 x 1 plate's or
@@ -626,26 +626,34 @@ void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGen
             if (std::fabs(shape.origin[1] - level) < sizeTolerance) return;
             const bool upright = std::fabs(std::fabs(shape.axis[1][1]) - 1) < sizeTolerance;
             if (upright && shape.gender == sgFemale && shape.sections.size() == 1 &&
-                std::fabs(shape.sections[0].radius - undersideStudRadius) < sizeTolerance &&
-                lowerEnd(shape) > level - undersideStudDepth + sizeTolerance) {
+                std::fabs(shape.sections[0].radius - socket.radius) < sizeTolerance &&
+                lowerEnd(shape) > level - socket.length + sizeTolerance) {
                 return;
             }
         }
         TGenShape under;
         under.gender = sgFemale;
         under.caps = scOne;
-        under.sections.push_back({ssRound, undersideStudRadius, undersideStudDepth});
+        under.sections.push_back(socket);
         under.origin[0] = x;
         under.origin[1] = level;
         under.origin[2] = z;
         shapes.push_back(under);
     };
+    const TGenSection studSocket{ssRound, undersideStudRadius, undersideStudDepth};
+    const auto addPositionAt = [&](double x, double level, double z) { addSocketAt(x, level, z, studSocket); };
     const auto addPosition = [&](double x, double z) { addPositionAt(x, bottom, z); };
     const TUndersideCells& openCells = part.underside;
     const bool brickOrPlate = isBrickOrPlate(part.description);
     for (size_t i = 0; i < found && brickOrPlate; i++) {
         const TGenShape stud = shapes[i];
-        if (!isUprightStud(stud) || stud.origin[1] > bottom - lowestStudAboveBottom) continue;
+        if (stud.origin[1] > bottom - lowestStudAboveBottom) continue;
+        // A Duplo brick takes the Duplo studs of one below it under its own.
+        if (isUprightStud(stud, duploStudRadius)) {
+            addSocketAt(stud.origin[0], bottom, stud.origin[2], stud.sections[0]);
+            continue;
+        }
+        if (!isUprightStud(stud)) continue;
         // A stud off the underside's grid has a post or a tube under it, not a place.
         if (openCells.offStudGrid && !onGrid(stud, openCells.grid)) continue;
         addPosition(stud.origin[0], stud.origin[2]);
@@ -673,7 +681,8 @@ void TSnapInfoGenerator::findUnderside(TFileShapes& part, const std::vector<TSpa
     under.grid[0] = halfCellIn(part.extent.low[0]);
     under.grid[1] = halfCellIn(part.extent.low[2]);
     under.bottom = openUndersideCells(plane, under.grid[0], under.grid[1]);
-    const auto firstStud = std::find_if(part.shapes.begin(), part.shapes.end(), isUprightStud);
+    const auto upright = [](const TGenShape& shape) { return isUprightStud(shape); };
+    const auto firstStud = std::find_if(part.shapes.begin(), part.shapes.end(), upright);
     if (firstStud != part.shapes.end() && !onGrid(*firstStud, under.grid)) {
         std::vector<TGridCell> studCells = openUndersideCells(plane, firstStud->origin[0], firstStud->origin[2]);
         under.offStudGrid = studCells.size() < under.bottom.size();

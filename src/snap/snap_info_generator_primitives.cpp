@@ -30,6 +30,7 @@ constexpr double jointBallRadius = 8;
 enum TPrimitiveRole : int {
     prStud,         // a solid stud: male, from its base up
     prHollowStud,   // an open stud: a stud, and a hole a bar fits in from its top
+    prDuploStud,    // a Duplo stud, drawn a stud's height and scaled to its own
     prStudTube,     // an open tube under a brick: a stud enters it from its open end
     prPost,         // a solid post under a 1 x n brick: a bar, from its base down
     prAxle,         // an axle one unit long, scaled to its length
@@ -63,6 +64,7 @@ const std::vector<TPrimitiveFamily>& primitiveFamilies()
         {prHollowStud,
          {"stud2.dat", "stud2a.dat", "stud2-logo.dat", "stud2-logo2.dat", "stud2-logo3.dat", "stud2-logo4.dat",
           "stud2-logo5.dat", "stud6.dat", "stud6a.dat", "stud17.dat", "stud17a.dat"}},
+        {prDuploStud, {"stud7.dat", "stud7a.dat"}},
         {prStudTube,
          {"stud4.dat", "stud4a.dat", "stud4o.dat", "stud4od.dat", "stud4h.dat", "stud4f1n.dat", "stud4f1s.dat",
           "stud4f1w.dat", "stud4f2n.dat", "stud4f2s.dat", "stud4f2w.dat", "stud4f3n.dat", "stud4f3s.dat",
@@ -180,6 +182,12 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
         setOrigin(hole, 0, -studHeight, 0);
         turnOver(hole);
         out.push_back(hole);
+        break;
+    }
+    case prDuploStud: {
+        TGenShape stud = primitiveCylinder(sgMale, scOne, ssRound, duploStudRadius, studHeight);
+        stud.lengthScales = true;
+        out.push_back(stud);
         break;
     }
     case prStudTube: {

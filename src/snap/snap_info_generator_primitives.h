@@ -8,6 +8,9 @@
 
 #include "snap/snap_kinds.h"
 
+// A Duplo stud is twice a stud's width.
+inline constexpr double duploStudRadius = 12;
+
 // One section of a generated cylinder, as the SNAP_CYL "secs" key holds it.
 struct TGenSection {
     int shape = ssRound;

@@ -174,6 +174,39 @@ TEST_F(RealSnapInfo, TilesWedgePlatesSlopesRoundPartsAndJumpersGetPositionsInThe
     }
 }
 
+// A Duplo brick's studs are Duplo studs, twice a stud's width and 11 tall,
+// and under each a place takes a Duplo stud of the brick below, not a
+// System stud.
+TEST_F(RealSnapInfo, ADuploBrickHasDuploStudsAndTakesThemUnderneath)
+{
+    std::vector<const TGenShape*> studs;
+    std::vector<const TGenShape*> sockets;
+    const std::vector<TGenShape> brick = generator->partShapes("3437.dat");
+    for (const TGenShape& shape : brick) {
+        if (shape.sections.size() != 1 || !near(shape.sections[0].radius, 12)) continue;
+        EXPECT_TRUE(near(shape.sections[0].length, 11));
+        EXPECT_TRUE(near(shape.axis[1][1], 1));
+        EXPECT_TRUE(near(std::fabs(shape.origin[0]), 20) && near(std::fabs(shape.origin[2]), 20));
+        (shape.gender == sgMale ? studs : sockets).push_back(&shape);
+    }
+    ASSERT_EQ(studs.size(), 4u);
+    ASSERT_EQ(sockets.size(), 4u);
+    for (const TGenShape* stud : studs) EXPECT_TRUE(near(stud->origin[1], 0));
+    for (const TGenShape* socket : sockets) EXPECT_TRUE(near(socket->origin[1], 48));
+
+    const std::unique_ptr<TSnapInfoCyl> duploStud = cylinderItem(*studs[0]);
+    const std::unique_ptr<TSnapInfoCyl> duploSocket = cylinderItem(*sockets[0]);
+    const std::vector<TGenShape> plate = generator->partShapes("3001.dat");
+    const auto isStud = [](const TGenShape& shape) { return shape.gender == sgMale; };
+    const auto systemStud = std::find_if(plate.begin(), plate.end(), isStud);
+    ASSERT_NE(systemStud, plate.end());
+    const std::unique_ptr<TSnapInfoCyl> smallStud = cylinderItem(*systemStud);
+    ASSERT_TRUE(duploStud && duploSocket && smallStud);
+    EXPECT_TRUE(allowsOffset(*duploStud, *duploSocket, 0));
+    // Items pair only where their radii meet: a System stud is narrower.
+    EXPECT_LT(smallStud->getMaxRadius(), duploSocket->getMinRadius());
+}
+
 // An inverted dish's underside is a dome over a hollow: a stud below seats
 // only in the sockets under its middle, a plate's height above its rim, not
 // anywhere inside the rim. The 4 x 4 dish has an axle hole there, with a

@@ -344,6 +344,9 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
          "0 !VORNIK SNAP_CYL [gender=F] [caps=none] [secs=R 6 20] [pos=0 10 10] [ori=1 0 0 0 0 -1 0 1 0]"},
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 stud2.dat", "stud2.dat",
          "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4]"},
+        // A Duplo stud, drawn a stud's height and stretched to its own.
+        {"1 16 0 0 0 1 0 0 0 2.75 0 0 0 1 stud7.dat", "stud7.dat",
+         "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 12 11]"},
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clip1.dat", "clip1.dat", "0 !VORNIK SNAP_CLP [radius=4] [length=8] [center=true]"},
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clip13.dat", "clip13.dat", "0 !VORNIK SNAP_CLP [radius=4] [length=8] [center=true]"},
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clip2.dat", "clip2.dat",
