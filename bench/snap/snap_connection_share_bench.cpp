@@ -468,7 +468,7 @@ private:
         prepareParts(parts);
         out.partCount = int(parts.size());
         for (const TPlacedPart& p : parts) {
-            const bool has = TSnapInfoList::of(p.part) != nullptr;
+            const bool has = !placedItems(p).empty();
             out.partsWithSnapInfo += has;
             if (!has) out.withoutSnapInfo[p.name()]++;
             for (const TPlacedItem& item : placedItems(p)) out.clipItems += item.item->kind == sikClp;

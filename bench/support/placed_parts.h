@@ -64,10 +64,25 @@ inline void prepareDrawnSubFiles(TLDSubFile* subFile, int depth)
 inline void prepareParts(std::vector<TPlacedPart>& parts)
 {
     for (TPlacedPart& placed : parts) {
-        if (placed.part->state != sfReady) placed.part->setPrepResult(placed.part->prepData());
-        if (placed.part->renderData && placed.part->renderData->boundingBox.valid) {
-            placed.box.clear();
-            placed.box.addTransformedBox(placed.part->renderData->boundingBox, placed.matrix);
+        TLDSubFile* part = placed.part;
+        if (part->state != sfReady) part->setPrepResult(part->prepData());
+        placed.box.clear();
+        if (part->renderData && part->renderData->boundingBox.valid) {
+            placed.box.addTransformedBox(part->renderData->boundingBox, placed.matrix);
+            continue;
+        }
+        // A part drawn through the parts it references (an alias such as
+        // 30244, which stands for 2412b) has them prepared, and their boxes.
+        prepareDrawnSubFiles(part, 0);
+        for (int i = 0; i < part->lineCount; i++) {
+            TLDLine* line = part->getLine(i);
+            if (!line || line->state != lsActive || !line->isRef()) continue;
+            const TLDSubFile* used = line->getRefSubFile();
+            const TMatrix* own = line->getPosOri();
+            if (!used || !own || !used->renderData || !used->renderData->boundingBox.valid) continue;
+            TMatrix matrix;
+            matrix.setMul(*own, placed.matrix);
+            placed.box.addTransformedBox(used->renderData->boundingBox, matrix);
         }
     }
 }
