@@ -12,7 +12,7 @@
 
 namespace {
 
-// A cylinder or clip item of a candidate, placed in the model.
+// A cylinder, clip or generic item of a candidate, placed in the model.
 struct TCandidatePlace {
     TSnapCandidate* owner = nullptr;
     int index = 0;   // in the owner's list

@@ -55,6 +55,16 @@ bool overlapsAlong(const TPlacedSnapItem& item, const TPlacedSnapItem& other, do
 
 bool TPlacedSnapItem::place(const TSnapInfo* item, const TMatrix& absolute)
 {
+    if (item->kind == sikGen) {
+        // A generic shape (a ball, a socket) holds its partner at its centre.
+        info = item;
+        start = end = TVec3d(0.0, 0.0, 0.0);
+        start.transform(absolute);
+        end = start;
+        axis = TVec3d(absolute[4], absolute[5], absolute[6]).normalized();
+        length = 0.0;
+        return std::isfinite(start.x) && std::isfinite(start.y) && std::isfinite(start.z);
+    }
     if (item->kind != sikCyl && item->kind != sikClp) return false;
     info = item;
     start = TVec3d(0.0, item->getStartOffsetF(), 0.0);
@@ -74,6 +84,12 @@ TSnapItemsJoin joinOf(const TPlacedSnapItem& male, const TPlacedSnapItem& female
     const TSnapInfo& f = *female.info;
     if (!snapGroupRegistry.sameName(m.groupIndex, f.groupIndex)) return out;
     if (m.getMaxRadius() < f.getMinRadius() || f.getMaxRadius() < m.getMinRadius()) return out;
+    if (m.kind == sikGen || f.kind == sikGen) {
+        // A ball in a socket of its size: the two centres meet.
+        const bool home = m.kind == f.kind && (male.start - female.start).length() <= placeTolerance;
+        out.joined = out.maleTaken = out.femaleTaken = out.seated = home;
+        return out;
+    }
     double a = 0.0;
     double b = 0.0;
     if (!overlapsAlong(male, female, a, b)) return out;

@@ -1,7 +1,8 @@
 #pragma once
 // TPlacedSnapItem: a cylinder or clip item as it stands in the model, its
 // axis from where the shape starts (a stud's base, a hole's mouth) to where
-// it ends, and what two such items of other genders take of each other.
+// it ends, or a generic item (a ball, a socket) at its centre, and what two
+// such items of other genders take of each other.
 // Used to tell the places another part already takes and how many of the
 // moving parts' items a snapped placement seats at once.
 #include <cstdint>
@@ -12,8 +13,8 @@
 class TSnapInfo;
 
 struct TPlacedSnapItem {
-    // False for items of other kinds (fingers and generic shapes hold
-    // nothing along an axis) and for shapes without length.
+    // False for fingers (they hold nothing along an axis) and for cylinders
+    // and clips without length; a generic item stands at its centre.
     bool place(const TSnapInfo* item, const TMatrix& absolute);
 
     const TSnapInfo* info = nullptr;
@@ -26,7 +27,8 @@ struct TPlacedSnapItem {
 // What a male and a female item of one group and of sizes that fit take of
 // each other when they lie on one axis and overlap along it: the male when
 // it stands wholly in the female, the female when the male reaches one of
-// its ends.
+// its ends. Two generic items take each other wholly where their centres
+// meet.
 struct TSnapItemsJoin {
     bool joined = false;
     bool maleTaken = false;

@@ -4,7 +4,7 @@
 // over a plate that lies on a brick, which goes onto the plate's studs and
 // not onto the lower brick's studs inside the plate, and a brick dragged
 // onto a free stud beside one a tile covers, which goes beside the tile and
-// not into it.
+// not into it. A ball takes a socket of its size where their centres meet.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -79,6 +79,10 @@ protected:
             // a receptacle underneath and a bar standing up from its top
             partWithMetas("tap.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 4] [pos=0 8 0]"),
                                       cylMeta("[gender=M] [caps=none] [secs=R 4 6] [slide=true] [pos=0 -6 0]")}),
+            // a ball and sockets of its size and a larger one
+            partWithMetas("ball.dat", {"0 !VORNIK SNAP_GEN [gender=M] [bounding=sph 8] [match=size]"}),
+            partWithMetas("socket.dat", {"0 !VORNIK SNAP_GEN [gender=F] [bounding=sph 8] [match=size]"}),
+            partWithMetas("widesocket.dat", {"0 !VORNIK SNAP_GEN [gender=F] [bounding=sph 10] [match=size]"}),
             partWithMetas("tile.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 4] [grid=C 2 1 20 20] [pos=0 " +
                                                std::to_string(int(plateHeight)) + " 0]")}),
         };
@@ -142,6 +146,9 @@ TEST_F(SnapOccupancy, WhatAnotherPartHoldsIsTakenWhatOnlyComesNearIsFree)
         {"a hole with an axle through it", "axle.dat", origin, "hole.dat", origin, {false, true}},
         {"a hole at the axle's end", "axle.dat", origin, "hole.dat", placedAt(0, -24, 0), {false, false}},
         {"a clip on a bar", "bar.dat", origin, "clip.dat", placedAt(0, -10, 0), {false, true}},
+        {"a ball in its socket", "ball.dat", origin, "socket.dat", origin, {true, true}},
+        {"a ball beside the socket", "ball.dat", origin, "socket.dat", placedAt(0, 5, 0), {false, false}},
+        {"a ball in a wider socket", "ball.dat", origin, "widesocket.dat", origin, {false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,6 +193,9 @@ TEST_F(SnapOccupancy, APlacementSeatsTheItemsInFreePlacesAndRunsIntoTheOthersPar
         {"a bar through a stud's hollow", "stud.dat", "bar.dat", origin, {0, 0}},
         // receptacles nest, as a hollow stud's hole in a receptacle
         {"a receptacle where another is", "receptacle.dat", "receptacle.dat", origin, {0, 0}},
+        {"a ball in a free socket", "socket.dat", "ball.dat", origin, {1, 0}},
+        {"a socket on a free ball", "ball.dat", "socket.dat", origin, {1, 0}},
+        {"a ball off the socket's centre", "socket.dat", "ball.dat", placedAt(3, 0, 0), {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
