@@ -186,8 +186,9 @@ void TEditWin::paint()
     if (!contentChanged && keptPicture.restore(rect.x, rect.y, rect.width, rect.height)) return;
     const auto start = std::chrono::steady_clock::now();
     paintContent();
-    const auto drawn = std::chrono::steady_clock::now();
-    if (drawn - start < keepPictureAfter) {
+    // A picture still waiting for parts is followed by the whole one: a copy
+    // of it would only make the renderer hold a large frame twice.
+    if (waitsForJobResults || std::chrono::steady_clock::now() - start < keepPictureAfter) {
         keptPicture.forget();
         return;
     }

@@ -1,7 +1,7 @@
 // The edit window's kept picture: where only what lay over the window changed
 // (a menu closed over it, the session panel drawn anew), the window shows
 // its last picture again without drawing the model; a change of its own
-// draws it anew.
+// draws it anew, and so does a picture that still waited for parts.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -101,6 +101,20 @@ TEST_F(EditWinKeptPictureTest, WhatLayOverTheWindowGoesWithoutTheModelBeingDrawn
         EXPECT_TRUE(samePicture(picture(), drawn)) << "the menu's pixels stay";
     }
     EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+}
+
+TEST_F(EditWinKeptPictureTest, APictureStillWaitingForPartsIsNotKept)
+{
+    // The bricks' part is loaded, not prepared: the picture waits for it, and
+    // the whole one follows once it is prepared.
+    file->subFiles[1]->state = sfLoaded;
+    paint();
+    ASSERT_TRUE(win.waitsForJobResults);
+    const int before = view->getRenderCount();
+    drawMenuOver();
+    win.requestRepaint();
+    paint();
+    EXPECT_EQ(view->getRenderCount(), before + 1);
 }
 
 }  // namespace
