@@ -182,13 +182,16 @@ void TEditWin::onEvent(TEvent* event)
 void TEditWin::paint()
 {
     if (!redrawPending) return;
+    // An animation's frames move the model without telling the window each
+    // time: while one is shown, the window is drawn whenever it is painted.
+    const bool animating = currentView && currentView->session && currentView->session->interactionMode == imAni;
     // Only what lay over the window changed: its picture stands as drawn.
-    if (!contentChanged && keptPicture.restore(rect.x, rect.y, rect.width, rect.height)) return;
+    if (!contentChanged && !animating && keptPicture.restore(rect.x, rect.y, rect.width, rect.height)) return;
     const auto start = std::chrono::steady_clock::now();
     paintContent();
     // A picture still waiting for parts is followed by the whole one: a copy
     // of it would only make the renderer hold a large frame twice.
-    if (waitsForJobResults || std::chrono::steady_clock::now() - start < keepPictureAfter) {
+    if (waitsForJobResults || animating || std::chrono::steady_clock::now() - start < keepPictureAfter) {
         keptPicture.forget();
         return;
     }

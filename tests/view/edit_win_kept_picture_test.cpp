@@ -1,7 +1,8 @@
 // The edit window's kept picture: where only what lay over the window changed
 // (a menu closed over it, the session panel drawn anew), the window shows
 // its last picture again without drawing the model; a change of its own
-// draws it anew, and so does a picture that still waited for parts.
+// draws it anew, and so does a picture that still waited for parts or showed
+// an animation.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -103,18 +104,32 @@ TEST_F(EditWinKeptPictureTest, WhatLayOverTheWindowGoesWithoutTheModelBeingDrawn
     EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
 }
 
-TEST_F(EditWinKeptPictureTest, APictureStillWaitingForPartsIsNotKept)
+TEST_F(EditWinKeptPictureTest, APictureStillWaitingForPartsOrOfAnAnimationIsNotKept)
 {
-    // The bricks' part is loaded, not prepared: the picture waits for it, and
-    // the whole one follows once it is prepared.
-    file->subFiles[1]->state = sfLoaded;
-    paint();
-    ASSERT_TRUE(win.waitsForJobResults);
-    const int before = view->getRenderCount();
-    drawMenuOver();
-    win.requestRepaint();
-    paint();
-    EXPECT_EQ(view->getRenderCount(), before + 1);
+    // A picture that waits for a part is followed by the whole one; an
+    // animation's frames move the model without telling the window.
+    struct Case {
+        const char* what;
+        bool partWaits;
+        bool animating;
+    } cases[] = {
+        {"the bricks' part is loaded, not prepared", true, false},
+        {"an animation is shown", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        file->subFiles[1]->state = c.partWaits ? sfLoaded : sfReady;
+        session->interactionMode = c.animating ? imAni : imEditNorm;
+        win.requestRedraw();
+        paint();
+        EXPECT_EQ(win.waitsForJobResults, c.partWaits);
+        const int before = view->getRenderCount();
+        drawMenuOver();
+        win.requestRepaint();
+        paint();
+        EXPECT_EQ(view->getRenderCount(), before + 1) << "drawn again for the menu's going";
+    }
+    session->interactionMode = imEditNorm;
 }
 
 }  // namespace
