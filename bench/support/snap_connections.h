@@ -12,8 +12,6 @@
 
 #include "base/matrix.h"
 #include "base/vec3d.h"
-#include "ldraw/documents/ld_sub_file.h"
-#include "ldraw/lines/ld_line.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/documents/render_group.h"
 #include "snap/snap_info.h"
@@ -55,40 +53,19 @@ inline TVec3d yAxisOf(const TMatrix& m) { return TVec3d(m[4], m[5], m[6]).normal
 inline TVec3d xAxisOf(const TMatrix& m) { return TVec3d(m[0], m[1], m[2]).normalized(); }
 inline TVec3d positionOf(const TMatrix& m) { return TVec3d(m[12], m[13], m[14]); }
 
-// The snap items of the sub-file under the matrix, as the matcher takes a
-// moving part's: its own list, or else those of the parts it references (an
-// alias part such as 30244, which stands for 2412b, has none of its own).
-inline void addPlacedItems(const TLDSubFile* subFile, const TMatrix& matrix, int depth,
-                           std::vector<TPlacedItem>& out)
-{
-    if (!subFile || subFile->state == sfMissing || depth > maxRefDepth) return;
-    if (const TSnapInfoList* list = TSnapInfoList::of(subFile)) {
-        for (const TSnapInfo* item : list->items) {
-            TPlacedItem p;
-            p.item = item;
-            p.absolute.setMul(item->placement, matrix);
-            p.origin = positionOf(p.absolute);
-            p.axis = yAxisOf(p.absolute);
-            out.push_back(p);
-        }
-        return;
-    }
-    if (subFile->contentHandler) return;
-    for (int i = 0; i < subFile->lineCount; i++) {
-        TLDLine* line = subFile->getLine(i);
-        if (!line || line->state != lsActive || !line->isRef() || !line->hasColour()) continue;
-        const TMatrix* own = line->getPosOri();
-        if (!own) continue;
-        TMatrix placement;
-        placement.setMul(*own, matrix);
-        addPlacedItems(line->getRefSubFile(), placement, depth + 1, out);
-    }
-}
-
 inline std::vector<TPlacedItem> placedItems(const TPlacedPart& placed)
 {
+    // As the matcher takes a moving part's: an alias part such as 30244
+    // brings the items of the part it stands for.
     std::vector<TPlacedItem> out;
-    addPlacedItems(placed.part, placed.matrix, 0, out);
+    TSnapInfoList::visitItems(placed.part, placed.matrix, [&out](const TSnapInfo& item, const TMatrix& matrix) {
+        TPlacedItem p;
+        p.item = &item;
+        p.absolute.setMul(item.placement, matrix);
+        p.origin = positionOf(p.absolute);
+        p.axis = yAxisOf(p.absolute);
+        out.push_back(p);
+    });
     return out;
 }
 

@@ -115,6 +115,38 @@ void TSnapInfoList::addSubFile(TLDSubFile* subFile, const TMatrix& matrix)
     if (subFile && subFile->state != sfMissing) TSnapTreeWalk(*this).walk(subFile, matrix);
 }
 
+namespace {
+
+void visitPlacedItems(const TLDSubFile* subFile, const TMatrix& matrix, const TSnapInfoList::TItemVisit& visit,
+                      int depth)
+{
+    if (!subFile || subFile->state == sfMissing || depth > maxRefDepth) return;
+    if (const TSnapInfoList* list = TSnapInfoList::of(subFile)) {
+        for (const TSnapInfo* item : list->items) visit(*item, matrix);
+        return;
+    }
+    // Generated content without its handler has nothing to walk.
+    const int level = subFile->getLevel();
+    if ((level == slPath || level == slSpring) && !subFile->contentHandler) return;
+    const int end = subFile->contentHandler ? subFile->getUserContentEnd() : subFile->lineCount;
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (!line || line->state != lsActive || !line->isRef() || !line->hasColour()) continue;
+        const TMatrix* own = line->getPosOri();
+        if (!own) continue;
+        TMatrix placement;
+        placement.setMul(*own, matrix);
+        visitPlacedItems(line->getRefSubFile(), placement, visit, depth + 1);
+    }
+}
+
+}  // namespace
+
+void TSnapInfoList::visitItems(const TLDSubFile* subFile, const TMatrix& matrix, const TItemVisit& visit)
+{
+    visitPlacedItems(subFile, matrix, visit, 0);
+}
+
 void TSnapInfoList::addPlacedCopies(const TSnapInfoList& other, const TMatrix& matrix)
 {
     for (const TSnapInfo* item : other.items) {

@@ -4,6 +4,8 @@
 // gathered. A part or sub-part fills its list while its mesh is prepared on
 // a worker thread and keeps it while it holds an item; afterwards the list
 // is read on the GUI thread only.
+#include <functional>
+
 #include "base/grow_array.h"
 #include "ldraw/documents/sub_file_snap_info.h"
 
@@ -39,6 +41,13 @@ public:
     // it references. A sub-file with generated content counts from its
     // generated block, as its mesh is built from it.
     void addSubFile(TLDSubFile* subFile, const TMatrix& matrix);
+    // Every snap item the sub-file brings where it is placed by the matrix,
+    // as a part set into a model brings them: its own list's, or, without
+    // one, those of the sub-files it references (a model's parts, the part
+    // an alias such as 30244 stands for), each with the placement of the
+    // sub-file whose list holds it.
+    using TItemVisit = std::function<void(const TSnapInfo& item, const TMatrix& placement)>;
+    static void visitItems(const TLDSubFile* subFile, const TMatrix& matrix, const TItemVisit& visit);
     // A copy of every item of the other list placed by the matrix; a scale in
     // the matrix moves the copies but leaves their shapes as they are.
     void addPlacedCopies(const TSnapInfoList& other, const TMatrix& matrix);

@@ -271,7 +271,7 @@ bool TSnapMatcher::refreshCandidates(bool selectionMode, const TMatrix& R)
         if (selectionMode) {
             gatherMovingPoints(R);
         } else if (source) {
-            addSubFilePoints(source, TMatrix(), 0);
+            addSubFilePoints(source, TMatrix());
         }
     }
     selectionStamp = selection;
@@ -318,32 +318,15 @@ void TSnapMatcher::gatherMovingPoints(const TMatrix& R)
         if (!target) continue;
         TMatrix M;
         M.setMul(placed.matrix, R);
-        addSubFilePoints(target, M, 0);
+        addSubFilePoints(target, M);
     }
 }
 
-void TSnapMatcher::addSubFilePoints(TLDSubFile* subFile, const TMatrix& M, int depth)
+void TSnapMatcher::addSubFilePoints(TLDSubFile* subFile, const TMatrix& M)
 {
-    if (!subFile || subFile->state == sfMissing || depth > maxRefDepth) return;
-    if (const TSnapInfoList* list = TSnapInfoList::of(subFile)) {
-        for (const TSnapInfo* item : list->items) movingPoints.add(std::make_unique<TMovingSnapPoint>(item, M));
-        return;
-    }
-    // Generated content without its handler has nothing to walk.
-    const int level = subFile->getLevel();
-    if ((level == slPath || level == slSpring) && !subFile->contentHandler) return;
-    const int end = subFile->contentHandler ? subFile->getUserContentEnd() : subFile->lineCount;
-    for (int i = 0; i < end; i++) {
-        TLDLine* line = subFile->getLine(i);
-        if (!line || line->state != lsActive || !line->isRef() || !line->hasColour()) continue;
-        TLDSubFile* target = line->getRefSubFile();
-        if (!target) continue;
-        const TMatrix* own = line->getPosOri();
-        if (!own) continue;
-        TMatrix placement;
-        placement.setMul(*own, M);
-        addSubFilePoints(target, placement, depth + 1);
-    }
+    TSnapInfoList::visitItems(subFile, M, [this](const TSnapInfo& item, const TMatrix& placement) {
+        movingPoints.add(std::make_unique<TMovingSnapPoint>(&item, placement));
+    });
 }
 
 void TSnapMatcher::buildSweepRegions()

@@ -89,7 +89,7 @@ private:
     void gatherMovingPoints(const TMatrix& R);
     // The snap items of the sub-file under M, or of what it references when
     // it has no list of its own.
-    void addSubFilePoints(TLDSubFile* subFile, const TMatrix& M, int depth);
+    void addSubFilePoints(TLDSubFile* subFile, const TMatrix& M);
     void buildSweepRegions();
     // The candidate's centre lies where the moving set's sweep can reach it.
     bool candidateInReach(const TRenderItem& item) const;

@@ -58,7 +58,7 @@ bool TPlacedSnapItem::place(const TSnapInfo* item, const TMatrix& absolute)
     if (item->kind == sikGen) {
         // A generic shape (a ball, a socket) holds its partner at its centre.
         info = item;
-        start = end = TVec3d(0.0, 0.0, 0.0);
+        start = TVec3d(0.0, 0.0, 0.0);
         start.transform(absolute);
         end = start;
         axis = TVec3d(absolute[4], absolute[5], absolute[6]).normalized();
