@@ -12,7 +12,9 @@ void TGLWorkThrottle::beforeDraw(int64_t indices)
 {
     if (!available) return;
     queued += indices;
-    if (queued < chunkIndices) return;
+    frameQueued += indices;
+    const int64_t chunk = frameQueued <= smallChunksUpTo ? smallChunkIndices : largeChunkIndices;
+    if (queued < chunk) return;
     queued = 0;
     if (pending) {
         // The flush bit makes sure the fence reaches the driver's queue, or
@@ -28,6 +30,7 @@ void TGLWorkThrottle::beforeDraw(int64_t indices)
 void TGLWorkThrottle::endFrame()
 {
     queued = 0;
+    frameQueued = 0;
     if (!pending) return;
     glDeleteSync(static_cast<GLsync>(pending));
     pending = nullptr;

@@ -3,19 +3,30 @@
 // far ahead of what the driver has finished. A driver queues every draw until
 // it gets to it; a software renderer keeps the binned triangles of each queued
 // draw in memory, and with a large model its queue grew by a hundred megabytes
-// and more while its threads rasterised. Every `chunkIndices` indices a fence
+// and more while its threads rasterised. After every chunk of indices a fence
 // marks the queue, and before the next fence is set the one before it must
 // have passed: at most two chunks wait in the driver. Without sync objects
 // (below GL 3.2 and without GL_ARB_sync) it does nothing.
+//
+// A frame's first chunks are small. A model of a few hundred parts fills the
+// view with large triangles, each binned into many tiles, so that a chunk of
+// them holds much of the driver's memory: with two chunks of the larger size
+// waiting, the process peaked about 20 MB higher. Each fence holds the
+// drawing up until the chunk before it is done, so that the smaller chunks
+// cost such a frame up to a tenth more time. A large model's frame goes on in
+// larger chunks: its many more fences would cost it more.
 #include <cstdint>
 
 class TGLWorkThrottle {
 public:
-    // Indices drawn between two fences. Each fence ends the driver's batch,
-    // and a software renderer then loads and stores its whole multisampled
-    // frame once more: much smaller chunks cost time on large models, much
-    // larger ones give back the memory.
-    static constexpr int64_t chunkIndices = 300000;
+    // Indices drawn between two fences: the small chunks until a frame has
+    // drawn `smallChunksUpTo` indices, the large ones after. Each fence ends
+    // the driver's batch, and a software renderer then loads and stores its
+    // whole frame once more: much smaller chunks cost time on large models,
+    // much larger ones give back the memory.
+    static constexpr int64_t smallChunkIndices = 150000;
+    static constexpr int64_t largeChunkIndices = 300000;
+    static constexpr int64_t smallChunksUpTo = 4000000;
 
     // How long a wait may take: a fence that never passes (a hung device)
     // costs memory then, not the program.
@@ -42,6 +53,7 @@ public:
 
 private:
     bool available = false;
-    int64_t queued = 0;    // indices drawn since the last fence
+    int64_t queued = 0;       // indices drawn since the last fence
+    int64_t frameQueued = 0;  // indices drawn in this frame
     void* pending = nullptr;  // the last fence set (a GLsync)
 };

@@ -1,5 +1,6 @@
 // The work throttle: a fence after every chunk of indices, a wait on the one
-// before it, nothing left pending at a frame's end, and nothing at all
+// before it, larger chunks once a frame has drawn many, nothing left pending
+// at a frame's end, and nothing at all
 // without sync objects; the platform check switches it on where the driver
 // has them and the shutdown off again.
 #include <GL/glew.h>
@@ -14,7 +15,8 @@ namespace {
 using vornik::test::GLRenderManagerFixture;
 using vornik::test::TGLTestContext;
 
-constexpr int64_t chunk = TGLWorkThrottle::chunkIndices;
+constexpr int64_t chunk = TGLWorkThrottle::smallChunkIndices;
+constexpr int64_t largeChunk = TGLWorkThrottle::largeChunkIndices;
 
 class GLWorkThrottleTest : public GLRenderManagerFixture {
 protected:
@@ -49,6 +51,25 @@ TEST_F(GLWorkThrottleTest, EveryChunkSetsAFenceAndWaitsForTheOneBefore)
     throttle.beforeDraw(1);
     EXPECT_EQ(throttle.fencesSet, 3);
     EXPECT_EQ(throttle.waits, 1);
+    throttle.setAvailable(false);
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+}
+
+TEST_F(GLWorkThrottleTest, AFrameThatHasDrawnManyIndicesGoesOnInLargerChunks)
+{
+    TGLWorkThrottle throttle;
+    throttle.setAvailable(true);
+    throttle.beforeDraw(TGLWorkThrottle::smallChunksUpTo);
+    EXPECT_EQ(throttle.fencesSet, 1);
+    // A small chunk more no longer sets a fence; the large one does.
+    throttle.beforeDraw(chunk);
+    EXPECT_EQ(throttle.fencesSet, 1);
+    throttle.beforeDraw(largeChunk - chunk);
+    EXPECT_EQ(throttle.fencesSet, 2);
+    // The next frame starts with small chunks again.
+    throttle.endFrame();
+    throttle.beforeDraw(chunk);
+    EXPECT_EQ(throttle.fencesSet, 3);
     throttle.setAvailable(false);
     EXPECT_TRUE(TGLTestContext::takeErrors().empty());
 }
