@@ -2,6 +2,8 @@
 find_package(Threads REQUIRED)
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS gl net core base)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
+# Looking at the X display's queue of input while a long frame is drawn.
+find_package(X11 REQUIRED)
 find_package(GLEW REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(ZLIB REQUIRED)

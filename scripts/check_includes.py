@@ -55,7 +55,9 @@ OUTSIDE = {
     "png.h": "model",
     # The generated snap info shadow archive is written by libzip.
     "zip.h": "snap",
-    "X11": None,
+    # The shell looks at the X display's queue for input waiting while a long
+    # frame is drawn; nothing else talks to the display but the toolkit.
+    "X11": "shell",
     "lua.h": "script",
     "lauxlib.h": "script",
     "lualib.h": "script",

@@ -9,6 +9,8 @@ packages=(
   libwxgtk3.2-dev
   liblua5.4-dev
   libglew-dev libfreetype-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  # the X display's input queue, looked at while a long frame is drawn
+  libx11-dev x11proto-dev
   xvfb xauth
   # real pointer and key input for the GUI tests
   xdotool

@@ -91,7 +91,7 @@ void bindFaceData(const TRenderData* mesh, bool textured, bool useVBO)
 
 void drawFaceRange(const TRenderData* mesh, const TRenderGroup* group, TGLWorkThrottle& throttle)
 {
-    throttle.beforeDraw(group->indexCount);
+    if (!throttle.beforeDraw(group->indexCount)) return;
     const GLenum mode = group->kind == rgQuads ? GL_QUADS : GL_TRIANGLES;
     const void* indices = mesh->positionBuffer != 0 ? bufferOffset(group->firstIndex, sizeof(uint32_t))
                                                     : mesh->faceIndices.items + group->firstIndex;
@@ -379,11 +379,13 @@ void TLDSubFileRenderHelper::facePass(bool textured)
     }
     const bool useBFC = libMan ? libMan->useBFC : true;
     const int list = textured ? blTextured : blOpaque;
-    for (int b = 0; b < bucketCount[list]; b++) {
+    const TGLWorkThrottle& throttle = renMan->workThrottle;
+    for (int b = 0; b < bucketCount[list] && !throttle.gaveWay(); b++) {
         const TRenderBucket* bucket = buckets[list][b];
         TRenderData* mesh = bucket->renderData;
         bool bound = false;
         for (TRenderItem* item : bucket->items) {
+            if (throttle.gaveWay()) break;
             if (!item->visible) continue;
             glLoadMatrixd(item->worldMatrix.m);
             setMirrored(item->worldMatrix.oriDeterminant() < 0.0);
@@ -422,7 +424,7 @@ void TLDSubFileRenderHelper::transparentPass(TLDSubFileRenderHelper* nested)
     const bool twoSidedTrans = libMan && libMan->doTwoSidedTrans && alphaTransparency;
     const bool cullAllowed = (libMan ? libMan->useBFC : true) && !twoSidedTrans;
     boundTexture = nullptr;
-    for (int i = 0; i < transOrder.count(); i++) {
+    for (int i = 0; i < transOrder.count() && !renMan->workThrottle.gaveWay(); i++) {
         TRenderItem* item = transOrder.item(i);
         if (!item->visible) continue;
         TRenderData* mesh = item->renderData;
@@ -510,7 +512,7 @@ void TLDSubFileRenderHelper::drawLineGroups(TRenderItem* item, bool conditional,
         }
         const void* indices = mesh->lineDrawIndices ? static_cast<const void*>(mesh->lineDrawIndices + group->glFirst)
                                                     : bufferOffset(uint32_t(group->glFirst), sizeof(uint32_t));
-        renMan->workThrottle.beforeDraw(group->glCount);
+        if (!renMan->workThrottle.beforeDraw(group->glCount)) break;
         glDrawElements(mode, group->glCount, GL_UNSIGNED_INT, indices);
     }
     if (highlight != hlNone) glLineWidth(1.0f);
@@ -528,13 +530,15 @@ void TLDSubFileRenderHelper::linePass(bool conditional)
         renMan->conLineGSProgram->use();
     }
     const int list = conditional ? blCondLines : blEdges;
-    for (int b = 0; b < bucketCount[list]; b++) {
+    const TGLWorkThrottle& throttle = renMan->workThrottle;
+    for (int b = 0; b < bucketCount[list] && !throttle.gaveWay(); b++) {
         const TRenderBucket* bucket = buckets[list][b];
         TRenderData* mesh = bucket->renderData;
         if (mesh->lineGLState == glsNone) mesh->prepareLineGLData(true);
         if (mesh->lineGLState == glsFailed) continue;
         bool bound = false;
         for (TRenderItem* item : bucket->items) {
+            if (throttle.gaveWay()) break;
             const int highlight = highlightOf(item, false);
             if (!item->visible || (highlight == hlNone && !item->edgesVisible)) continue;
             glLoadMatrixd(item->worldMatrix.m);

@@ -18,6 +18,8 @@ public:
     // Puts the copy back at the rectangle; false when no copy of that size is
     // kept.
     bool restore(int x, int y, int width, int height);
+    // Whether a copy of that size is kept.
+    bool has(int width, int height) const { return kept && width == storeWidth && height == storeHeight; }
     // The copy no longer shows the window as it is.
     void forget() { kept = false; }
     // Deletes the GL objects.

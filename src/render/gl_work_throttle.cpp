@@ -8,13 +8,15 @@ void TGLWorkThrottle::setAvailable(bool syncObjects)
     available = syncObjects && glFenceSync && glClientWaitSync && glDeleteSync;
 }
 
-void TGLWorkThrottle::beforeDraw(int64_t indices)
+bool TGLWorkThrottle::beforeDraw(int64_t indices)
 {
-    if (!available) return;
+    if (mayGiveWay && !gaveWayToInput) lookForInput();
+    if (gaveWayToInput) return false;
+    if (!available) return true;
     queued += indices;
     frameQueued += indices;
     const int64_t chunk = frameQueued <= smallChunksUpTo ? smallChunkIndices : largeChunkIndices;
-    if (queued < chunk) return;
+    if (queued < chunk) return true;
     queued = 0;
     if (pending) {
         // The flush bit makes sure the fence reaches the driver's queue, or
@@ -25,6 +27,29 @@ void TGLWorkThrottle::beforeDraw(int64_t indices)
     }
     pending = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     fencesSet++;
+    return true;
+}
+
+void TGLWorkThrottle::startGivingWay()
+{
+    mayGiveWay = inputWaiting != nullptr;
+    gaveWayToInput = false;
+    givingWayFrom = lastLook = TClock::now();
+}
+
+bool TGLWorkThrottle::stopGivingWay()
+{
+    const bool gave = gaveWayToInput;
+    mayGiveWay = gaveWayToInput = false;
+    return gave;
+}
+
+void TGLWorkThrottle::lookForInput()
+{
+    const TClock::time_point now = TClock::now();
+    if (now - givingWayFrom < giveWayAfter || now - lastLook < lookInterval) return;
+    lastLook = now;
+    gaveWayToInput = inputWaiting();
 }
 
 void TGLWorkThrottle::endFrame()

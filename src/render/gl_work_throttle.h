@@ -15,7 +15,13 @@
 // drawing up until the chunk before it is done, so that the smaller chunks
 // cost such a frame up to a tenth more time. A large model's frame goes on in
 // larger chunks: its many more fences would cost it more.
+//
+// A frame may give way to the user: while a window allows it, its draws look
+// now and then whether a key or a button press waits (the shell says how),
+// and once one does, the frame's remaining draws are skipped.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 
 class TGLWorkThrottle {
 public:
@@ -32,6 +38,12 @@ public:
     // costs memory then, not the program.
     static constexpr uint64_t maxWaitNanoseconds = 1'000'000'000;
 
+    // How long a frame draws before it gives way to waiting input, and how
+    // often it looks after that: a key is answered within about a tenth of a
+    // second, and a frame quicker than that is never cut short.
+    static constexpr std::chrono::milliseconds giveWayDrawTime{80};
+    static constexpr std::chrono::milliseconds inputLookInterval{10};
+
     TGLWorkThrottle() = default;
     TGLWorkThrottle(const TGLWorkThrottle&) = delete;
     TGLWorkThrottle& operator=(const TGLWorkThrottle&) = delete;
@@ -41,19 +53,43 @@ public:
     void setAvailable(bool syncObjects);
     bool isAvailable() const { return available; }
 
-    // Called before a draw of that many indices.
-    void beforeDraw(int64_t indices);
+    // Called before a draw of that many indices; false when the frame gave
+    // way, and the draw is to be skipped.
+    bool beforeDraw(int64_t indices);
     // Drops the fence still waiting: the frame's end hands the rest over.
     // With the context current; also before the context goes.
     void endFrame();
+
+    // Whether a key or a button press waits; set by the shell, which knows
+    // the display. Without it no frame gives way.
+    using TInputWaiting = std::function<bool()>;
+    void setInputCheck(TInputWaiting check) { inputWaiting = std::move(check); }
+    // Between these two, the frame drawn gives way to waiting input; the
+    // second answers whether it did.
+    void startGivingWay();
+    bool stopGivingWay();
+    // True once the frame drawn gave way: the draw loops stop.
+    bool gaveWay() const { return gaveWayToInput; }
+
+    std::chrono::milliseconds giveWayAfter = giveWayDrawTime;
+    std::chrono::milliseconds lookInterval = inputLookInterval;
 
     // What the throttle did since it was made, for the tests.
     int fencesSet = 0;
     int waits = 0;
 
 private:
+    using TClock = std::chrono::steady_clock;
+    // Asks the shell whether input waits, at most every `lookInterval`.
+    void lookForInput();
+
     bool available = false;
     int64_t queued = 0;       // indices drawn since the last fence
     int64_t frameQueued = 0;  // indices drawn in this frame
     void* pending = nullptr;  // the last fence set (a GLsync)
+    TInputWaiting inputWaiting;
+    bool mayGiveWay = false;
+    bool gaveWayToInput = false;
+    TClock::time_point givingWayFrom;
+    TClock::time_point lastLook;
 };

@@ -17,6 +17,7 @@
 #include "edit/session_event.h"
 #include "ldraw/documents/sub_file_event.h"
 #include "render/gl_support.h"
+#include "render/render_manager.h"
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
 
@@ -188,7 +189,17 @@ void TEditWin::paint()
     // Only what lay over the window changed: its picture stands as drawn.
     if (!contentChanged && !animating && keptPicture.restore(rect.x, rect.y, rect.width, rect.height)) return;
     const auto start = std::chrono::steady_clock::now();
+    // A picture that takes long gives way to a key or a click waiting: the
+    // last whole picture stands meanwhile, and the window is drawn again once
+    // the input has been answered.
+    const bool mayGiveWay = renMan && !animating && keptPicture.has(rect.width, rect.height);
+    if (mayGiveWay) renMan->workThrottle.startGivingWay();
     paintContent();
+    if (mayGiveWay && renMan->workThrottle.stopGivingWay()) {
+        keptPicture.restore(rect.x, rect.y, rect.width, rect.height);
+        queueRedraw();
+        return;
+    }
     // A picture still waiting for parts is followed by the whole one: a copy
     // of it would only make the renderer hold a large frame twice.
     if (waitsForJobResults || animating || std::chrono::steady_clock::now() - start < keepPictureAfter) {

@@ -1,10 +1,12 @@
 // The work throttle: a fence after every chunk of indices, a wait on the one
-// before it, larger chunks once a frame has drawn many, nothing left pending
-// at a frame's end, and nothing at all
-// without sync objects; the platform check switches it on where the driver
-// has them and the shutdown off again.
+// before it, larger chunks once a frame has drawn many, a frame that gives
+// way to waiting input, nothing left pending at a frame's end, and nothing
+// at all without sync objects; the platform check switches it on where the
+// driver has them and the shutdown off again.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include "render/gl_work_throttle.h"
 #include "render_test_fixture.h"
@@ -71,6 +73,51 @@ TEST_F(GLWorkThrottleTest, AFrameThatHasDrawnManyIndicesGoesOnInLargerChunks)
     throttle.beforeDraw(chunk);
     EXPECT_EQ(throttle.fencesSet, 3);
     throttle.setAvailable(false);
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+}
+
+TEST_F(GLWorkThrottleTest, AFrameGivesWayToWaitingInputOnlyWhereAllowedAndOnceItHasDrawnLongEnough)
+{
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* what;
+        bool checkSet;     // the shell has told how to look
+        bool inputWaits;   // what the look finds
+        bool allowed;      // the window drawing allows giving way
+        bool longEnough;   // the frame has drawn as long as it must before
+        bool givesWay;
+    } cases[] = {
+        {"input waits in a long frame that allows it", true, true, true, true, true},
+        {"nothing waits", true, false, true, true, false},
+        {"the frame has not drawn long enough", true, true, true, false, false},
+        {"the window does not allow it", true, true, false, true, false},
+        {"no way to look at the input", false, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TGLWorkThrottle throttle;
+        throttle.setAvailable(true);
+        int looks = 0;
+        if (c.checkSet) {
+            throttle.setInputCheck([&]() {
+                looks++;
+                return c.inputWaits;
+            });
+        }
+        throttle.giveWayAfter = c.longEnough ? 0ms : 1h;
+        throttle.lookInterval = 0ms;
+        if (c.allowed) throttle.startGivingWay();
+        EXPECT_EQ(throttle.beforeDraw(1), !c.givesWay) << "the draw goes ahead";
+        EXPECT_EQ(throttle.gaveWay(), c.givesWay);
+        // Once it gave way the frame no longer asks, and every draw is skipped.
+        EXPECT_EQ(throttle.beforeDraw(1), !c.givesWay);
+        EXPECT_EQ(looks, c.givesWay ? 1 : (c.checkSet && c.allowed && c.longEnough ? 2 : 0));
+        EXPECT_EQ(throttle.stopGivingWay(), c.givesWay);
+        // The next frame draws again.
+        EXPECT_FALSE(throttle.gaveWay());
+        EXPECT_TRUE(throttle.beforeDraw(1));
+        throttle.setAvailable(false);
+    }
     EXPECT_TRUE(TGLTestContext::takeErrors().empty());
 }
 

@@ -2,7 +2,8 @@
 // (a menu closed over it, the session panel drawn anew), the window shows
 // its last picture again without drawing the model; a change of its own
 // draws it anew, and so does a picture that still waited for parts or showed
-// an animation.
+// an animation. A picture that gives way to a key or a click leaves the last
+// whole one standing.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -24,6 +25,9 @@ constexpr int menuX = 40;
 constexpr int menuY = 30;
 constexpr int menuWidth = 60;
 constexpr int menuHeight = 50;
+// The view's size, in LDraw units, before and after a change of the camera.
+constexpr double nearSize = 200.0;
+constexpr double farSize = 600.0;
 
 class EditWinKeptPictureTest : public vornik::test::DrawnEditViewFixture {
 protected:
@@ -130,6 +134,46 @@ TEST_F(EditWinKeptPictureTest, APictureStillWaitingForPartsOrOfAnAnimationIsNotK
         EXPECT_EQ(view->getRenderCount(), before + 1) << "drawn again for the menu's going";
     }
     session->interactionMode = imEditNorm;
+}
+
+TEST_F(EditWinKeptPictureTest, APictureThatGivesWayToWaitingInputLeavesTheLastWholeOneStanding)
+{
+    TGLWorkThrottle& throttle = render.workThrottle;
+    bool inputWaits = true;
+    throttle.setInputCheck([&]() { return inputWaits; });
+    throttle.giveWayAfter = 0ms;
+    throttle.lookInterval = 0ms;
+    struct Case {
+        const char* what;
+        bool lastKept;     // the last whole picture was kept
+        bool standsAsWas;  // the picture shown is that last one
+    } cases[] = {
+        {"a key waits while the new picture is drawn: the last one stands", true, true},
+        {"without a kept picture the new one is drawn whole", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        inputWaits = false;
+        win.keepPictureAfter = c.lastKept ? 0ms : 1h;
+        view->setSize(nearSize);
+        win.requestRedraw();
+        paint();
+        const std::vector<TRgb> before = picture();
+        // A change of the window's own: the camera goes further away.
+        view->setSize(farSize);
+        win.requestRedraw();
+        drawMenuOver();
+        inputWaits = true;
+        paint();
+        EXPECT_EQ(samePicture(picture(), before), c.standsAsWas);
+        EXPECT_FALSE(throttle.gaveWay()) << "the next frame draws";
+        // Once the input is answered the window is drawn whole.
+        inputWaits = false;
+        win.requestRedraw();
+        paint();
+        EXPECT_FALSE(samePicture(picture(), before)) << "the bricks show smaller";
+    }
+    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/gl/x_input_waiting.h"
 #include "app/shell/canvas_key_codes.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/input_event.h"
@@ -227,6 +228,8 @@ bool TGLCanvas::createContext()
         glContextLeave();
         return false;
     }
+    // A long frame of the edit view gives way to the user's keys and clicks.
+    renMan->workThrottle.setInputCheck(TXInputWaiting());
     int major = 0;
     int minor = 0;
     // A driver that gives more than asked for serves the request too.
