@@ -1,4 +1,5 @@
-# Shared by the scripts that time vornik side by side with LeoCAD; sourced,
+# Shared by the scripts that time the real program, most of them side by
+# side with LeoCAD; sourced,
 # after "set -euo pipefail".
 
 # Runs the calling script again under its own virtual X server when no
@@ -23,4 +24,24 @@ side_by_side_programs() {
 # min / median / max of the numbers on standard input.
 spread() {
   sort -g | awk '{ v[NR] = $1 } END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'
+}
+
+# prime_home HOME PROGRAM MODEL: gives the home what a user's has from an
+# earlier run, the parts inventory cache and the library's generated snap
+# information. A run that ends at its first frame ends before either is
+# written: one run of the model without that flag writes both, then is
+# stopped. The snap archive's stamp is written after the archive itself.
+prime_home() {
+  local inventory="$1/.vornik/parts.inv"
+  local snap_stamp="$1/.vornik/shadow/offLib/offLibShadow.stamp"
+  env -u XDG_RUNTIME_DIR HOME="$1" VORNIK_DIALOG_ANSWERS=/dev/null "$2" "$3" > /dev/null 2>&1 &
+  local pid=$!
+  for ((wait = 0; wait < 600; wait++)); do
+    [ -s "$inventory" ] && [ -s "$snap_stamp" ] && break
+    sleep 0.5
+  done
+  kill "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  [ -s "$inventory" ] || { echo "vornik wrote no parts inventory" >&2; exit 1; }
+  [ -s "$snap_stamp" ] || { echo "vornik wrote no snap information of the library" >&2; exit 1; }
 }

@@ -30,26 +30,6 @@ mkdir -p "$scratch/vornik/.vornik" "$scratch/leocad"
 printf '<LDrawPaths>\noff->%s\n' "$library" > "$scratch/vornik/.vornik/main.cfg"
 export GDK_BACKEND=x11 NO_AT_BRIDGE=1
 
-# A user's home has the parts inventory cache and the library's generated snap
-# information from an earlier run. A run that ends at its first frame ends
-# before either is written: one run without that flag writes both, then is
-# stopped. The snap archive's stamp is written after the archive itself.
-prime_home() {
-  local inventory="$scratch/vornik/.vornik/parts.inv"
-  local snap_stamp="$scratch/vornik/.vornik/shadow/offLib/offLibShadow.stamp"
-  env -u XDG_RUNTIME_DIR HOME="$scratch/vornik" VORNIK_DIALOG_ANSWERS=/dev/null \
-    "$vornik" "$data/models/car.mpd" > /dev/null 2>&1 &
-  local pid=$!
-  for ((wait = 0; wait < 600; wait++)); do
-    [ -s "$inventory" ] && [ -s "$snap_stamp" ] && break
-    sleep 0.5
-  done
-  kill "$pid" 2> /dev/null || true
-  wait "$pid" 2> /dev/null || true
-  [ -s "$inventory" ] || { echo "vornik wrote no parts inventory" >&2; exit 1; }
-  [ -s "$snap_stamp" ] || { echo "vornik wrote no snap information of the library" >&2; exit 1; }
-}
-
 # Runs the command under /usr/bin/time -v; prints "wall_seconds max_rss_kB",
 # the command's output left in $scratch/out.txt.
 measure() {
@@ -70,7 +50,7 @@ run_leocad() {
   measure env HOME="$scratch/leocad" leocad -l "$library" -i "$scratch/leocad.png" "$data/models/$1"
 }
 
-prime_home
+prime_home "$scratch/vornik" "$vornik" "$data/models/car.mpd"
 for model in "${models[@]}"; do
   run_vornik "$model" > /dev/null
   run_leocad "$model" > /dev/null
