@@ -30,9 +30,10 @@ bool TGLWorkThrottle::beforeDraw(int64_t indices)
     return true;
 }
 
-void TGLWorkThrottle::startGivingWay()
+void TGLWorkThrottle::startGivingWay(bool movesToo)
 {
     mayGiveWay = inputWaiting != nullptr;
+    givesWayToMoves = movesToo;
     gaveWayToInput = false;
     givingWayFrom = lastLook = TClock::now();
 }
@@ -49,7 +50,7 @@ void TGLWorkThrottle::lookForInput()
     const TClock::time_point now = TClock::now();
     if (now - givingWayFrom < giveWayAfter || now - lastLook < lookInterval) return;
     lastLook = now;
-    gaveWayToInput = inputWaiting();
+    gaveWayToInput = inputWaiting(givesWayToMoves);
 }
 
 void TGLWorkThrottle::endFrame()

@@ -18,7 +18,8 @@
 //
 // A frame may give way to the user: while a window allows it, its draws look
 // now and then whether a key or a button press waits (the shell says how),
-// and once one does, the frame's remaining draws are skipped.
+// or also a move of the pointer where the window asks for that, and once one
+// does, the frame's remaining draws are skipped.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -60,13 +61,15 @@ public:
     // With the context current; also before the context goes.
     void endFrame();
 
-    // Whether a key or a button press waits; set by the shell, which knows
-    // the display. Without it no frame gives way.
-    using TInputWaiting = std::function<bool()>;
+    // Whether a key or a button press waits, or with the argument also a
+    // move of the pointer; set by the shell, which knows the display. Without
+    // it no frame gives way.
+    using TInputWaiting = std::function<bool(bool movesToo)>;
     void setInputCheck(TInputWaiting check) { inputWaiting = std::move(check); }
-    // Between these two, the frame drawn gives way to waiting input; the
-    // second answers whether it did.
-    void startGivingWay();
+    // Between these two, the frame drawn gives way to waiting input, with
+    // movesToo to the pointer's moves as well; the second answers whether it
+    // did.
+    void startGivingWay(bool movesToo);
     bool stopGivingWay();
     // True once the frame drawn gave way: the draw loops stop.
     bool gaveWay() const { return gaveWayToInput; }
@@ -89,6 +92,7 @@ private:
     void* pending = nullptr;  // the last fence set (a GLsync)
     TInputWaiting inputWaiting;
     bool mayGiveWay = false;
+    bool givesWayToMoves = false;
     bool gaveWayToInput = false;
     TClock::time_point givingWayFrom;
     TClock::time_point lastLook;

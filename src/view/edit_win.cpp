@@ -193,16 +193,17 @@ void TEditWin::paint()
     // last whole picture stands meanwhile, and the window is drawn again once
     // the input has been answered.
     const bool mayGiveWay = renMan && !animating && keptPicture.has(rect.width, rect.height);
-    if (mayGiveWay) renMan->workThrottle.startGivingWay();
+    if (mayGiveWay) renMan->workThrottle.startGivingWay(lastWholePicture >= movesGiveWayAfter);
     paintContent();
     if (mayGiveWay && renMan->workThrottle.stopGivingWay()) {
         keptPicture.restore(rect.x, rect.y, rect.width, rect.height);
         queueRedraw();
         return;
     }
+    lastWholePicture = std::chrono::steady_clock::now() - start;
     // A picture still waiting for parts is followed by the whole one: a copy
     // of it would only make the renderer hold a large frame twice.
-    if (waitsForJobResults || animating || std::chrono::steady_clock::now() - start < keepPictureAfter) {
+    if (waitsForJobResults || animating || lastWholePicture < keepPictureAfter) {
         keptPicture.forget();
         return;
     }

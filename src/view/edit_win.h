@@ -19,6 +19,11 @@ class TLDSubFile;
 // copy instead of the drawing of a large model again. A faster picture is
 // drawn again instead, which costs little more than the copy would.
 constexpr std::chrono::milliseconds keptPictureDrawTime{50};
+// After a whole picture that took at least this long, the next one gives way
+// to a move of the pointer too, not only to a key or a click: a picture that
+// slow cannot follow the pointer anyway, and the menus and panels under the
+// pointer would wait for it. A quicker model's pictures follow a drag.
+constexpr std::chrono::milliseconds movesGiveWayDrawTime{2000};
 
 class TEditWin : public TGLBevelWin, public TEventListener {
 public:
@@ -69,6 +74,7 @@ public:
     TOwningArray<TEditView> views;
     TEditView* currentView = nullptr;   // one of views
     std::chrono::milliseconds keepPictureAfter = keptPictureDrawTime;
+    std::chrono::milliseconds movesGiveWayAfter = movesGiveWayDrawTime;
 
 private:
     // After the pointer came or went: a pick makes the window active, and
@@ -78,4 +84,6 @@ private:
     void renderEmpty();
 
     TGLKeptPicture keptPicture;
+    // How long the last whole picture took to draw.
+    std::chrono::steady_clock::duration lastWholePicture{};
 };

@@ -84,34 +84,39 @@ TEST_F(GLWorkThrottleTest, AFrameGivesWayToWaitingInputOnlyWhereAllowedAndOnceIt
         bool checkSet;     // the shell has told how to look
         bool inputWaits;   // what the look finds
         bool allowed;      // the window drawing allows giving way
+        bool movesToo;     // and asks for moves of the pointer too
         bool longEnough;   // the frame has drawn as long as it must before
         bool givesWay;
     } cases[] = {
-        {"input waits in a long frame that allows it", true, true, true, true, true},
-        {"nothing waits", true, false, true, true, false},
-        {"the frame has not drawn long enough", true, true, true, false, false},
-        {"the window does not allow it", true, true, false, true, false},
-        {"no way to look at the input", false, true, true, true, false},
+        {"a key waits in a long frame that allows it", true, true, true, false, true, true},
+        {"a key or a move waits, where moves count too", true, true, true, true, true, true},
+        {"nothing waits", true, false, true, false, true, false},
+        {"the frame has not drawn long enough", true, true, true, false, false, false},
+        {"the window does not allow it", true, true, false, false, true, false},
+        {"no way to look at the input", false, true, true, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TGLWorkThrottle throttle;
         throttle.setAvailable(true);
         int looks = 0;
+        bool movesAsked = false;
         if (c.checkSet) {
-            throttle.setInputCheck([&]() {
+            throttle.setInputCheck([&](bool movesToo) {
                 looks++;
+                movesAsked = movesToo;
                 return c.inputWaits;
             });
         }
         throttle.giveWayAfter = c.longEnough ? 0ms : 1h;
         throttle.lookInterval = 0ms;
-        if (c.allowed) throttle.startGivingWay();
+        if (c.allowed) throttle.startGivingWay(c.movesToo);
         EXPECT_EQ(throttle.beforeDraw(1), !c.givesWay) << "the draw goes ahead";
         EXPECT_EQ(throttle.gaveWay(), c.givesWay);
         // Once it gave way the frame no longer asks, and every draw is skipped.
         EXPECT_EQ(throttle.beforeDraw(1), !c.givesWay);
         EXPECT_EQ(looks, c.givesWay ? 1 : (c.checkSet && c.allowed && c.longEnough ? 2 : 0));
+        EXPECT_EQ(movesAsked, c.movesToo && looks > 0);
         EXPECT_EQ(throttle.stopGivingWay(), c.givesWay);
         // The next frame draws again.
         EXPECT_FALSE(throttle.gaveWay());

@@ -140,21 +140,29 @@ TEST_F(EditWinKeptPictureTest, APictureThatGivesWayToWaitingInputLeavesTheLastWh
 {
     TGLWorkThrottle& throttle = render.workThrottle;
     bool inputWaits = true;
-    throttle.setInputCheck([&]() { return inputWaits; });
+    bool movesAsked = false;
+    throttle.setInputCheck([&](bool movesToo) {
+        movesAsked = movesToo;
+        return inputWaits;
+    });
     throttle.giveWayAfter = 0ms;
     throttle.lookInterval = 0ms;
     struct Case {
         const char* what;
         bool lastKept;     // the last whole picture was kept
+        bool lastSlow;     // it took as long as makes the pointer's moves count
         bool standsAsWas;  // the picture shown is that last one
     } cases[] = {
-        {"a key waits while the new picture is drawn: the last one stands", true, true},
-        {"without a kept picture the new one is drawn whole", false, false},
+        {"a key waits while the new picture is drawn: the last one stands", true, false, true},
+        {"after a very slow picture a move of the pointer counts too", true, true, true},
+        {"without a kept picture the new one is drawn whole", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         inputWaits = false;
+        movesAsked = false;
         win.keepPictureAfter = c.lastKept ? 0ms : 1h;
+        win.movesGiveWayAfter = c.lastSlow ? 0ms : 1h;
         view->setSize(nearSize);
         win.requestRedraw();
         paint();
@@ -166,6 +174,7 @@ TEST_F(EditWinKeptPictureTest, APictureThatGivesWayToWaitingInputLeavesTheLastWh
         inputWaits = true;
         paint();
         EXPECT_EQ(samePicture(picture(), before), c.standsAsWas);
+        EXPECT_EQ(movesAsked, c.lastSlow);
         EXPECT_FALSE(throttle.gaveWay()) << "the next frame draws";
         // Once the input is answered the window is drawn whole.
         inputWaits = false;

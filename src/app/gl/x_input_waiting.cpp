@@ -10,30 +10,35 @@ namespace {
 
 struct TQueueScan {
     int inputExtension;
-    bool pressFound = false;
+    bool movesToo;
+    bool found = false;
 };
 
-bool isPress(const XEvent& event, int inputExtension)
+bool isAwaited(const XEvent& event, const TQueueScan& scan)
 {
-    if (event.type == KeyPress || event.type == ButtonPress) return true;
-    // The toolkit takes its keys and buttons as XInput 2 events; their type
-    // is known before their data is fetched.
-    if (event.type != GenericEvent || event.xcookie.extension != inputExtension) return false;
+    // A window manager's message is a close asked for, or a ping that tells
+    // it whether the program still answers.
+    if (event.type == KeyPress || event.type == ButtonPress || event.type == ClientMessage) return true;
+    if (event.type == MotionNotify) return scan.movesToo;
+    // The toolkit takes its keys, buttons and moves as XInput 2 events; their
+    // type is known before their data is fetched.
+    if (event.type != GenericEvent || event.xcookie.extension != scan.inputExtension) return false;
     const int kind = event.xcookie.evtype;
+    if (kind == XI_Motion || kind == XI_TouchUpdate) return scan.movesToo;
     return kind == XI_KeyPress || kind == XI_ButtonPress || kind == XI_TouchBegin;
 }
 
 // Called for each queued event; takes none of them.
-Bool notePress(Display*, XEvent* event, XPointer scanned)
+Bool noteAwaited(Display*, XEvent* event, XPointer scanned)
 {
     auto* scan = reinterpret_cast<TQueueScan*>(scanned);
-    if (isPress(*event, scan->inputExtension)) scan->pressFound = true;
+    if (isAwaited(*event, *scan)) scan->found = true;
     return False;
 }
 
 }  // namespace
 
-bool TXInputWaiting::operator()()
+bool TXInputWaiting::operator()(bool movesToo)
 {
     Display* display = glXGetCurrentDisplay();
     if (!display) return false;
@@ -46,8 +51,8 @@ bool TXInputWaiting::operator()()
     }
     // Reads what reached the connection without waiting for more.
     if (XEventsQueued(display, QueuedAfterReading) == 0) return false;
-    TQueueScan scan{inputExtension};
+    TQueueScan scan{inputExtension, movesToo};
     XEvent unused;
-    XCheckIfEvent(display, &unused, notePress, reinterpret_cast<XPointer>(&scan));
-    return scan.pressFound;
+    XCheckIfEvent(display, &unused, noteAwaited, reinterpret_cast<XPointer>(&scan));
+    return scan.found;
 }
