@@ -190,6 +190,8 @@ private:
     void updateItem(TRenderItem* item);
 
     // The passes.
+    // The indices the passes draw, about: the work throttle's measure.
+    int64_t expectedIndices() const;
     void drawPasses(THotIntObj* hot, TLDSubFileRenderHelper* nested, TLDSubFileRenderHelper* parent);
     void facePass(bool textured);
     void markerPass();

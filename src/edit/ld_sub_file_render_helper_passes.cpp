@@ -65,6 +65,16 @@ void applyColour(const TLDrawColor* colour, bool edge, bool withAlpha)
 
 bool isTransparentGroupColour(const TLDrawColor* colour) { return colour && colour->mainRGBA[3] < 1.0f; }
 
+// The indices one instance of the mesh draws from a bucket list, about.
+int64_t indicesOf(const TRenderData* mesh, int list)
+{
+    switch (list) {
+    case blEdges: return int64_t(mesh->edgeCount) * 2;
+    case blCondLines: return int64_t(mesh->condLineCount) * 2;
+    default: return int64_t(mesh->triangleCount) * 3 + int64_t(mesh->quadCount) * 4;
+    }
+}
+
 // Points the fixed-function arrays at the mesh's face data.
 void bindFaceData(const TRenderData* mesh, bool textured, bool useVBO)
 {
@@ -251,9 +261,25 @@ bool TLDSubFileRenderHelper::prepareFrame(THotIntObj* hot)
     return !collectDirty;
 }
 
+int64_t TLDSubFileRenderHelper::expectedIndices() const
+{
+    int64_t total = 0;
+    for (int list = 0; list < bucketListCount; list++) {
+        for (int b = 0; b < bucketCount[list]; b++) {
+            const TRenderBucket* bucket = buckets[list][b];
+            const TRenderData* mesh = bucket->renderData;
+            total += int64_t(bucket->items.count) * indicesOf(mesh, list);
+        }
+    }
+    return total;
+}
+
 void TLDSubFileRenderHelper::drawPasses(THotIntObj* hot, TLDSubFileRenderHelper* nested,
                                         TLDSubFileRenderHelper* parent)
 {
+    // A bin's cell is small: its triangles are binned into few tiles, and its
+    // frame goes without the fences of a view's.
+    if (!parent && !binCell) renMan->workThrottle.beginFrame(expectedIndices());
     glEnable(GL_POLYGON_OFFSET_FILL);
     glMatrixMode(GL_MODELVIEW);
     if (multisampling && !parent) glEnable(GL_MULTISAMPLE);

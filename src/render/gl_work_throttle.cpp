@@ -2,10 +2,17 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+
 void TGLWorkThrottle::setAvailable(bool syncObjects)
 {
     if (!syncObjects) endFrame();
     available = syncObjects && glFenceSync && glClientWaitSync && glDeleteSync;
+}
+
+void TGLWorkThrottle::beginFrame(int64_t expectedIndices)
+{
+    firstChunks = std::clamp(expectedIndices / chunksPerFrame, leastChunkIndices, smallChunkIndices);
 }
 
 bool TGLWorkThrottle::beforeDraw(int64_t indices)
@@ -15,7 +22,7 @@ bool TGLWorkThrottle::beforeDraw(int64_t indices)
     if (!available) return true;
     queued += indices;
     frameQueued += indices;
-    const int64_t chunk = frameQueued <= smallChunksUpTo ? smallChunkIndices : largeChunkIndices;
+    const int64_t chunk = frameQueued <= smallChunksUpTo ? firstChunks : largeChunkIndices;
     if (queued < chunk) return true;
     queued = 0;
     if (pending) {
@@ -57,6 +64,7 @@ void TGLWorkThrottle::endFrame()
 {
     queued = 0;
     frameQueued = 0;
+    firstChunks = smallChunkIndices;
     if (!pending) return;
     glDeleteSync(static_cast<GLsync>(pending));
     pending = nullptr;

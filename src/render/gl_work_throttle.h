@@ -16,6 +16,10 @@
 // cost such a frame up to a tenth more time. A large model's frame goes on in
 // larger chunks: its many more fences would cost it more.
 //
+// A small model is drawn in chunks too. Its few triangles fill the view all
+// the same, and binned whole they held about 8 MB of the driver's memory:
+// a frame expected to draw few indices is split into `chunksPerFrame`.
+//
 // A frame may give way to the user: while a window allows it, its draws look
 // now and then whether a key or a button press waits (the shell says how),
 // or also a move of the pointer where the window asks for that, and once one
@@ -34,6 +38,8 @@ public:
     static constexpr int64_t smallChunkIndices = 150000;
     static constexpr int64_t largeChunkIndices = 300000;
     static constexpr int64_t smallChunksUpTo = 4000000;
+    static constexpr int64_t chunksPerFrame = 8;
+    static constexpr int64_t leastChunkIndices = 10000;
 
     // How long a wait may take: a fence that never passes (a hung device)
     // costs memory then, not the program.
@@ -54,6 +60,9 @@ public:
     void setAvailable(bool syncObjects);
     bool isAvailable() const { return available; }
 
+    // Starts a frame expected to draw about that many indices; without it a
+    // frame's first chunks are the small ones.
+    void beginFrame(int64_t expectedIndices);
     // Called before a draw of that many indices; false when the frame gave
     // way, and the draw is to be skipped.
     bool beforeDraw(int64_t indices);
@@ -89,6 +98,7 @@ private:
     bool available = false;
     int64_t queued = 0;       // indices drawn since the last fence
     int64_t frameQueued = 0;  // indices drawn in this frame
+    int64_t firstChunks = smallChunkIndices;   // the chunk of this frame's first indices
     void* pending = nullptr;  // the last fence set (a GLsync)
     TInputWaiting inputWaiting;
     bool mayGiveWay = false;

@@ -1,8 +1,9 @@
 // The work throttle: a fence after every chunk of indices, a wait on the one
-// before it, larger chunks once a frame has drawn many, a frame that gives
-// way to waiting input, nothing left pending at a frame's end, and nothing
-// at all without sync objects; the platform check switches it on where the
-// driver has them and the shutdown off again.
+// before it, larger chunks once a frame has drawn many, a small frame split
+// into chunks of its own, a frame that gives way to waiting input, nothing
+// left pending at a frame's end, and nothing at all without sync objects; the
+// platform check switches it on where the driver has them and the shutdown
+// off again.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,40 @@ TEST_F(GLWorkThrottleTest, AFrameThatHasDrawnManyIndicesGoesOnInLargerChunks)
     throttle.beforeDraw(chunk);
     EXPECT_EQ(throttle.fencesSet, 3);
     throttle.setAvailable(false);
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+}
+
+TEST_F(GLWorkThrottleTest, AFrameExpectedToDrawFewIndicesIsSplitIntoChunksOfItsOwn)
+{
+    constexpr int64_t perFrame = TGLWorkThrottle::chunksPerFrame;
+    constexpr int64_t least = TGLWorkThrottle::leastChunkIndices;
+    struct TCase {
+        const char* what;
+        int64_t expected;
+        int64_t chunkSize;
+    };
+    const TCase cases[] = {
+        {"a small frame", 20 * least, 20 * least / perFrame},
+        {"a frame of a few hundred indices", 300, least},
+        {"a large frame", 4 * perFrame * chunk, chunk},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TGLWorkThrottle throttle;
+        throttle.setAvailable(true);
+        throttle.beginFrame(c.expected);
+        throttle.beforeDraw(c.chunkSize - 1);
+        EXPECT_EQ(throttle.fencesSet, 0);
+        throttle.beforeDraw(1);
+        EXPECT_EQ(throttle.fencesSet, 1);
+        // The next frame, not begun with an expectation, has the small chunks.
+        throttle.endFrame();
+        throttle.beforeDraw(chunk - 1);
+        EXPECT_EQ(throttle.fencesSet, 1);
+        throttle.beforeDraw(1);
+        EXPECT_EQ(throttle.fencesSet, 2);
+        throttle.setAvailable(false);
+    }
     EXPECT_TRUE(TGLTestContext::takeErrors().empty());
 }
 
