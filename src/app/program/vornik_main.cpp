@@ -1,6 +1,7 @@
 // Entry point of the editor: answers --help and --version, registers the
 // upper folders' line classes and property dialogs, then hands the command
 // line to the toolkit, which runs TMainApp.
+#include <malloc.h>
 #include <wx/app.h>
 
 #include <cstdio>
@@ -64,6 +65,12 @@ TCommandLineQuestion questionOf(int argc, char** argv)
 const char* const scriptedAnswersVariable = "VORNIK_DIALOG_ANSWERS";
 constexpr int assertExitCode = 3;
 
+// The malloc arenas the threads share. With one for each thread that
+// allocated, the library's workers each kept what their loads and meshes had
+// freed, and a small model's start peaked 2 MB higher; four keep the start as
+// quick as with one for each.
+constexpr int mallocArenas = 4;
+
 void exitOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
     std::fprintf(stderr, "wxWidgets assertion in %s (%s:%d): %s %s\n", func.utf8_str().data(),
@@ -87,6 +94,7 @@ int main(int argc, char** argv)
             break;
     }
     const TMainApp::TClock::time_point started = TMainApp::TClock::now();
+    mallopt(M_ARENA_MAX, mallocArenas);
     // The line factory builds these folders' metas only once they are registered.
     registerSnapMetas();
     registerFlexMetas();
