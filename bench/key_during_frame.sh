@@ -23,20 +23,18 @@ side_by_side_display "$0" "$@"
 
 data="$(side_by_side_data)"
 vornik="$root/build/release/src/app/vornik"
-[ -x "$vornik" ] || { echo "no Release build at $vornik" >&2; exit 1; }
+release_program "$vornik"
 scratch="$(mktemp -d /tmp/vornik-key-XXXXXX)"
 pid=""
 # A run that fails leaves no program behind.
 trap '[ -z "$pid" ] || kill "$pid" 2> /dev/null; rm -rf "$scratch"' EXIT
 home="$scratch/home"
-mkdir -p "$home/.vornik"
-printf '<LDrawPaths>\noff->%s\n' "$data/ldraw/complete.zip" > "$home/.vornik/main.cfg"
 export GDK_BACKEND=x11 NO_AT_BRIDGE=1
 # The floor's model: a few bricks.
 floorBricks=8
 python3 "$root/bench/make_brick_model.py" --bricks "$bricks" "$scratch/large.ldr"
 python3 "$root/bench/make_brick_model.py" --bricks "$floorBricks" "$scratch/floor.ldr"
-prime_home "$home" "$vornik" "$data/models/car.mpd"
+prime_home "$home" "$vornik" "$data/ldraw/complete.zip" "$data/models/car.mpd"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 

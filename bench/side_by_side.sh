@@ -15,9 +15,14 @@ side_by_side_data() {
   printf '%s' "${VORNIK_TEST_DATA:?set VORNIK_TEST_DATA to the folder of ldraw/complete.zip and models/}"
 }
 
+# Exits unless the program of the Release build is there.
+release_program() {
+  [ -x "$1" ] || { echo "no Release build at $1" >&2; exit 1; }
+}
+
 # Exits unless the program is there and leocad is installed.
 side_by_side_programs() {
-  [ -x "$1" ] || { echo "no Release build at $1" >&2; exit 1; }
+  release_program "$1"
   command -v leocad >/dev/null || { echo "leocad is not installed" >&2; exit 1; }
 }
 
@@ -26,15 +31,18 @@ spread() {
   sort -g | awk '{ v[NR] = $1 } END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'
 }
 
-# prime_home HOME PROGRAM MODEL: gives the home what a user's has from an
-# earlier run, the parts inventory cache and the library's generated snap
+# prime_home HOME PROGRAM LIBRARY MODEL: makes the program's home with the
+# library archive as its LDraw library, and gives it what a user's has from
+# an earlier run, the parts inventory cache and the library's generated snap
 # information. A run that ends at its first frame ends before either is
 # written: one run of the model without that flag writes both, then is
 # stopped. The snap archive's stamp is written after the archive itself.
 prime_home() {
+  mkdir -p "$1/.vornik"
+  printf '<LDrawPaths>\noff->%s\n' "$3" > "$1/.vornik/main.cfg"
   local inventory="$1/.vornik/parts.inv"
   local snap_stamp="$1/.vornik/shadow/offLib/offLibShadow.stamp"
-  env -u XDG_RUNTIME_DIR HOME="$1" VORNIK_DIALOG_ANSWERS=/dev/null "$2" "$3" > /dev/null 2>&1 &
+  env -u XDG_RUNTIME_DIR HOME="$1" VORNIK_DIALOG_ANSWERS=/dev/null "$2" "$4" > /dev/null 2>&1 &
   local pid=$!
   for ((wait = 0; wait < 600; wait++)); do
     [ -s "$inventory" ] && [ -s "$snap_stamp" ] && break

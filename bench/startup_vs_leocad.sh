@@ -25,9 +25,9 @@ models=(10174-1-ImperialAT-ST-UCS.mpd scale-10x-atst.mpd car.mpd)
 
 scratch="$(mktemp -d /tmp/vornik-startup-XXXXXX)"
 trap 'rm -rf "$scratch"' EXIT
-# One home for each program, kept between runs as a user's home is.
-mkdir -p "$scratch/vornik/.vornik" "$scratch/leocad"
-printf '<LDrawPaths>\noff->%s\n' "$library" > "$scratch/vornik/.vornik/main.cfg"
+# One home for each program, kept between runs as a user's home is;
+# vornik's is made by prime_home.
+mkdir -p "$scratch/leocad"
 export GDK_BACKEND=x11 NO_AT_BRIDGE=1
 
 # Runs the command under /usr/bin/time -v; prints "wall_seconds max_rss_kB",
@@ -50,7 +50,7 @@ run_leocad() {
   measure env HOME="$scratch/leocad" leocad -l "$library" -i "$scratch/leocad.png" "$data/models/$1"
 }
 
-prime_home "$scratch/vornik" "$vornik" "$data/models/car.mpd"
+prime_home "$scratch/vornik" "$vornik" "$library" "$data/models/car.mpd"
 for model in "${models[@]}"; do
   run_vornik "$model" > /dev/null
   run_leocad "$model" > /dev/null
