@@ -18,5 +18,5 @@ public:
     bool init() override;
 
 private:
-    bool build(TLogContext* log);
+    bool build(TLogContext* log) override;
 };

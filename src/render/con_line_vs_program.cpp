@@ -1,45 +1,17 @@
 #include "render/con_line_vs_program.h"
 
-#include "base/log_section.h"
 #include "base/logger.h"
 #include "render/gl_shader.h"
-#include "render/shader_file.h"
-
-namespace {
-
-// Writes the error line; answers false so that a failed step can return it.
-bool fail(TLogContext* log, const char* text)
-{
-    logText(log, logLevelError, text);
-    return false;
-}
-
-}  // namespace
 
 bool TConLineVSProgram::init()
 {
-    TLogSection section(logLevelProgress, TLogSection::endSuccess,
-                        "Initialization of conditional line vertex shader program");
-    // The result does not rest on the section alone: a disabled log records no
-    // error lines.
-    ready = build(&section) && section.success;
-    if (!ready) logText(&section, logLevelProgress,
-                        "Conditional line rendering using the vertex shader(VS) method, will not be available.");
-    return ready;
+    return initInSection("Initialization of conditional line vertex shader program",
+                         "Conditional line rendering using the vertex shader(VS) method, will not be available.");
 }
 
 bool TConLineVSProgram::build(TLogContext* log)
 {
-    if (name == 0) return fail(log, "Creation of program failed.");
-    TGLShader shader;
-    shader.create(useCore, skVertexShader);
-    if (shader.name == 0) return fail(log, "Creation of shader failed.");
-    if (!loadShaderFile(shader, conLineVSFileName, log) || !shader.compile(log, "verVS")) return false;
-    shader.attach(*this);
-    // The shader object goes with `shader` on return; the linked program
-    // keeps its code.
-    if (!link(log)) return false;
-    return readAttributes(log);
+    return buildFromFiles(log, {{skVertexShader, conLineVSFileName, "verVS"}}) && readAttributes(log);
 }
 
 bool TConLineVSProgram::readAttributes(TLogContext* log)

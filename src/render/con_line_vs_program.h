@@ -22,6 +22,6 @@ public:
     int inCtrl2 = -1;
 
 private:
-    bool build(TLogContext* log);
+    bool build(TLogContext* log) override;
     bool readAttributes(TLogContext* log);
 };

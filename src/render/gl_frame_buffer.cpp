@@ -42,7 +42,7 @@ void flipRows(std::vector<uint8_t>& pixels, int rowBytes, int rows)
 
 }  // namespace
 
-bool TGLFrameBuffer::init(int newWidth, int newHeight, int samples)
+bool TGLFrameBuffer::init(int newWidth, int newHeight, int samples, bool sampledColour)
 {
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Frame Buffer Object init");
     if (!renMan || !renMan->frameBuffersAvailable) {
@@ -65,13 +65,8 @@ bool TGLFrameBuffer::init(int newWidth, int newHeight, int samples)
         release();
         return false;
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, colourBufferName);
-    error = allocStorage(GL_RGBA8, multisampled, samples);
-    bool built = error == GL_NO_ERROR;
-    if (!built && logAdmits(logLevelError)) {
-        logMsg(&section, logLevelError, "Error #%i while setting up the colour buffer component.", error);
-    }
-    if (built) built = attachBuffers(&section);
+    bool built = multisampled && sampledColour && buildColourTexture(samples);
+    if (!built) built = buildColourBuffer(&section, multisampled, samples);
     // The draw passes switch multisampling on for their own drawing.
     glDisable(GL_MULTISAMPLE);
     if (!built) {
@@ -113,12 +108,19 @@ unsigned TGLFrameBuffer::allocStorage(unsigned format, bool multisampled, int sa
     return takeGLError();
 }
 
-bool TGLFrameBuffer::attachBuffers(TLogContext* log)
+bool TGLFrameBuffer::buildColourBuffer(TLogContext* log, bool multisampled, int samples)
 {
+    glBindRenderbuffer(GL_RENDERBUFFER, colourBufferName);
+    const unsigned error = allocStorage(GL_RGBA8, multisampled, samples);
+    if (error != GL_NO_ERROR) {
+        if (logAdmits(logLevelError)) {
+            logMsg(log, logLevelError, "Error #%i while setting up the colour buffer component.", error);
+        }
+        return false;
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBufferName);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBufferName);
     glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourBufferName);
-    const GLenum status = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER);
+    const unsigned status = attachDepth();
     if (status == GL_FRAMEBUFFER_COMPLETE) return true;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (logAdmits(logLevelError)) {
@@ -128,13 +130,51 @@ bool TGLFrameBuffer::attachBuffers(TLogContext* log)
     return false;
 }
 
+bool TGLFrameBuffer::buildColourTexture(int samples)
+{
+    takeGLError();
+    glGenTextures(1, &colourTextureName);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, colourTextureName);
+    // Fixed sample locations: the depth buffer beside it is a render buffer.
+    glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    bool built = takeGLError() == GL_NO_ERROR;
+    if (built) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBufferName);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE,
+                               colourTextureName, 0);
+        built = attachDepth() == GL_FRAMEBUFFER_COMPLETE;
+    }
+    if (built) {
+        colourSamples = samples;
+        return true;
+    }
+    // The colour goes into a render buffer instead, as on drivers without
+    // multisampled textures.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBufferName);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, 0, 0);
+    glDeleteTextures(1, &colourTextureName);
+    colourTextureName = 0;
+    takeGLError();
+    return false;
+}
+
+unsigned TGLFrameBuffer::attachDepth() const
+{
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBufferName);
+    return glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER);
+}
+
 void TGLFrameBuffer::release()
 {
     if (depthBufferName) glDeleteRenderbuffers(1, &depthBufferName);
     if (colourBufferName) glDeleteRenderbuffers(1, &colourBufferName);
+    if (colourTextureName) glDeleteTextures(1, &colourTextureName);
     if (frameBufferName) glDeleteFramebuffers(1, &frameBufferName);
     depthBufferName = 0;
     colourBufferName = 0;
+    colourTextureName = 0;
+    colourSamples = 0;
     frameBufferName = 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // TGLFrameBuffer: an off-screen render target, one GL frame buffer object
-// with a depth and a colour render buffer, multisampled when asked and
-// possible. The frame-buffer method draws the windows into one and blits it
+// with a depth and a colour render buffer (or colour texture), multisampled
+// when asked and possible. The frame-buffer method draws the windows into one and blits it
 // to the window; the image export renders into its own and saves it as PNG.
 // All calls need the GL context current.
 #include <string>
@@ -18,8 +18,9 @@ public:
 
     // Builds the buffer of width x height with the samples (0: plain); on
     // success it is left bound as the draw frame buffer. A failed build
-    // leaves no GL object behind.
-    bool init(int newWidth, int newHeight, int samples);
+    // leaves no GL object behind. With sampledColour a multisampled colour
+    // goes into a texture, which a program can read, where the driver allows.
+    bool init(int newWidth, int newHeight, int samples, bool sampledColour = false);
     // Deletes the render buffers and the frame buffer; the size stays.
     void release();
     // Writes the colour content as a PNG file (rows from the top); with
@@ -30,6 +31,8 @@ public:
     unsigned frameBufferName = 0;   // 0 when none
     unsigned depthBufferName = 0;
     unsigned colourBufferName = 0;
+    unsigned colourTextureName = 0;   // the multisampled colour texture, 0 when the colour is in the buffer
+    int colourSamples = 0;            // the samples of the colour texture
     int width = 0;
     int height = 0;
 
@@ -37,5 +40,10 @@ private:
     bool generateNames(TLogContext* log);
     // Storage for the bound render buffer; answers the GL error (0 for none).
     unsigned allocStorage(unsigned format, bool multisampled, int samples) const;
-    bool attachBuffers(TLogContext* log);
+    // The colour in its render buffer or in a multisampled texture, attached
+    // with the depth buffer; false when the frame buffer is not complete.
+    bool buildColourBuffer(TLogContext* log, bool multisampled, int samples);
+    bool buildColourTexture(int samples);
+    // Attaches the depth buffer; the frame buffer's status.
+    unsigned attachDepth() const;
 };

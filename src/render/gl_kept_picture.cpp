@@ -77,7 +77,9 @@ bool TGLKeptPicture::keep(int x, int y, int width, int height)
     state.readFromFrame();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBufferName);
     // A multisampled frame is resolved on the way.
-    glBlitFramebuffer(x, y, x + width, y + height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (state.frame() != renMan->frameBuffer.frameBufferName || !renMan->resolveFrame(x, y, 0, 0, width, height)) {
+        glBlitFramebuffer(x, y, x + width, y + height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     kept = glGetError() == GL_NO_ERROR;
     return kept;
 }

@@ -3,12 +3,15 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "base/log_context.h"
+#include "base/log_section.h"
 #include "base/logger.h"
 #include "render/gl_shader.h"
 #include "render/render_manager.h"
+#include "render/shader_file.h"
 
 namespace {
 
@@ -56,6 +59,44 @@ TGLShaderProgram::~TGLShaderProgram()
     } else {
         glDeleteObjectARB(name);
     }
+}
+
+bool TGLShaderProgram::initInSection(const char* title, const char* withoutIt)
+{
+    TLogSection section(logLevelProgress, TLogSection::endSuccess, title);
+    // The result does not rest on the section alone: a disabled log records no
+    // error lines.
+    ready = build(&section) && section.success;
+    if (!ready) logText(&section, logLevelProgress, withoutIt);
+    return ready;
+}
+
+bool TGLShaderProgram::buildFromFiles(TLogContext* log, std::initializer_list<TShaderStageSource> stages)
+{
+    if (name == 0) {
+        logText(log, logLevelError, "Creation of program failed.");
+        return false;
+    }
+    std::array<TGLShader, skShaderKindCount> shaders;
+    if (stages.size() > shaders.size()) return false;
+    bool created = true;
+    for (size_t i = 0; i < stages.size(); i++) {
+        shaders[i].create(useCore, stages.begin()[i].kind);
+        created = created && shaders[i].name != 0;
+    }
+    if (!created) {
+        logText(log, logLevelError,
+                stages.size() == 1 ? "Creation of shader failed." : "Creation of (one of) the shader(s) failed.");
+        return false;
+    }
+    for (size_t i = 0; i < stages.size(); i++) {
+        if (!loadShaderFile(shaders[i], stages.begin()[i].fileName, log)) return false;
+    }
+    for (size_t i = 0; i < stages.size(); i++) {
+        if (!shaders[i].compile(log, stages.begin()[i].label)) return false;
+    }
+    for (size_t i = 0; i < stages.size(); i++) shaders[i].attach(*this);
+    return link(log);
 }
 
 bool TGLShaderProgram::link(TLogContext* log)

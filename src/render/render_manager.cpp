@@ -16,6 +16,7 @@
 #include "library/ld_library_manager.h"
 #include "render/con_line_gs_program.h"
 #include "render/con_line_vs_program.h"
+#include "render/gl_resolve_program.h"
 #include "render/font_manager.h"
 #include "render/gl_box_painter.h"
 #include "render/gl_context_lock.h"
@@ -264,6 +265,7 @@ void TRenderManager::shutdown()
     conLineGSProgram.reset();
     conLineVSProgramReady = false;
     conLineGSProgramReady = false;
+    resolveProgram.reset();
     workThrottle.setAvailable(false);
     releaseFrameBuffer();
     freeTextures();

@@ -19,6 +19,7 @@
 
 class TConLineGSProgram;
 class TConLineVSProgram;
+class TGLResolveProgram;
 class TGLTexture;
 class TImage;
 class TIniFile;
@@ -213,6 +214,13 @@ public:
     std::unique_ptr<TConLineGSProgram> conLineGSProgram;
     bool conLineVSProgramReady = false;   // the vertex-shader conditional-line program was built
     bool conLineGSProgramReady = false;   // the geometry-shader conditional-line program was built
+    // Resolves the frame buffer's multisampled colour; null when unavailable.
+    std::unique_ptr<TGLResolveProgram> resolveProgram;
+    // Draws the rectangle of the frame buffer's multisampled colour that
+    // starts at (fromX, fromY) into the bound draw frame buffer at (x, y);
+    // false, drawing nothing, when the colour is not in a texture or there is
+    // no program for it: the caller blits then.
+    bool resolveFrame(int fromX, int fromY, int x, int y, int width, int height) const;
     // Bounds the drawing queued in the driver; the model passes report their draws.
     TGLWorkThrottle workThrottle;
 
@@ -230,6 +238,9 @@ private:
     // Makes the two conditional-line programs when shading and attribute
     // arrays allow them.
     void createConLinePrograms();
+    // Makes the program that resolves multisampled frames when the driver has
+    // multisampled textures and GLSL 1.30.
+    void createResolveProgram();
     void setFixedState(TLogContext* log);
     // Draws the windows into the frame buffer and blits it; false when the
     // buffer cannot be built.

@@ -1,5 +1,5 @@
 // Drawing one frame: straight into the back buffer, or into the frame buffer
-// that keeps the windows not flagged for redraw and is then blitted whole.
+// that keeps the windows not flagged for redraw and is then copied whole.
 #include <GL/glew.h>
 
 #include "library/ld_library_manager.h"
@@ -46,7 +46,7 @@ bool TRenderManager::renderThroughFrameBuffer(int width, int height)
     const int samples = libMan ? libMan->getAASampleCount(libMan->aaKind) : 0;
     const bool rebuild =
         width != frameBuffer.width || height != frameBuffer.height || frameBuffer.frameBufferName == 0;
-    if (rebuild && !frameBuffer.init(width, height, samples)) return false;
+    if (rebuild && !frameBuffer.init(width, height, samples, resolveProgram != nullptr)) return false;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBuffer.frameBufferName);
     // A new buffer holds nothing yet, so every window is drawn into it.
     drawWindows(rebuild);
@@ -54,7 +54,9 @@ bool TRenderManager::renderThroughFrameBuffer(int width, int height)
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer.frameBufferName);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!resolveFrame(0, 0, 0, 0, width, height)) {
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glEnable(GL_SCISSOR_TEST);
     return true;
 }

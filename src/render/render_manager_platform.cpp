@@ -78,6 +78,7 @@ bool TRenderManager::checkPlatform()
     checkAttribArrays(&section);
     checkShading(&section);
     createConLinePrograms();
+    createResolveProgram();
     workThrottle.setAvailable(glVersionAtLeast(3, 2) || probe->hasExtension("GL_ARB_sync"));
     setFixedState(&section);
     if (libMan) libMan->validateConEdgeMethod();

@@ -1,6 +1,9 @@
-// The conditional-line shader programs the platform check makes.
+// The shader programs the platform check makes.
 #include "render/con_line_gs_program.h"
 #include "render/con_line_vs_program.h"
+#include "render/gl_frame_buffer.h"
+#include "render/gl_resolve_program.h"
+#include "render/gl_support.h"
 #include "render/render_manager.h"
 
 namespace {
@@ -30,4 +33,21 @@ void TRenderManager::createConLinePrograms()
     if (glslUsable && geometryShaderAvailable) conLineGSProgram = buildProgram<TConLineGSProgram>(core);
     conLineVSProgramReady = conLineVSProgram != nullptr;
     conLineGSProgramReady = conLineGSProgram != nullptr;
+}
+
+void TRenderManager::createResolveProgram()
+{
+    resolveProgram.reset();
+    const bool glsl130 = glslUsable && glVersionNumber(glslVersionMajor, glslVersionMinor) >= glVersionNumber(1, 30);
+    if (glsl130 && frameBuffersAvailable && glVersionAtLeast(3, 2)) {
+        resolveProgram = buildProgram<TGLResolveProgram>(true);
+    }
+}
+
+bool TRenderManager::resolveFrame(int fromX, int fromY, int x, int y, int width, int height) const
+{
+    if (!resolveProgram || frameBuffer.colourTextureName == 0) return false;
+    resolveProgram->resolve(frameBuffer.colourTextureName, frameBuffer.colourSamples, fromX, fromY, x, y, width,
+                            height);
+    return true;
 }
