@@ -9,6 +9,10 @@
 // wideModel: the box and the statistics of a model with 200,000 references
 // to the 2 x 4 brick of the official library in four orientations: cold
 // (every kept box dropped before the run, as a change does) and warm.
+//
+// modelBoxCold: the box of a model of the models folder with every kept box
+// dropped, as the view's fit at the start of the program takes it: each part
+// in each of the orientations the model gives it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -151,6 +155,32 @@ void wideModel(benchmark::State& state, bool statistics, bool cold)
     manager.reset();
     std::filesystem::remove(path);
 }
+void modelBoxCold(benchmark::State& state, const char* model)
+{
+    const auto dir = vornik::bench::benchDataDir();
+    if (!dir) {
+        state.SkipWithError("VORNIK_TEST_DATA not set");
+        return;
+    }
+    const std::filesystem::path archive = *dir / "ldraw" / "complete.zip";
+    auto manager = makeLibrary(&archive);
+    TLDSubFile* main = openLoaded(*manager, *dir / "models" / model);
+    if (!main) {
+        state.SkipWithError("the model did not open");
+        return;
+    }
+    main->checkDependencies();
+    TBoundingBox box;
+    for (auto _ : state) {
+        manager->changeCount++;
+        main->calcBoundingBox(box, nullptr);
+    }
+    state.counters["widthMm"] = box.extent().x * millimetresPerUnit;
+    libMan = nullptr;
+    manager.reset();
+}
+BENCHMARK_CAPTURE(modelBoxCold, atst, "10174-1-ImperialAT-ST-UCS.mpd")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(modelBoxCold, scale10xAtst, "scale-10x-atst.mpd")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wideModel, boxCold, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wideModel, boxWarm, false, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wideModel, statisticsCold, true, true)->Unit(benchmark::kMillisecond);
