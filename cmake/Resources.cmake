@@ -2,8 +2,8 @@
 # beside its executable (the shader sources and the window icon). The build tree gets a copy in
 # <build>/resources, where the tests read them and where a program built into
 # <build> finds them; the installation puts them beside the installed program.
-set(VORNIK_RESOURCE_FILES conLine_verMethod.vsl conLine_geoMethod.vsl conLine_geoMethod.gsl frameResolve.vsl
-    frameResolve.fsl Vornik.ico)
+set(VORNIK_RESOURCE_FILES conLine_verMethod.vsl conLine_geoMethod.vsl conLine_geoMethod.gsl frameCopy.vsl
+    frameCopy.fsl frameResolve.fsl Vornik.ico)
 set(VORNIK_RESOURCES_BUILD_DIR "${PROJECT_BINARY_DIR}/resources" CACHE INTERNAL "resources folder of the build tree")
 foreach(file IN LISTS VORNIK_RESOURCE_FILES)
   configure_file("${PROJECT_SOURCE_DIR}/resources/${file}" "${VORNIK_RESOURCES_BUILD_DIR}/${file}" COPYONLY)

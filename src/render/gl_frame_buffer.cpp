@@ -42,6 +42,26 @@ void flipRows(std::vector<uint8_t>& pixels, int rowBytes, int rows)
 
 }  // namespace
 
+void allocColourTexture(unsigned texture, int width, int height, int samples)
+{
+    const bool multisampled = samples > 0;
+    const GLenum target = multisampled ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D;
+    GLint bound = 0;
+    glGetIntegerv(multisampled ? GL_TEXTURE_BINDING_2D_MULTISAMPLE : GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(target, texture);
+    if (multisampled) {
+        // Fixed sample locations: the depth buffer beside it is a render buffer.
+        glTexImage2DMultisample(target, samples, GL_RGBA8, width, height, GL_TRUE);
+    } else {
+        glTexImage2D(target, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // One level, read texel by texel: without these it would be incomplete.
+        glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, 0);
+    }
+    glBindTexture(target, static_cast<GLuint>(bound));
+}
+
 bool TGLFrameBuffer::init(int newWidth, int newHeight, int samples, bool sampledColour)
 {
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Frame Buffer Object init");
@@ -65,7 +85,7 @@ bool TGLFrameBuffer::init(int newWidth, int newHeight, int samples, bool sampled
         release();
         return false;
     }
-    bool built = multisampled && sampledColour && buildColourTexture(samples);
+    bool built = sampledColour && buildColourTexture(multisampled ? samples : 0);
     if (!built) built = buildColourBuffer(&section, multisampled, samples);
     // The draw passes switch multisampling on for their own drawing.
     glDisable(GL_MULTISAMPLE);
@@ -133,16 +153,13 @@ bool TGLFrameBuffer::buildColourBuffer(TLogContext* log, bool multisampled, int 
 bool TGLFrameBuffer::buildColourTexture(int samples)
 {
     takeGLError();
+    const GLenum target = samples > 0 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D;
     glGenTextures(1, &colourTextureName);
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, colourTextureName);
-    // Fixed sample locations: the depth buffer beside it is a render buffer.
-    glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    allocColourTexture(colourTextureName, width, height, samples);
     bool built = takeGLError() == GL_NO_ERROR;
     if (built) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBufferName);
-        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE,
-                               colourTextureName, 0);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, target, colourTextureName, 0);
         built = attachDepth() == GL_FRAMEBUFFER_COMPLETE;
     }
     if (built) {
@@ -150,9 +167,9 @@ bool TGLFrameBuffer::buildColourTexture(int samples)
         return true;
     }
     // The colour goes into a render buffer instead, as on drivers without
-    // multisampled textures.
+    // such textures.
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBufferName);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, 0, 0);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, target, 0, 0);
     glDeleteTextures(1, &colourTextureName);
     colourTextureName = 0;
     takeGLError();

@@ -8,6 +8,10 @@
 
 class TLogContext;
 
+// Gives the texture RGBA storage of width x height: multisampled with the
+// samples, else one plain level read texel by texel. The bindings stay.
+void allocColourTexture(unsigned texture, int width, int height, int samples);
+
 class TGLFrameBuffer {
 public:
     TGLFrameBuffer() = default;
@@ -18,8 +22,8 @@ public:
 
     // Builds the buffer of width x height with the samples (0: plain); on
     // success it is left bound as the draw frame buffer. A failed build
-    // leaves no GL object behind. With sampledColour a multisampled colour
-    // goes into a texture, which a program can read, where the driver allows.
+    // leaves no GL object behind. With sampledColour the colour goes into a
+    // texture, which a program can read, where the driver allows.
     bool init(int newWidth, int newHeight, int samples, bool sampledColour = false);
     // Deletes the render buffers and the frame buffer; the size stays.
     void release();
@@ -31,8 +35,8 @@ public:
     unsigned frameBufferName = 0;   // 0 when none
     unsigned depthBufferName = 0;
     unsigned colourBufferName = 0;
-    unsigned colourTextureName = 0;   // the multisampled colour texture, 0 when the colour is in the buffer
-    int colourSamples = 0;            // the samples of the colour texture
+    unsigned colourTextureName = 0;   // the colour texture, 0 when the colour is in the buffer
+    int colourSamples = 0;            // the samples of the colour texture, 0 for a plain one
     int width = 0;
     int height = 0;
 

@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include "render/gl_frame_buffer.h"
 #include "render/render_manager.h"
 
 namespace {
@@ -54,12 +55,11 @@ bool TGLKeptPicture::ensureStore(int width, int height)
     release();
     if (!renMan || !renMan->frameBuffersAvailable || width <= 0 || height <= 0) return false;
     glGenFramebuffers(1, &frameBufferName);
-    glGenRenderbuffers(1, &colourBufferName);
-    glBindRenderbuffer(GL_RENDERBUFFER, colourBufferName);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenTextures(1, &colourTextureName);
+    // A texture, which the frame copy program puts back.
+    allocColourTexture(colourTextureName, width, height, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBufferName);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourBufferName);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTextureName, 0);
     if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         release();
         return false;
@@ -92,7 +92,9 @@ bool TGLKeptPicture::restore(int x, int y, int width, int height)
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, state.frame());
     // Into a multisampled frame, each pixel's samples all take the copy's value.
-    glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!renMan || !renMan->copyPicture(colourTextureName, 0, 0, x, y, width, height)) {
+        glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     kept = glGetError() == GL_NO_ERROR;
     return kept;
 }
@@ -100,8 +102,8 @@ bool TGLKeptPicture::restore(int x, int y, int width, int height)
 void TGLKeptPicture::release()
 {
     if (frameBufferName != 0) glDeleteFramebuffers(1, &frameBufferName);
-    if (colourBufferName != 0) glDeleteRenderbuffers(1, &colourBufferName);
-    frameBufferName = colourBufferName = 0;
+    if (colourTextureName != 0) glDeleteTextures(1, &colourTextureName);
+    frameBufferName = colourTextureName = 0;
     storeWidth = storeHeight = 0;
     kept = false;
 }

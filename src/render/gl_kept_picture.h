@@ -30,7 +30,7 @@ private:
     bool ensureStore(int width, int height);
 
     unsigned frameBufferName = 0;
-    unsigned colourBufferName = 0;
+    unsigned colourTextureName = 0;
     int storeWidth = 0;
     int storeHeight = 0;
     bool kept = false;

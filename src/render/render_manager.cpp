@@ -16,7 +16,7 @@
 #include "library/ld_library_manager.h"
 #include "render/con_line_gs_program.h"
 #include "render/con_line_vs_program.h"
-#include "render/gl_resolve_program.h"
+#include "render/gl_frame_copy_program.h"
 #include "render/font_manager.h"
 #include "render/gl_box_painter.h"
 #include "render/gl_context_lock.h"
@@ -266,6 +266,7 @@ void TRenderManager::shutdown()
     conLineVSProgramReady = false;
     conLineGSProgramReady = false;
     resolveProgram.reset();
+    copyProgram.reset();
     workThrottle.setAvailable(false);
     releaseFrameBuffer();
     freeTextures();

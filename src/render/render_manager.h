@@ -19,7 +19,7 @@
 
 class TConLineGSProgram;
 class TConLineVSProgram;
-class TGLResolveProgram;
+class TGLFrameCopyProgram;
 class TGLTexture;
 class TImage;
 class TIniFile;
@@ -214,13 +214,18 @@ public:
     std::unique_ptr<TConLineGSProgram> conLineGSProgram;
     bool conLineVSProgramReady = false;   // the vertex-shader conditional-line program was built
     bool conLineGSProgramReady = false;   // the geometry-shader conditional-line program was built
-    // Resolves the frame buffer's multisampled colour; null when unavailable.
-    std::unique_ptr<TGLResolveProgram> resolveProgram;
-    // Draws the rectangle of the frame buffer's multisampled colour that
-    // starts at (fromX, fromY) into the bound draw frame buffer at (x, y);
-    // false, drawing nothing, when the colour is not in a texture or there is
-    // no program for it: the caller blits then.
+    // Copy the frame buffer's colour and the kept pictures by drawing, from
+    // a multisampled texture and from a plain one; both null when either is
+    // unavailable.
+    std::unique_ptr<TGLFrameCopyProgram> resolveProgram;
+    std::unique_ptr<TGLFrameCopyProgram> copyProgram;
+    // Draws the rectangle of the frame buffer's colour that starts at (fromX,
+    // fromY) into the bound draw frame buffer at (x, y); false, drawing
+    // nothing, when the colour is not in a texture or there is no program for
+    // it: the caller blits then.
     bool resolveFrame(int fromX, int fromY, int x, int y, int width, int height) const;
+    // The same for a plain texture of a picture.
+    bool copyPicture(unsigned texture, int fromX, int fromY, int x, int y, int width, int height) const;
     // Bounds the drawing queued in the driver; the model passes report their draws.
     TGLWorkThrottle workThrottle;
 
@@ -238,9 +243,9 @@ private:
     // Makes the two conditional-line programs when shading and attribute
     // arrays allow them.
     void createConLinePrograms();
-    // Makes the program that resolves multisampled frames when the driver has
-    // multisampled textures and GLSL 1.30.
-    void createResolveProgram();
+    // Makes the programs that copy frames when the driver has multisampled
+    // textures and GLSL 1.30.
+    void createFrameCopyPrograms();
     void setFixedState(TLogContext* log);
     // Draws the windows into the frame buffer and blits it; false when the
     // buffer cannot be built.

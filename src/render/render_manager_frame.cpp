@@ -46,7 +46,7 @@ bool TRenderManager::renderThroughFrameBuffer(int width, int height)
     const int samples = libMan ? libMan->getAASampleCount(libMan->aaKind) : 0;
     const bool rebuild =
         width != frameBuffer.width || height != frameBuffer.height || frameBuffer.frameBufferName == 0;
-    if (rebuild && !frameBuffer.init(width, height, samples, resolveProgram != nullptr)) return false;
+    if (rebuild && !frameBuffer.init(width, height, samples, copyProgram != nullptr)) return false;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBuffer.frameBufferName);
     // A new buffer holds nothing yet, so every window is drawn into it.
     drawWindows(rebuild);

@@ -78,7 +78,7 @@ bool TRenderManager::checkPlatform()
     checkAttribArrays(&section);
     checkShading(&section);
     createConLinePrograms();
-    createResolveProgram();
+    createFrameCopyPrograms();
     workThrottle.setAvailable(glVersionAtLeast(3, 2) || probe->hasExtension("GL_ARB_sync"));
     setFixedState(&section);
     if (libMan) libMan->validateConEdgeMethod();

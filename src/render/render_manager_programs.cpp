@@ -2,7 +2,7 @@
 #include "render/con_line_gs_program.h"
 #include "render/con_line_vs_program.h"
 #include "render/gl_frame_buffer.h"
-#include "render/gl_resolve_program.h"
+#include "render/gl_frame_copy_program.h"
 #include "render/gl_support.h"
 #include "render/render_manager.h"
 
@@ -10,10 +10,10 @@ namespace {
 
 // Builds the program; null when the driver gave no program object or the
 // build failed, so that a half-made program is never kept.
-template <class Program>
-std::unique_ptr<Program> buildProgram(bool core)
+template <class Program, class... Args>
+std::unique_ptr<Program> buildProgram(bool core, Args... args)
 {
-    auto program = std::make_unique<Program>(core);
+    auto program = std::make_unique<Program>(core, args...);
     if (program->name == 0 || !program->init()) return nullptr;
     return program;
 }
@@ -35,19 +35,32 @@ void TRenderManager::createConLinePrograms()
     conLineGSProgramReady = conLineGSProgram != nullptr;
 }
 
-void TRenderManager::createResolveProgram()
+void TRenderManager::createFrameCopyPrograms()
 {
     resolveProgram.reset();
+    copyProgram.reset();
     const bool glsl130 = glslUsable && glVersionNumber(glslVersionMajor, glslVersionMinor) >= glVersionNumber(1, 30);
-    if (glsl130 && frameBuffersAvailable && glVersionAtLeast(3, 2)) {
-        resolveProgram = buildProgram<TGLResolveProgram>(true);
+    if (!glsl130 || !frameBuffersAvailable || !glVersionAtLeast(3, 2)) return;
+    resolveProgram = buildProgram<TGLFrameCopyProgram>(true, fcsMultisampled);
+    copyProgram = buildProgram<TGLFrameCopyProgram>(true, fcsPlain);
+    // The frame buffer keeps its colour in a texture for either or neither.
+    if (!resolveProgram || !copyProgram) {
+        resolveProgram.reset();
+        copyProgram.reset();
     }
 }
 
 bool TRenderManager::resolveFrame(int fromX, int fromY, int x, int y, int width, int height) const
 {
-    if (!resolveProgram || frameBuffer.colourTextureName == 0) return false;
-    resolveProgram->resolve(frameBuffer.colourTextureName, frameBuffer.colourSamples, fromX, fromY, x, y, width,
-                            height);
+    const TGLFrameCopyProgram* program = frameBuffer.colourSamples > 0 ? resolveProgram.get() : copyProgram.get();
+    if (!program || frameBuffer.colourTextureName == 0) return false;
+    program->copy(frameBuffer.colourTextureName, frameBuffer.colourSamples, fromX, fromY, x, y, width, height);
+    return true;
+}
+
+bool TRenderManager::copyPicture(unsigned texture, int fromX, int fromY, int x, int y, int width, int height) const
+{
+    if (!copyProgram || texture == 0) return false;
+    copyProgram->copy(texture, 0, fromX, fromY, x, y, width, height);
     return true;
 }

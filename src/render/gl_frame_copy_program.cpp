@@ -1,4 +1,4 @@
-#include "render/gl_resolve_program.h"
+#include "render/gl_frame_copy_program.h"
 
 #include <GL/glew.h>
 
@@ -7,33 +7,34 @@
 
 namespace {
 
-// The texture unit the frame is read from.
-constexpr int frameUnit = 0;
+// The texture unit the picture is read from.
+constexpr int pictureUnit = 0;
 // The triangle that covers the viewport.
 constexpr int coverVertices = 3;
 
-// The state a resolve changes besides what the attribute groups keep.
-class TResolveState {
+// The state a copy changes besides what the attribute groups keep.
+class TCopyState {
 public:
-    TResolveState()
+    explicit TCopyState(GLenum target) : target(target)
     {
         glGetIntegerv(GL_CURRENT_PROGRAM, &program);
         glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
         glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
-        glActiveTexture(GL_TEXTURE0 + frameUnit);
-        glGetIntegerv(GL_TEXTURE_BINDING_2D_MULTISAMPLE, &texture);
+        glActiveTexture(GL_TEXTURE0 + pictureUnit);
+        glGetIntegerv(target == GL_TEXTURE_2D ? GL_TEXTURE_BINDING_2D : GL_TEXTURE_BINDING_2D_MULTISAMPLE, &texture);
     }
-    TResolveState(const TResolveState&) = delete;
-    TResolveState& operator=(const TResolveState&) = delete;
-    ~TResolveState()
+    TCopyState(const TCopyState&) = delete;
+    TCopyState& operator=(const TCopyState&) = delete;
+    ~TCopyState()
     {
-        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, static_cast<GLuint>(texture));
+        glBindTexture(target, static_cast<GLuint>(texture));
         glActiveTexture(static_cast<GLenum>(activeTexture));
         glBindVertexArray(static_cast<GLuint>(vertexArray));
         glUseProgram(static_cast<GLuint>(program));
     }
 
 private:
+    GLenum target;
     GLint program = 0;
     GLint vertexArray = 0;
     GLint activeTexture = GL_TEXTURE0;
@@ -41,7 +42,7 @@ private:
 };
 
 // Whatever the frame's drawing left on would change the pixels written: each
-// sample's mean goes to its pixel as it is.
+// value read goes to its pixel as it is, to all of a pixel's samples.
 void plainWrites()
 {
     for (const GLenum cap : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_BLEND, GL_ALPHA_TEST, GL_CULL_FACE, GL_COLOR_LOGIC_OP,
@@ -55,56 +56,66 @@ void plainWrites()
 
 }  // namespace
 
-TGLResolveProgram::TGLResolveProgram(bool core) : TGLShaderProgram(core) {}
+TGLFrameCopyProgram::TGLFrameCopyProgram(bool core, int source) : TGLShaderProgram(core), source(source) {}
 
-TGLResolveProgram::~TGLResolveProgram()
+TGLFrameCopyProgram::~TGLFrameCopyProgram()
 {
     if (vertexArray != 0) glDeleteVertexArrays(1, &vertexArray);
 }
 
-bool TGLResolveProgram::init()
+bool TGLFrameCopyProgram::init()
 {
-    return initInSection("Initialization of frame resolve program", "Frames are resolved by blitting.");
+    if (source == fcsMultisampled) {
+        return initInSection("Initialization of frame resolve program", "Frames are resolved by blitting.");
+    }
+    return initInSection("Initialization of frame copy program", "Frames are copied by blitting.");
 }
 
-bool TGLResolveProgram::build(TLogContext* log)
+unsigned TGLFrameCopyProgram::target() const
 {
+    return source == fcsMultisampled ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D;
+}
+
+bool TGLFrameCopyProgram::build(TLogContext* log)
+{
+    const bool resolves = source == fcsMultisampled;
     // The uniforms are set with the GL 2.0 functions.
-    if (!useCore || !buildFromFiles(log, {{skVertexShader, frameResolveVSFileName, "resolveVS"},
-                                          {skFragmentShader, frameResolveFSFileName, "resolveFS"}})) {
+    if (!useCore || !buildFromFiles(log, {{skVertexShader, frameCopyVSFileName, "copyVS"},
+                                          {skFragmentShader, resolves ? frameResolveFSFileName : frameCopyFSFileName,
+                                           resolves ? "resolveFS" : "copyFS"}})) {
         return false;
     }
     samplesLocation = glGetUniformLocation(name, "samples");
     offsetLocation = glGetUniformLocation(name, "offset");
-    const GLint frameLocation = glGetUniformLocation(name, "frame");
-    if (samplesLocation < 0 || offsetLocation < 0 || frameLocation < 0) {
+    const GLint pictureLocation = glGetUniformLocation(name, "picture");
+    if ((resolves && samplesLocation < 0) || offsetLocation < 0 || pictureLocation < 0) {
         logText(log, logLevelError, "The driver gave no location for a uniform of the program.");
         return false;
     }
     GLint current = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
     glUseProgram(name);
-    glUniform1i(frameLocation, frameUnit);
+    glUniform1i(pictureLocation, pictureUnit);
     glUseProgram(static_cast<GLuint>(current));
     glGenVertexArrays(1, &vertexArray);
     return vertexArray != 0;
 }
 
-void TGLResolveProgram::resolve(unsigned texture, int samples, int fromX, int fromY, int x, int y, int width,
-                                int height) const
+void TGLFrameCopyProgram::copy(unsigned texture, int samples, int fromX, int fromY, int x, int y, int width,
+                               int height) const
 {
     glPushAttrib(GL_ENABLE_BIT | GL_VIEWPORT_BIT | GL_SCISSOR_BIT | GL_POLYGON_BIT | GL_COLOR_BUFFER_BIT);
     {
-        const TResolveState state;
+        const TCopyState state(target());
         plainWrites();
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, width, height);
         glViewport(x, y, width, height);
         glUseProgram(name);
-        glUniform1i(samplesLocation, samples);
+        if (samplesLocation >= 0) glUniform1i(samplesLocation, samples);
         glUniform2i(offsetLocation, fromX - x, fromY - y);
         glBindVertexArray(vertexArray);
-        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture);
+        glBindTexture(target(), texture);
         glDrawArrays(GL_TRIANGLES, 0, coverVertices);
     }
     glPopAttrib();

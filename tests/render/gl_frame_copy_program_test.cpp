@@ -1,7 +1,8 @@
-// The program that resolves a multisampled frame: the pixels it draws are the
-// ones a resolving blit gives, whatever state the frame's drawing left on, and
-// that state is as it was afterwards; without its sources it is not built and
-// frames are blitted.
+// The programs that copy frames by drawing: the pixels they draw are the ones
+// a blit gives, resolving a multisampled frame, copying a plain one and
+// putting a picture back into a multisampled frame, whatever state the
+// frame's drawing left on, and that state is as it was afterwards; without
+// their sources they are not built and frames are blitted.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "render/gl_frame_buffer.h"
-#include "render/gl_resolve_program.h"
+#include "render/gl_frame_copy_program.h"
 #include "shader_fixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr int copyWidth = 40;
 constexpr int copyHeight = 33;
 constexpr int fanTriangles = 12;
 
-class ResolveProgramTest : public vornik::test::ShaderFixture {
+class FrameCopyProgramTest : public vornik::test::ShaderFixture {
 protected:
     void SetUp() override
     {
@@ -93,9 +94,9 @@ protected:
     TGLFrameBuffer targets[2];
 };
 
-TEST_F(ResolveProgramTest, PixelsAreTheResolvingBlitsAndTheStateIsLeftAsFound)
+TEST_F(FrameCopyProgramTest, PixelsAreTheResolvingBlitsAndTheStateIsLeftAsFound)
 {
-    TGLResolveProgram program(true);
+    TGLFrameCopyProgram program(true, fcsMultisampled);
     ASSERT_TRUE(program.init());
     ASSERT_TRUE(frame.init(side, side, samples, true));
     ASSERT_NE(frame.colourTextureName, 0u);
@@ -112,7 +113,7 @@ TEST_F(ResolveProgramTest, PixelsAreTheResolvingBlitsAndTheStateIsLeftAsFound)
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn.frameBufferName);
     leaveDrawingState();
-    program.resolve(frame.colourTextureName, frame.colourSamples, fromX, fromY, 0, 0, copyWidth, copyHeight);
+    program.copy(frame.colourTextureName, frame.colourSamples, fromX, fromY, 0, 0, copyWidth, copyHeight);
 
     for (const GLenum cap : {GL_DEPTH_TEST, GL_BLEND, GL_ALPHA_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) {
         EXPECT_TRUE(glIsEnabled(cap)) << cap;
@@ -154,14 +155,68 @@ TEST_F(ResolveProgramTest, PixelsAreTheResolvingBlitsAndTheStateIsLeftAsFound)
     EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
 }
 
-TEST_F(ResolveProgramTest, OnlyAMultisampledFrameKeepsItsColourInATexture)
+TEST_F(FrameCopyProgramTest, APlainPictureCopiedOrPutBackIntoAMultisampledFrameIsTheBlits)
+{
+    TGLFrameCopyProgram program(true, fcsPlain);
+    ASSERT_TRUE(program.init());
+    // The fan drawn plain: copied out of the frame, by the program and by a blit.
+    ASSERT_TRUE(frame.init(side, side, 0, true));
+    ASSERT_NE(frame.colourTextureName, 0u);
+    drawFan();
+    TGLFrameBuffer& blitted = targets[0];
+    TGLFrameBuffer& drawn = targets[1];
+    ASSERT_TRUE(blitted.init(copyWidth, copyHeight, 0, true));
+    ASSERT_TRUE(drawn.init(copyWidth, copyHeight, 0));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.frameBufferName);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, blitted.frameBufferName);
+    glBlitFramebuffer(fromX, fromY, fromX + copyWidth, fromY + copyHeight, 0, 0, copyWidth, copyHeight,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn.frameBufferName);
+    leaveDrawingState();
+    program.copy(frame.colourTextureName, 0, fromX, fromY, 0, 0, copyWidth, copyHeight);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    const std::vector<uint8_t> picture = pixelsOf(blitted);
+    EXPECT_EQ(pixelsOf(drawn), picture);
+
+    // The copy put back where it came from into a multisampled frame of
+    // another colour: every sample of its pixels takes the value, so that the
+    // frame resolves to the copy there.
+    frame.release();
+    ASSERT_TRUE(frame.init(side, side, samples, true));
+    TGLFrameBuffer putBack[2];
+    for (TGLFrameBuffer& target : putBack) ASSERT_TRUE(target.init(copyWidth, copyHeight, 0));
+    for (int way = 0; way < 2; way++) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.frameBufferName);
+        glClearColor(0.9f, 0.1f, 0.4f, 0.5f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (way == 0) {
+            program.copy(blitted.colourTextureName, 0, 0, 0, fromX, fromY, copyWidth, copyHeight);
+        } else {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, blitted.frameBufferName);
+            glBlitFramebuffer(0, 0, copyWidth, copyHeight, fromX, fromY, fromX + copyWidth, fromY + copyHeight,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.frameBufferName);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, putBack[way].frameBufferName);
+        glBlitFramebuffer(fromX, fromY, fromX + copyWidth, fromY + copyHeight, 0, 0, copyWidth, copyHeight,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    EXPECT_EQ(pixelsOf(putBack[0]), picture);
+    EXPECT_EQ(pixelsOf(putBack[1]), picture);
+    for (TGLFrameBuffer& target : putBack) target.release();
+    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+}
+
+TEST_F(FrameCopyProgramTest, AFrameAskedForItKeepsItsColourInATexture)
 {
     struct TCase {
         int samples;
         bool sampledColour;
         bool texture;
     };
-    for (const TCase& c : {TCase{samples, true, true}, TCase{0, true, false}, TCase{samples, false, false}}) {
+    for (const TCase& c : {TCase{samples, true, true}, TCase{0, true, true}, TCase{samples, false, false}}) {
         SCOPED_TRACE(c.samples * 10 + c.sampledColour);
         ASSERT_TRUE(frame.init(8, 8, c.samples, c.sampledColour));
         EXPECT_EQ(frame.colourTextureName != 0, c.texture);
@@ -169,6 +224,7 @@ TEST_F(ResolveProgramTest, OnlyAMultisampledFrameKeepsItsColourInATexture)
         glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
                                               GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
         EXPECT_EQ(type, c.texture ? GL_TEXTURE : GL_RENDERBUFFER);
+        EXPECT_EQ(frame.colourSamples, c.texture ? c.samples : 0);
         frame.release();
         EXPECT_EQ(frame.colourTextureName, 0u);
         EXPECT_EQ(frame.colourSamples, 0);
@@ -176,11 +232,11 @@ TEST_F(ResolveProgramTest, OnlyAMultisampledFrameKeepsItsColourInATexture)
     EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
 }
 
-TEST_F(ResolveProgramTest, MissingSourceLeavesTheFramesToTheBlit)
+TEST_F(FrameCopyProgramTest, MissingSourceLeavesTheFramesToTheBlit)
 {
     useScratchResources();
     removeResource(frameResolveFSFileName);
-    TGLResolveProgram program(true);
+    TGLFrameCopyProgram program(true, fcsMultisampled);
     EXPECT_FALSE(program.init());
     EXPECT_FALSE(program.ready);
     EXPECT_TRUE(logHas("Could not open shader file"));
