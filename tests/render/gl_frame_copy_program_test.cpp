@@ -74,6 +74,26 @@ protected:
         glReadPixels(0, 0, copyWidth, copyHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
     }
+    // Blits the copied rectangle of the frame into the target's corner.
+    void blitOut(const TGLFrameBuffer& target) const
+    {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.frameBufferName);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.frameBufferName);
+        glBlitFramebuffer(fromX, fromY, fromX + copyWidth, fromY + copyHeight, 0, 0, copyWidth, copyHeight,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    // The rectangle copied out of the frame by a blit into the first target
+    // (a texture with blitIntoTexture) and by the program into the second,
+    // with the state of a frame's drawing left on.
+    void copyOut(const TGLFrameCopyProgram& program, bool blitIntoTexture)
+    {
+        ASSERT_TRUE(targets[0].init(copyWidth, copyHeight, 0, blitIntoTexture));
+        ASSERT_TRUE(targets[1].init(copyWidth, copyHeight, 0));
+        blitOut(targets[0]);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets[1].frameBufferName);
+        leaveDrawingState();
+        program.copy(frame.colourTextureName, frame.colourSamples, fromX, fromY, 0, 0, copyWidth, copyHeight);
+    }
     // Makes the state a frame's drawing may leave behind.
     static void leaveDrawingState()
     {
@@ -102,18 +122,7 @@ TEST_F(FrameCopyProgramTest, PixelsAreTheResolvingBlitsAndTheStateIsLeftAsFound)
     ASSERT_NE(frame.colourTextureName, 0u);
     EXPECT_EQ(frame.colourSamples, samples);
     drawFan();
-    TGLFrameBuffer& blitted = targets[0];
-    TGLFrameBuffer& drawn = targets[1];
-    ASSERT_TRUE(blitted.init(copyWidth, copyHeight, 0));
-    ASSERT_TRUE(drawn.init(copyWidth, copyHeight, 0));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.frameBufferName);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, blitted.frameBufferName);
-    glBlitFramebuffer(fromX, fromY, fromX + copyWidth, fromY + copyHeight, 0, 0, copyWidth, copyHeight,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn.frameBufferName);
-    leaveDrawingState();
-    program.copy(frame.colourTextureName, frame.colourSamples, fromX, fromY, 0, 0, copyWidth, copyHeight);
+    ASSERT_NO_FATAL_FAILURE(copyOut(program, false));
 
     for (const GLenum cap : {GL_DEPTH_TEST, GL_BLEND, GL_ALPHA_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) {
         EXPECT_TRUE(glIsEnabled(cap)) << cap;
@@ -143,8 +152,8 @@ TEST_F(FrameCopyProgramTest, PixelsAreTheResolvingBlitsAndTheStateIsLeftAsFound)
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    const std::vector<uint8_t> expected = pixelsOf(blitted);
-    EXPECT_EQ(pixelsOf(drawn), expected);
+    const std::vector<uint8_t> expected = pixelsOf(targets[0]);
+    EXPECT_EQ(pixelsOf(targets[1]), expected);
     // The copy holds edges whose samples were mixed, not only the fan's own
     // colours and the background.
     std::set<uint32_t> colours;
@@ -163,22 +172,13 @@ TEST_F(FrameCopyProgramTest, APlainPictureCopiedOrPutBackIntoAMultisampledFrameI
     ASSERT_TRUE(frame.init(side, side, 0, true));
     ASSERT_NE(frame.colourTextureName, 0u);
     drawFan();
-    TGLFrameBuffer& blitted = targets[0];
-    TGLFrameBuffer& drawn = targets[1];
-    ASSERT_TRUE(blitted.init(copyWidth, copyHeight, 0, true));
-    ASSERT_TRUE(drawn.init(copyWidth, copyHeight, 0));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.frameBufferName);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, blitted.frameBufferName);
-    glBlitFramebuffer(fromX, fromY, fromX + copyWidth, fromY + copyHeight, 0, 0, copyWidth, copyHeight,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn.frameBufferName);
-    leaveDrawingState();
-    program.copy(frame.colourTextureName, 0, fromX, fromY, 0, 0, copyWidth, copyHeight);
+    ASSERT_NO_FATAL_FAILURE(copyOut(program, true));
+    const TGLFrameBuffer& blitted = targets[0];
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     const std::vector<uint8_t> picture = pixelsOf(blitted);
-    EXPECT_EQ(pixelsOf(drawn), picture);
+    EXPECT_EQ(pixelsOf(targets[1]), picture);
 
     // The copy put back where it came from into a multisampled frame of
     // another colour: every sample of its pixels takes the value, so that the
@@ -198,10 +198,7 @@ TEST_F(FrameCopyProgramTest, APlainPictureCopiedOrPutBackIntoAMultisampledFrameI
             glBlitFramebuffer(0, 0, copyWidth, copyHeight, fromX, fromY, fromX + copyWidth, fromY + copyHeight,
                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.frameBufferName);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, putBack[way].frameBufferName);
-        glBlitFramebuffer(fromX, fromY, fromX + copyWidth, fromY + copyHeight, 0, 0, copyWidth, copyHeight,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        blitOut(putBack[way]);
     }
     EXPECT_EQ(pixelsOf(putBack[0]), picture);
     EXPECT_EQ(pixelsOf(putBack[1]), picture);
