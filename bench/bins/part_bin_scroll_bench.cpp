@@ -28,6 +28,7 @@
 #include "support/bench_data.h"
 #include "support/gl_test_context.h"
 #include "support/inventory_run.h"
+#include "support/shipped_shaders.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ struct TPartBinScene {
         std::filesystem::remove_all(config);
         std::filesystem::create_directories(config / "bins");
         environment.cfgDir = TWideString(config.string() + "/", true);
+        vornik::bench::useShippedShaders(environment);
         appEnv = &environment;
         renMan = &render;
         render.checkPlatform();

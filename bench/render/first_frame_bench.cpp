@@ -28,6 +28,7 @@
 #include "support/bench_library.h"
 #include "support/gl_call_counter.h"
 #include "support/gl_test_context.h"
+#include "support/shipped_shaders.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void firstFrame(benchmark::State& state, const char* model, int workers)
     vornik::test::TGLCallCounts still;
     for (auto _ : state) {
         state.PauseTiming();
+        vornik::bench::TShippedShaders shaders;
         auto render = std::make_unique<TRenderManager>();
         renMan = render.get();
         auto manager = std::make_unique<TLDLibraryManager>();

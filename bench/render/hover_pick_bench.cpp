@@ -32,6 +32,7 @@
 #include "support/bench_data.h"
 #include "support/bench_library.h"
 #include "support/gl_test_context.h"
+#include "support/shipped_shaders.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void hoverPick(benchmark::State& state, const char* model)
         state.SkipWithError("no OpenGL context");
         return;
     }
+    vornik::bench::TShippedShaders shaders;
     auto render = std::make_unique<TRenderManager>();
     renMan = render.get();
     auto manager = std::make_unique<TLDLibraryManager>();

@@ -20,6 +20,7 @@
 #include "support/bench_data.h"
 #include "support/bench_library.h"
 #include "support/gl_test_context.h"
+#include "support/shipped_shaders.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 
@@ -82,6 +83,7 @@ struct TEditViewScene {
     static constexpr int workerCount = 8;
     static constexpr auto frameWait = std::chrono::milliseconds(1);
 
+    TShippedShaders shaders;
     std::unique_ptr<vornik::test::TGLTestContext> gl;
     TRenderManager render;
     TLDLibraryManager library;
