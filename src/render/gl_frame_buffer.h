@@ -1,8 +1,9 @@
 #pragma once
 // TGLFrameBuffer: an off-screen render target, one GL frame buffer object
-// with a depth and a colour render buffer (or colour texture), multisampled
-// when asked and possible. The frame-buffer method draws the windows into one and blits it
-// to the window; the image export renders into its own and saves it as PNG.
+// with a depth render buffer and a colour render buffer or colour texture,
+// multisampled when asked and possible. The frame-buffer method draws the
+// windows into one and copies it to the window; the image export renders into
+// its own and saves it as PNG.
 // All calls need the GL context current.
 #include <string>
 
@@ -44,9 +45,11 @@ private:
     bool generateNames(TLogContext* log);
     // Storage for the bound render buffer; answers the GL error (0 for none).
     unsigned allocStorage(unsigned format, bool multisampled, int samples) const;
-    // The colour in its render buffer or in a multisampled texture, attached
-    // with the depth buffer; false when the frame buffer is not complete.
+    // The colour in its render buffer, attached with the depth buffer; false
+    // when the frame buffer is not complete.
     bool buildColourBuffer(TLogContext* log, bool multisampled, int samples);
+    // The colour in a texture (multisampled with samples > 0), attached with
+    // the depth buffer; false, leaving no texture, when the driver refuses.
     bool buildColourTexture(int samples);
     // Attaches the depth buffer; the frame buffer's status.
     unsigned attachDepth() const;

@@ -1,7 +1,6 @@
 // The shader programs the platform check makes.
 #include "render/con_line_gs_program.h"
 #include "render/con_line_vs_program.h"
-#include "render/gl_frame_buffer.h"
 #include "render/gl_frame_copy_program.h"
 #include "render/gl_support.h"
 #include "render/render_manager.h"
