@@ -1,5 +1,7 @@
 #include "base/progress_frame_gate.h"
 
+#include <algorithm>
+
 void TProgressFrameGate::frameDrawn(TClock::duration took, TClock::time_point end)
 {
     lastFrame = took;
@@ -8,5 +10,5 @@ void TProgressFrameGate::frameDrawn(TClock::duration took, TClock::time_point en
 
 bool TProgressFrameGate::due(TClock::time_point now, bool workPending) const
 {
-    return !workPending || now - lastEnd >= lastFrame;
+    return !workPending || now - lastEnd >= std::max<TClock::duration>(lastFrame, progressFrameInterval);
 }

@@ -7,9 +7,15 @@
 // from the very workers whose results they show, so the complete picture
 // comes later. A picture of results is therefore due only once as much time
 // has passed since the last frame as that frame took: drawing takes at most
-// half the time while work goes on. Once the workers are done, the last
-// results are shown at once.
+// half the time while work goes on. A quick frame says nothing of the next
+// one, which may show the whole model where it showed nothing (the window's
+// first frame): pictures of results come at most a few times a second, and a
+// model prepared within that time is shown whole at once. Once the workers
+// are done, the last results are shown at once.
 #include <chrono>
+
+// The shortest time from one frame to a picture of results after it.
+inline constexpr std::chrono::milliseconds progressFrameInterval{250};
 
 class TProgressFrameGate {
 public:

@@ -53,6 +53,10 @@ void TLDLibraryManager::setResultWaker(std::function<void()> waker)
 {
     std::lock_guard lock(resultMutex);
     resultWaker = std::move(waker);
+    // Results that came before the waker are woken for now: a later result
+    // finds the list not empty and wakes nobody, and they would wait for the
+    // timer.
+    if (resultWaker && !jobResults.isEmpty()) resultWaker();
 }
 
 void TLDLibraryManager::postJobResult(TLDSubFile* subFile, int kind, int extra)

@@ -186,8 +186,12 @@ void TEditWin::paint()
     // An animation's frames move the model without telling the window each
     // time: while one is shown, the window is drawn whenever it is painted.
     const bool animating = currentView && currentView->session && currentView->session->interactionMode == imAni;
-    // Only what lay over the window changed: its picture stands as drawn.
-    if (!contentChanged && !animating && keptPicture.restore(rect.x, rect.y, rect.width, rect.height)) return;
+    // Only what lay over the window changed: its picture stands as drawn,
+    // and one still waiting for parts still waits.
+    if (!contentChanged && !animating && keptPicture.restore(rect.x, rect.y, rect.width, rect.height)) {
+        if (waitsForJobResults) tellSessionWaiting(true);
+        return;
+    }
     const auto start = std::chrono::steady_clock::now();
     // A picture that takes long gives way to a key or a click waiting: the
     // last whole picture stands meanwhile, and the window is drawn again once
@@ -201,9 +205,10 @@ void TEditWin::paint()
         return;
     }
     lastWholePicture = std::chrono::steady_clock::now() - start;
-    // A picture still waiting for parts is followed by the whole one: a copy
-    // of it would only make the renderer hold a large frame twice.
-    if (waitsForJobResults || animating || lastWholePicture < keepPictureAfter) {
+    // A picture still waiting for parts is kept however quick it was: drawn
+    // again for what lies over it, it would show the parts prepared since,
+    // which only the next picture of results may show.
+    if (animating || (!waitsForJobResults && lastWholePicture < keepPictureAfter)) {
         keptPicture.forget();
         return;
     }
@@ -218,11 +223,16 @@ void TEditWin::render()
     }
     bool another = false;
     currentView->render(another);
-    // The session learns whether its picture is complete (channels 66, 67).
-    if (editMan && editMan->curSession) editMan->curSession->setWaiting(another, true);
+    tellSessionWaiting(another);
     // Only a picture still missing parts is drawn again when the workers
     // bring results.
     waitsForJobResults = another;
+}
+
+void TEditWin::tellSessionWaiting(bool waiting)
+{
+    // The session learns whether its picture is complete (channels 66, 67).
+    if (editMan && editMan->curSession) editMan->curSession->setWaiting(waiting, true);
 }
 
 void TEditWin::renderEmpty()

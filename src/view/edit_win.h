@@ -82,6 +82,8 @@ private:
     void refreshPickHint();
     // The bevelled frame of a window without a view.
     void renderEmpty();
+    // Tells the current session whether the window's picture still waits for parts.
+    void tellSessionWaiting(bool waiting);
 
     TGLKeptPicture keptPicture;
     // How long the last whole picture took to draw.

@@ -26,7 +26,8 @@ TEST(ProgressFrameGateTest, APictureOfResultsWaitsAsLongAsTheLastFrameTookWhileW
     };
     for (const Case& c : cases) EXPECT_EQ(gate.due(end + c.after, c.workPending), c.due) << c.what;
     gate.frameDrawn(5ms, end + 2s);
-    EXPECT_TRUE(gate.due(end + 2s + 5ms, true)) << "a fast frame holds nothing back";
+    EXPECT_FALSE(gate.due(end + 2s + 5ms, true)) << "a quick frame says nothing of the next one";
+    EXPECT_TRUE(gate.due(end + 2s + progressFrameInterval, true)) << "pictures of results a few times a second";
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST_F(Results, OnlySubFileResultsOfOneKindMerge)
 }
 
 // The waker hears of the first result of each batch only: the drain it
-// schedules takes whatever arrives before it runs.
+// schedules takes whatever arrives before it runs. A waker set while
+// results wait is woken at once.
 TEST_F(Results, OnlyAResultLandingInAnEmptyListWakesTheDrain)
 {
     TLDLibraryManager list;
@@ -73,6 +74,15 @@ TEST_F(Results, OnlyAResultLandingInAnEmptyListWakesTheDrain)
     list.setResultWaker(nullptr);
     list.postHeaderResult(&entry, jrHeaderLoaded);
     EXPECT_EQ(wakes, 2);
+    // Results that came before the waker would find no drain otherwise: the
+    // next one lands in a list that is not empty.
+    list.setResultWaker([&wakes] { wakes++; });
+    EXPECT_EQ(wakes, 3);
+    list.postHeaderResult(&entry, jrHeaderLoaded);
+    EXPECT_EQ(wakes, 3);
+    list.processJobResults();
+    list.setResultWaker([&wakes] { wakes++; });
+    EXPECT_EQ(wakes, 3) << "nothing waits";
 }
 
 TEST_F(Results, ColourNotificationsWaitForInitialisationAndMerge)

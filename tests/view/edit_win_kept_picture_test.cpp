@@ -1,9 +1,9 @@
 // The edit window's kept picture: where only what lay over the window changed
 // (a menu closed over it, the session panel drawn anew), the window shows
 // its last picture again without drawing the model; a change of its own
-// draws it anew, and so does a picture that still waited for parts or showed
-// an animation. A picture that gives way to a key or a click leaves the last
-// whole one standing.
+// draws it anew, and so does a picture that showed an animation. A picture
+// that still waits for parts is kept and still waits. A picture that gives
+// way to a key or a click leaves the last whole one standing.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -108,30 +108,41 @@ TEST_F(EditWinKeptPictureTest, WhatLayOverTheWindowGoesWithoutTheModelBeingDrawn
     EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
 }
 
-TEST_F(EditWinKeptPictureTest, APictureStillWaitingForPartsOrOfAnAnimationIsNotKept)
+TEST_F(EditWinKeptPictureTest, APictureStillWaitingForPartsIsKeptAndStillWaitsAnAnimationsIsNot)
 {
-    // A picture that waits for a part is followed by the whole one; an
-    // animation's frames move the model without telling the window.
+    // Drawn again for what lay over it, a picture that waits for a part would
+    // show what the workers prepared since; an animation's frames move the
+    // model without telling the window.
     struct Case {
         const char* what;
         bool partWaits;
         bool animating;
+        int renders;  // of the model, for the menu's going
     } cases[] = {
-        {"the bricks' part is loaded, not prepared", true, false},
-        {"an animation is shown", false, true},
+        {"the bricks' part is loaded, not prepared", true, false, 0},
+        {"an animation is shown", false, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         file->subFiles[1]->state = c.partWaits ? sfLoaded : sfReady;
         session->interactionMode = c.animating ? imAni : imEditNorm;
+        // Quick pictures: only the wait keeps one.
+        win.keepPictureAfter = 1h;
         win.requestRedraw();
         paint();
         EXPECT_EQ(win.waitsForJobResults, c.partWaits);
+        const std::vector<TRgb> drawn = picture();
         const int before = view->getRenderCount();
+        // The model's load was announced meanwhile: the session took itself
+        // for ready.
+        session->setWaiting(false, false);
         drawMenuOver();
         win.requestRepaint();
         paint();
-        EXPECT_EQ(view->getRenderCount(), before + 1) << "drawn again for the menu's going";
+        EXPECT_EQ(view->getRenderCount() - before, c.renders);
+        if (!c.partWaits) continue;
+        EXPECT_TRUE(samePicture(picture(), drawn)) << "the menu's pixels stay";
+        EXPECT_TRUE(session->waiting) << "the picture shown still lacks the part";
     }
     session->interactionMode = imEditNorm;
 }
