@@ -186,12 +186,8 @@ void TEditWin::paint()
     // An animation's frames move the model without telling the window each
     // time: while one is shown, the window is drawn whenever it is painted.
     const bool animating = currentView && currentView->session && currentView->session->interactionMode == imAni;
-    // Only what lay over the window changed: its picture stands as drawn,
-    // and one still waiting for parts still waits.
-    if (!contentChanged && !animating && keptPicture.restore(rect.x, rect.y, rect.width, rect.height)) {
-        if (waitsForJobResults) tellSessionWaiting(true);
-        return;
-    }
+    // Only what lay over the window changed: its picture stands as drawn.
+    if (!contentChanged && !animating && restoreKeptPicture()) return;
     const auto start = std::chrono::steady_clock::now();
     // A picture that takes long gives way to a key or a click waiting: the
     // last whole picture stands meanwhile, and the window is drawn again once
@@ -200,7 +196,7 @@ void TEditWin::paint()
     if (mayGiveWay) renMan->workThrottle.startGivingWay(lastWholePicture >= movesGiveWayAfter);
     paintContent();
     if (mayGiveWay && renMan->workThrottle.stopGivingWay()) {
-        keptPicture.restore(rect.x, rect.y, rect.width, rect.height);
+        restoreKeptPicture();
         queueRedraw();
         return;
     }
@@ -213,6 +209,19 @@ void TEditWin::paint()
         return;
     }
     keptPicture.keep(rect.x, rect.y, rect.width, rect.height);
+    keptPictureWaits = waitsForJobResults;
+}
+
+bool TEditWin::restoreKeptPicture()
+{
+    if (!keptPicture.restore(rect.x, rect.y, rect.width, rect.height)) return false;
+    // A picture still waiting for parts still waits when shown again, though
+    // the model's load or a frame that gave way took the session for ready.
+    if (keptPictureWaits) {
+        waitsForJobResults = true;
+        tellSessionWaiting(true);
+    }
+    return true;
 }
 
 void TEditWin::render()

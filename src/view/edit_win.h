@@ -84,8 +84,12 @@ private:
     void renderEmpty();
     // Tells the current session whether the window's picture still waits for parts.
     void tellSessionWaiting(bool waiting);
+    // Puts the kept picture back; false when none of the window's size is kept.
+    bool restoreKeptPicture();
 
     TGLKeptPicture keptPicture;
+    // Whether the kept picture still waited for parts.
+    bool keptPictureWaits = false;
     // How long the last whole picture took to draw.
     std::chrono::steady_clock::duration lastWholePicture{};
 };

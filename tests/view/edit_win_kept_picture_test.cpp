@@ -196,4 +196,31 @@ TEST_F(EditWinKeptPictureTest, APictureThatGivesWayToWaitingInputLeavesTheLastWh
     EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
 }
 
+TEST_F(EditWinKeptPictureTest, APictureThatGivesWayToAPictureStillWaitingForPartsStillWaits)
+{
+    TGLWorkThrottle& throttle = render.workThrottle;
+    throttle.setInputCheck([](bool) { return true; });
+    throttle.giveWayAfter = 0ms;
+    throttle.lookInterval = 0ms;
+    win.keepPictureAfter = 1h;
+    file->subFiles[1]->state = sfLoaded;
+    win.requestRedraw();
+    paint();
+    ASSERT_TRUE(win.waitsForJobResults);
+    const std::vector<TRgb> waiting = picture();
+    // The part is prepared meanwhile; a key waits while the whole picture is drawn.
+    file->subFiles[1]->state = sfReady;
+    view->setSize(farSize);
+    win.requestRedraw();
+    paint();
+    EXPECT_TRUE(samePicture(picture(), waiting)) << "the waiting picture stands";
+    EXPECT_TRUE(win.waitsForJobResults);
+    EXPECT_TRUE(session->waiting) << "the picture shown still lacks the part";
+    throttle.setInputCheck([](bool) { return false; });
+    win.requestRedraw();
+    paint();
+    EXPECT_FALSE(win.waitsForJobResults);
+    EXPECT_FALSE(session->waiting) << "the whole picture is shown";
+}
+
 }  // namespace
