@@ -22,7 +22,7 @@ inline void useShippedShaders(TAppEnvironment& environment)
 struct TShippedShaders {
     TShippedShaders() { useShippedShaders(environment); }
 
-    TAppEnvironment environment{TWideString(VORNIK_RESOURCES_DIR, true)};
+    TAppEnvironment environment{TWideString()};
     vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
 };
 

@@ -17,7 +17,9 @@ class TLDSubFile;
 // A picture that took at least this long to draw is kept: what is drawn over
 // it and goes away again (a menu, the session panel's changes) then costs a
 // copy instead of the drawing of a large model again. A faster picture is
-// drawn again instead, which costs little more than the copy would.
+// drawn again instead, which costs little more than the copy would, unless
+// it still waits for parts: drawn again, it would show the parts prepared
+// since.
 constexpr std::chrono::milliseconds keptPictureDrawTime{50};
 // After a whole picture that took at least this long, the next one gives way
 // to a move of the pointer too, not only to a key or a click: a picture that
