@@ -1,6 +1,6 @@
 // The official library's snap information in the real program: a first start
-// in a fresh home builds the shadow archive in the background while the
-// window is up and the model is shown, then loads the model's parts again
+// in a fresh home builds the shadow archive in the background once the model
+// is shown, then loads the model's parts again
 // with it; the next start finds it current and uses it. The archive it built
 // is kept for the other tests (the CTest fixture of
 // app_display_tests/SnapArchive), which start with it in their homes.
@@ -46,6 +46,13 @@ TEST(VornikSnapShadow, AFirstStartBuildsTheArchiveInTheBackgroundAndTheNextStart
         // them with those and takes minutes.
         ASSERT_TRUE(waitFor([&] { return program.logHas("Snap info shadow archive written"); }, archiveBuildLimit))
             << program.log();
+        // The build began once the model's first whole frame was shown: begun
+        // with the model's loads, it took the workers and processors they
+        // needed.
+        const std::string log = program.log();
+        const size_t shown = log.find("First complete frame shown after");
+        ASSERT_NE(shown, std::string::npos) << log;
+        EXPECT_GT(log.find(buildingSnapShadowLog), shown) << log;
         // Once it is there they are loaded again, with it.
         EXPECT_TRUE(waitFor([&] { return program.logHas("Using shadow file"); })) << program.log();
         EXPECT_EQ(program.close(), 0);

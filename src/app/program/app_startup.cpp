@@ -32,7 +32,6 @@
 #include "script/ani_manager.h"
 #include "script/macro_manager.h"
 #include "script/script_manager.h"
-#include "snap/snap_info_generator_task.h"
 #include "view/edit_win.h"
 #include "view/view_editor_views.h"
 
@@ -197,10 +196,10 @@ TStartupResult appStartup(const TWideString& appFolder, TWideStringList& files)
     guiTheme->loadTemplate();
     fontMan->init();
     // The official library's snap information is made in the background,
-    // unless the installation may not write.
+    // unless the installation may not write; it is checked once the first
+    // frame is shown.
     libMan->generatesDefaultShadow = !appEnv->readOnly;
     libMan->init();
-    if (libMan->generatesDefaultShadow) startSnapShadowGeneration(*libMan);
     partBinMan->load();
     registerBinWindows();
     registerEditWindows();

@@ -29,6 +29,7 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "library/ld_library_manager.h"
+#include "snap/snap_info_generator_task.h"
 
 namespace {
 
@@ -245,6 +246,10 @@ void TMainApp::beginDeferredWork()
     // loading; the end of their validation synchronises it again.
     if (libMan) libMan->loadInventories(true);
     if (partBinMan) partBinMan->releaseSync();
+    // Building the library's snap information takes every worker for
+    // seconds: started with the model's loads, it held up their first frame.
+    // The parts loaded before it ends are loaded again with it.
+    if (libMan && libMan->generatesDefaultShadow) startSnapShadowGeneration(*libMan);
 }
 
 void TMainApp::endSmokeRun(double startMilliseconds)
