@@ -13,6 +13,7 @@
 
 #include "base/byte_buffer.h"
 #include "library/ld_lib_location.h"
+#include "support/byte_files.h"
 #include "support/running_program.h"
 #include "support/snap_shadow_seed.h"
 #include "support/test_data.h"
@@ -34,7 +35,10 @@ TEST(VornikSnapShadow, AFirstStartBuildsTheArchiveInTheBackgroundAndTheNextStart
     std::ofstream(home / ".vornik" / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string()
                                                  << "\n";
     const fs::path folder = home / ".vornik" / "shadow" / "offLib";
-    const std::string model = (data / "models" / "car.mpd").string();
+    // One brick: its whole frame follows the window's first one well within
+    // the time the program waits for it before its deferred work begins.
+    const std::string model = (home / "brick.ldr").string();
+    writeBytes(model, "0 Brick\n0 Name: brick.ldr\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n");
     {
         TRunningProgram program(home.path(), {model});
         ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home / "output.txt");
