@@ -196,8 +196,8 @@ TStartupResult appStartup(const TWideString& appFolder, TWideStringList& files)
     guiTheme->loadTemplate();
     fontMan->init();
     // The official library's snap information is made in the background,
-    // unless the installation may not write; it is checked once the first
-    // frame is shown.
+    // unless the installation may not write; the main application checks it
+    // with its deferred work, once the model's first whole frame is shown.
     libMan->generatesDefaultShadow = !appEnv->readOnly;
     libMan->init();
     partBinMan->load();
