@@ -274,6 +274,76 @@ TEST_F(FileMonitorTest, AnOutsideEditOfAnOpenModelIsOfferedInOneReloadDialog)
     EXPECT_EQ(script.failures, 0);
 }
 
+// Counts the application activation notices.
+class TActivationCounter : public TEventListener {
+public:
+    TActivationCounter() { hubSubscribe(this, hubChannelAppActivated); }
+    void onEvent(TEvent*) override { ++count; }
+    int count = 0;
+};
+
+// The toolkit reports the application's activation only once it is idle, and
+// drops a leave and a return that both came while the program was busy: a
+// window of the program that gets back the focus it lost offers the changes
+// made meanwhile. A move between the program's own windows is no return, and
+// a return with nothing changed announces nothing.
+TEST_F(FileMonitorTest, ChangesAreOfferedWhenTheFocusCameBackBeforeTheToolkitWasIdle)
+{
+    TFileMonitor& monitor = startMonitor();
+    ASSERT_TRUE(monitor.watch(watchedFolderText(models), true, true));
+    TFileOwner owner;
+    owner.files = {car.string()};
+    TActivationCounter activations;
+    int frame = 0;
+    int dialog = 0;
+    struct Notice {
+        const void* window;  // nullptr for the application's own notice
+        bool active;
+    };
+    const struct {
+        const char* name;
+        bool changed;  // the car is saved after the first notice
+        std::vector<Notice> notices;
+        int announced;
+    } cases[] = {
+        {"left and back before idle", true, {{&frame, false}, {&frame, true}}, 1},
+        {"nothing changed meanwhile", false, {{&frame, false}, {&frame, true}}, 0},
+        {"left, reported, back", true, {{&frame, false}, {nullptr, false}, {&frame, true}, {nullptr, true}}, 1},
+        {"the canvas saw the return first",
+         true,
+         {{&frame, false}, {nullptr, false}, {nullptr, true}, {&frame, true}, {nullptr, true}},
+         1},
+        {"to a dialog of the program and back",
+         true,
+         {{&frame, false}, {&dialog, true}, {&dialog, false}, {&frame, true}},
+         0},
+    };
+    int saves = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        activations.count = 0;
+        script.asked.clear();
+        ASSERT_TRUE(script.addText("reload accept 1\n"));
+        for (size_t i = 0; i < c.notices.size(); i++) {
+            if (c.notices[i].window) {
+                env.setTopWindowActive(c.notices[i].window, c.notices[i].active);
+            } else {
+                env.setAppActive(c.notices[i].active);
+            }
+            if (i == 0 && c.changed) writeWatchedFile(car, "0 car " + std::to_string(++saves) + "\n");
+        }
+        hub.pump();
+        EXPECT_EQ(activations.count, c.announced);
+        EXPECT_EQ(script.asked.size(), static_cast<size_t>(c.announced && c.changed));
+        EXPECT_TRUE(env.appActive);
+        script.queue.clear();
+        monitor.clearPending();
+        // What the kernel reported and no return read is not left for the next case.
+        monitor.poll();
+        monitor.clearPending();
+    }
+}
+
 TEST_F(FileMonitorTest, ABatchWaitsForAPlayingAnimation)
 {
     TFileMonitor& monitor = startMonitor();

@@ -400,7 +400,11 @@ TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppe
     // the model, and the pinned window lists six steps.
     TOtherWindow other;
     ASSERT_TRUE(other.isOpen());
+    const std::string left = "The application lost the focus.";
+    const size_t leaves = countOf(program.log(), left);
     ASSERT_TRUE(other.takeFocus());
+    // The user is away once the program noticed.
+    ASSERT_TRUE(waitFor([&] { return countOf(program.log(), left) == leaves + 1; })) << program.log();
     const std::string noticed = "Event is needed by a client, schedule for batch processing.";
     writeText(model, "0 STEP\n1 4 0 -120 0 1 0 0 0 1 0 0 0 1 3001.dat\n", true);
     ASSERT_TRUE(waitFor([&] { return program.logHas(noticed); })) << program.log();

@@ -165,6 +165,7 @@ bool TMainApp::OnInit()
     if (partBinMan) partBinMan->holdSync();
     closeSplash();
     Bind(wxEVT_ACTIVATE_APP, &TMainApp::onActivateApp, this);
+    Bind(wxEVT_ACTIVATE, &TMainApp::onActivateWindow, this);
     createMainFrame();
     idleState = isFrameShown;
     envMan->onMainFrameShown();
@@ -220,6 +221,12 @@ void TMainApp::onActivateApp(wxActivateEvent& event)
     // The toolkit goes on with its own handling.
     event.Skip();
     if (envMan) envMan->setAppActive(event.GetActive());
+}
+
+void TMainApp::onActivateWindow(wxActivateEvent& event)
+{
+    event.Skip();
+    if (envMan) envMan->setTopWindowActive(event.GetEventObject(), event.GetActive());
 }
 
 void TMainApp::frameShown()

@@ -49,6 +49,9 @@ private:
     void onIdle(wxIdleEvent& event);
     // The application gained or lost the focus: envMan is told.
     void onActivateApp(wxActivateEvent& event);
+    // One of the program's top-level windows gained or lost the focus, which
+    // reaches the application when the window leaves it: envMan is told.
+    void onActivateWindow(wxActivateEvent& event);
     // The main frame with its canvas, shown.
     void createMainFrame();
     // A frame was shown: the first that shows the opened model whole begins

@@ -767,6 +767,12 @@ public:
     // sees first (a focus, a press or a key reaching it), so that the
     // activation is announced once.
     bool appActive = true;
+    // The top-level window that last lost the focus while the application
+    // was still taken as active; compared only, never used.
+    const void* windowLeft = nullptr;
+    // Announces the activation at the next idle tick, once the toolkit has
+    // settled.
+    void announceActivation();
 
     // ---- Input routing and the modal lock ----
     // Pointer records go to the window under the pointer, which becomes the
@@ -810,6 +816,15 @@ public:
     // stops and held buttons are forgotten). A notice that repeats the
     // current state changes nothing.
     void setAppActive(bool active);
+    // One of the program's top-level windows was activated or deactivated,
+    // which the toolkit reports at once. The application's own activation
+    // waits for the toolkit's next idle moment, and it is dropped when the
+    // focus came back before then: when the program was busy for as long as
+    // the user was in another one. A window that gets back the focus it
+    // lost, with no other window of the program activated and no
+    // deactivation of the application in between, is such a return: the
+    // files changed meanwhile are offered for reload.
+    void setTopWindowActive(const void* window, bool active);
     // Panels call it first with each pointer event they get. Near the border
     // of a floating panel the pointer shows the resize shape with the hint
     // "Resize window.", and a left press there starts resizing the panel

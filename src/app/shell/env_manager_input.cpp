@@ -14,6 +14,7 @@
 #include "app/gl/gl_win_event.h"
 #include "app/gl/placeholder_win.h"
 #include "app/shell/env_manager.h"
+#include "app/shell/file_monitor.h"
 #include "app/shell/input_event.h"
 #include "app/shell/input_state.h"
 #include "app/shell/layout_node.h"
@@ -500,12 +501,37 @@ void TEnvManager::forgetRoutedWin(const TGLWin* win)
 
 void TEnvManager::setAppActive(bool active)
 {
+    windowLeft = nullptr;
     if (active == appActive) return;
     appActive = active;
+    logText(nullptr, logLevelInfo, active ? "The application has the focus again." : "The application lost the focus.");
     if (active) {
-        // Delivered at the next idle tick, once the toolkit has settled.
-        if (eventHub) eventHub->post(new TEnvManEvent(hubChannelAppActivated, appActivatedValue), true);
+        announceActivation();
         return;
     }
     if (glCanvas) glCanvas->setInputEnabled(false);
+}
+
+void TEnvManager::setTopWindowActive(const void* window, bool active)
+{
+    if (!active) {
+        windowLeft = appActive ? window : nullptr;
+        return;
+    }
+    const bool returned = window == windowLeft;
+    windowLeft = nullptr;
+    // With no deactivation, input never stopped and nothing needs drawing
+    // again: only the files changed meanwhile want the return.
+    if (!returned || !fileMonitor) return;
+    fileMonitor->poll();
+    if (!fileMonitor->hasPending()) return;
+    logText(nullptr, logLevelInfo,
+            "The focus came back before the toolkit reported it gone, with files changed meanwhile: taken as a "
+            "return.");
+    announceActivation();
+}
+
+void TEnvManager::announceActivation()
+{
+    if (eventHub) eventHub->post(new TEnvManEvent(hubChannelAppActivated, appActivatedValue), true);
 }
