@@ -22,6 +22,7 @@
 #include "library/ld_event.h"
 #include "script/ani_manager.h"
 #include "script/animation.h"
+#include "support/activation_counter.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
@@ -31,6 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using vornik::test::TActivationCounter;
 using vornik::test::TScopedGlobal;
 
 TWideString watchedPath(const fs::path& path) { return TWideString(path.string(), true); }
@@ -273,14 +275,6 @@ TEST_F(FileMonitorTest, AnOutsideEditOfAnOpenModelIsOfferedInOneReloadDialog)
     EXPECT_EQ(logCount("Nothing to do."), 1);
     EXPECT_EQ(script.failures, 0);
 }
-
-// Counts the application activation notices.
-class TActivationCounter : public TEventListener {
-public:
-    TActivationCounter() { hubSubscribe(this, hubChannelAppActivated); }
-    void onEvent(TEvent*) override { ++count; }
-    int count = 0;
-};
 
 // The toolkit reports the application's activation only once it is idle, and
 // drops a leave and a return that both came while the program was busy: a

@@ -25,10 +25,12 @@
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
+#include "support/activation_counter.h"
 #include "support/scoped_global.h"
 
 namespace {
 
+using vornik::test::TActivationCounter;
 using vornik::test::TScopedGlobal;
 using TRouteLog = std::vector<std::string>;
 
@@ -180,14 +182,6 @@ public:
     TInputState state;
     TRouteWin* a = nullptr;
     TRouteWin* b = nullptr;
-};
-
-// Counts the application activation notifications.
-class TActivationCounter : public TEventListener {
-public:
-    TActivationCounter() { hubSubscribe(this, hubChannelAppActivated); }
-    void onEvent(TEvent*) override { ++count; }
-    int count = 0;
 };
 
 // The toolkit and the canvas may both report one return of the user, and a
