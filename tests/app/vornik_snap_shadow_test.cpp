@@ -1,9 +1,9 @@
 // The official library's snap information in the real program: a first start
 // in a fresh home builds the shadow archive in the background once the model
-// is shown, then loads the model's parts again
-// with it; the next start finds it current and uses it. The archive it built
-// is kept for the other tests (the CTest fixture of
-// app_display_tests/SnapArchive), which start with it in their homes.
+// is shown, then loads the model's parts again with it; the next start finds
+// it current and uses it. The archive it built is kept for the other tests
+// (the CTest fixture of app_display_tests/SnapArchive), which start with it
+// in their homes.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -520,8 +520,8 @@ void TEnvManager::setTopWindowActive(const void* window, bool active)
     }
     const bool returned = window == windowLeft;
     windowLeft = nullptr;
-    // With no deactivation, input never stopped and nothing needs drawing
-    // again: only the files changed meanwhile want the return.
+    // With no deactivation, input never stopped: the return is announced
+    // only for the files changed meanwhile.
     if (!returned || !fileMonitor) return;
     fileMonitor->poll();
     if (!fileMonitor->hasPending()) return;
