@@ -52,9 +52,6 @@ TWideString readBlock(const std::wstring& text, int& position)
     return inner;
 }
 
-// The nine orientation elements of a matrix, in storage order.
-constexpr int oriElements[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
-
 }  // namespace
 
 TIniKeyList::TIniKeyList(bool skipDefaults) : skipDefaults(skipDefaults) {}
@@ -420,7 +417,7 @@ void TIniKeyList::oriIO(bool load, const TWideString& key, TMatrix& value, const
 {
     if (load) {
         const TMatrix read = getValue(key, TWideString(), ic).toMatrix(false, true, def);
-        for (int element : oriElements) {
+        for (int element : TMatrix::oriIndices) {
             value[element] = read[element];
         }
     } else {

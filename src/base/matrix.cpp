@@ -10,9 +10,6 @@ namespace {
 
 constexpr double kDegToRad = 0.017453292519943295;
 
-// Orientation element indexes in row order.
-constexpr int kOriIdx[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
-
 bool isIdentityIndex(int i) { return i == 0 || i == 5 || i == 10 || i == 15; }
 
 bool inOri(int i) { return i < 12 && (i & 3) != 3; }
@@ -96,7 +93,7 @@ void TMatrix::setOriABC(double a, double b, double c, double d, double e, double
 
 void TMatrix::setOri(const TMatrix& other)
 {
-    for (int i : kOriIdx) m[i] = other.m[i];
+    for (int i : TMatrix::oriIndices) m[i] = other.m[i];
 }
 
 void TMatrix::stripOri()
@@ -250,7 +247,7 @@ void TMatrix::setMulOri(const TMatrix& a, const TMatrix& b)
         for (int j = 0; j < 3; ++j)
             r[3 * i + j] = a.m[4 * i] * b.m[j] + a.m[4 * i + 1] * b.m[4 + j] +
                            a.m[4 * i + 2] * b.m[8 + j];
-    for (int k = 0; k < 9; ++k) m[kOriIdx[k]] = r[k];
+    for (int k = 0; k < 9; ++k) m[TMatrix::oriIndices[k]] = r[k];
 }
 
 void TMatrix::mulTranslateAB(double x, double y, double z)
@@ -378,7 +375,7 @@ bool TMatrix::isNear(const TMatrix* other, bool checkPos, bool checkOri, double 
         for (int i = 12; i < 15; ++i)
             if (!(std::fabs(m[i] - o.m[i]) < tolerance)) return false;
     if (checkOri)
-        for (int i : kOriIdx)
+        for (int i : TMatrix::oriIndices)
             if (!(std::fabs(m[i] - o.m[i]) < tolerance)) return false;
     return true;
 }
@@ -392,7 +389,7 @@ void TMatrix::getDiffFromIdentity(bool& posChanged, bool& oriChanged, bool useTo
         const bool changed = useTolerance ? std::fabs(m[i]) > tolerance : m[i] != 0.0;
         if (changed) posChanged = true;
     }
-    for (int i : kOriIdx) {
+    for (int i : TMatrix::oriIndices) {
         const double diff = m[i] - (isIdentityIndex(i) ? 1.0 : 0.0);
         const bool changed = useTolerance ? std::fabs(diff) > tolerance : diff != 0.0;
         if (changed) oriChanged = true;

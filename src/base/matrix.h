@@ -88,4 +88,6 @@ public:
 
     // Texts of getOriKind, indexed by kind.
     static const char* const oriKindTexts[4];
+    // The elements of the orientation (rotation, scale and shear), row by row.
+    static constexpr int oriIndices[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
 };

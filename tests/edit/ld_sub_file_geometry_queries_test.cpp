@@ -201,6 +201,46 @@ TEST_F(GeometryQueryTest, CircularReferencesEndTheWalks)
     EXPECT_EQ(stats.modelSubModels, 3);   // the looping reference counts, but is not entered
 }
 
+TEST_F(GeometryQueryTest, APartsBoxTakesEveryUseOfWhatItUsesWhereItStands)
+{
+    const auto part = [](const char* name, std::vector<std::string> lines) {
+        std::vector<std::string> block = {std::string("0 FILE ") + name, "0 Part", std::string("0 Name: ") + name,
+                                          "0 !LDRAW_ORG Part"};
+        block.insert(block.end(), lines.begin(), lines.end());
+        return block;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::string>> parts;   // the first is the one measured
+        bool loop;                                     // the last part's reference turned to the second part
+        std::vector<double> expected;
+    } cases[] = {
+        {"a sub-part used again, moved and turned",
+         {part("pegs.dat", {ref(16, "peg.dat"), ref(16, "peg.dat", 100), "1 16 0 0 50 0 0 1 0 1 0 -1 0 0 peg.dat"}),
+          part("peg.dat", {"2 24 0 0 0 0 -10 4"})},
+         false,
+         {0, -10, 0, 100, 0, 50}},
+        // The walk into b.dat from a.dat stops at the loop back to a.dat;
+        // from the part it goes on into a.dat.
+        {"a loop made behind the back of the dependency check",
+         {part("pair.dat", {ref(16, "a.dat"), ref(16, "b.dat", 1000)}),
+          part("a.dat", {"2 24 0 0 0 5 0 0", ref(16, "b.dat")}),
+          part("b.dat", {"2 24 0 0 0 0 -10 0", ref(16, "brick.dat")})},
+         true,
+         {0, -10, 0, 1005, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TLDFile* file = model({ref(4, c.parts[0][0].substr(7).c_str())}, c.parts);
+        TLDSubFile* measured = file->subFiles[1];
+        if (c.loop) nthRef(file->subFiles[c.parts.size()], 0)->setRefSubFile(file->subFiles[2]);
+        TBoundingBox box;
+        EXPECT_TRUE(measured->calcBoundingBox(box, nullptr));
+        expectNear(extent(box), c.expected);
+        expectNear(boxWithoutKeeping(measured, nullptr), c.expected);
+    }
+}
+
 TEST_F(GeometryQueryTest, KeptBoxesFollowChangesOfWhatTheyUse)
 {
     // main uses sub.ldr as it is and turned; sub.ldr uses tall.dat, a part

@@ -2,6 +2,8 @@
 // parts, the lines that report geometry for everything drawn through its
 // references.
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "base/matrix.h"
 #include "ldraw/documents/content_handler.h"
@@ -41,17 +43,26 @@ struct TPointExtent {
         lo = TVec3d(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
         hi = TVec3d(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
     }
-    // The points a geometry line puts into a mesh; the control points of a
+    // The points a geometry line puts into a mesh, rotated by the matrix (its
+    // translation is left to the caller); the control points of a
     // conditional line are never drawn.
-    void addGeometryPoints(const TLDLine* line, const TMatrix* matrix)
+    void addGeometryPoints(const TLDLine* line, const double* m)
     {
         const auto* geo = static_cast<const TLDGeoLine*>(line);
         const int count = line->lineType == ltCondLine ? 2 : geo->pointCount;
         for (int k = 0; k < count; k++) {
-            TVec3d point(geo->points[k].x, geo->points[k].y, geo->points[k].z);
-            if (matrix) point.transform(*matrix);
-            add(point);
+            const double x = geo->points[k].x, y = geo->points[k].y, z = geo->points[k].z;
+            add(TVec3d(x * m[0] + y * m[4] + z * m[8], x * m[1] + y * m[5] + z * m[9],
+                       x * m[2] + y * m[6] + z * m[10]));
         }
+    }
+    // The other extent moved by shift: the least and greatest of its points
+    // moved each.
+    void addShifted(const TPointExtent& other, const TVec3d& shift)
+    {
+        if (!other.any) return;
+        add(other.lo + shift);
+        add(other.hi + shift);
     }
     void addTo(TBoundingBox& box) const
     {
@@ -70,33 +81,95 @@ bool hasNoGeometry(const TLDSubFile* subFile)
 // a load ends once, and a failed preparation may be tried again.
 bool mayStillChange(const TLDSubFile* subFile) { return subFile->state <= sfLoading || subFile->state == sfPrepFailed; }
 
-// The extent of the mesh a part is prepared into: every point of its geometry
-// lines and of the sub-files its references use, under their placements.
-// Every point is transformed, so a turned part keeps a tight box. settled is
-// cleared when a sub-file met may still change.
-void addMeshExtent(const TLDSubFile* subFile, TPointExtent& box, const TMatrix* matrix,
-                   TGrowArray<const TLDSubFile*>& path, bool& settled)
-{
-    if (mayStillChange(subFile)) settled = false;
-    if (hasNoGeometry(subFile) || path.indexOf(subFile) >= 0) return;
-    path.add(subFile);
-    for (int i = 0; i < subFile->lineCount; i++) {
-        TLDLine* line = subFile->getLine(i);
-        if (line->state != lsActive) continue;
-        if (isGeometryLine(line)) {
-            box.addGeometryPoints(line, matrix);
-            continue;
+TVec3d translationOf(const TMatrix& m) { return TVec3d(m[translationX], m[translationY], m[translationZ]); }
+
+// The extent of the mesh a part is prepared into under a rotation: every
+// point of its geometry lines and of the sub-files its references use, under
+// their placements. Every point is turned, so a turned part keeps a tight
+// box. A sub-file used again under the same rotation, as a brick uses its
+// stud, adds the extent its first walk found, moved to the new place,
+// instead of walking its lines again; not when that walk was cut short by a
+// loop or a tree too deep, which depend on the way there. Placements are
+// affine: the rotation's last column is the identity's.
+class TMeshExtentWalk {
+public:
+    // Cleared when a sub-file met may still change.
+    bool settled = true;
+
+    void add(const TLDSubFile* subFile, TPointExtent& box, const TMatrix& rotation)
+    {
+        if (mayStillChange(subFile)) settled = false;
+        if (hasNoGeometry(subFile)) return;
+        if (path.indexOf(subFile) >= 0) {
+            cuts++;
+            return;
         }
-        TLDSubFile* used = line->lineType == ltRef ? line->getRefSubFile() : nullptr;
-        const TMatrix* own = used ? line->getPosOri() : nullptr;
-        if (!own) continue;
-        if (!mayEnter(path.count, used)) continue;
-        TMatrix placed = *own;
-        if (matrix) placed.setMul(*own, *matrix);
-        addMeshExtent(used, box, &placed, path, settled);
+        path.add(subFile);
+        for (int i = 0; i < subFile->lineCount; i++) {
+            TLDLine* line = subFile->getLine(i);
+            if (line->state != lsActive) continue;
+            if (isGeometryLine(line)) {
+                box.addGeometryPoints(line, rotation.m);
+                continue;
+            }
+            TLDSubFile* used = line->lineType == ltRef ? line->getRefSubFile() : nullptr;
+            const TMatrix* own = used ? line->getPosOri() : nullptr;
+            if (!own) continue;
+            if (!mayEnter(path.count, used)) {
+                cuts++;
+                continue;
+            }
+            TMatrix placed;
+            placed.setMul(*own, rotation);
+            addUsed(used, box, placed);
+        }
+        path.count--;
     }
-    path.count--;
-}
+
+private:
+    struct TSeen {
+        TMatrix rotation;
+        TPointExtent extent;
+    };
+
+    static bool sameRotation(const TMatrix& a, const TMatrix& b)
+    {
+        for (int i : TMatrix::oriIndices) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
+
+    const TPointExtent* find(const TLDSubFile* subFile, const TMatrix& rotation) const
+    {
+        const auto found = seen.find(subFile);
+        if (found == seen.end()) return nullptr;
+        for (const TSeen& entry : found->second) {
+            if (sameRotation(entry.rotation, rotation)) return &entry.extent;
+        }
+        return nullptr;
+    }
+
+    void addUsed(const TLDSubFile* used, TPointExtent& box, TMatrix& placed)
+    {
+        const TVec3d shift = translationOf(placed);
+        placed[translationX] = placed[translationY] = placed[translationZ] = 0;
+        if (const TPointExtent* known = find(used, placed)) {
+            box.addShifted(*known, shift);
+            return;
+        }
+        const int cutsBefore = cuts;
+        TPointExtent extent;
+        add(used, extent, placed);
+        if (cuts == cutsBefore) seen[used].push_back({placed, extent});
+        box.addShifted(extent, shift);
+    }
+
+    TGrowArray<const TLDSubFile*> path;
+    int cuts = 0;
+    // The extents of the sub-files walked whole, under each rotation met.
+    std::unordered_map<const TLDSubFile*, std::vector<TSeen>> seen;
+};
 
 TExtentStamp currentStamp()
 {
@@ -167,12 +240,11 @@ bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix* matrix, int m
     }
     if (hasPreparedMesh(this)) {
         cachedExtent(this, matrix, box, [this](TBoundingBox& out, const TMatrix& rotation) {
-            TGrowArray<const TLDSubFile*> path;
+            TMeshExtentWalk walk;
             TPointExtent extent;
-            bool settled = true;
-            addMeshExtent(this, extent, &rotation, path, settled);
+            walk.add(this, extent, rotation);
             extent.addTo(out);
-            return settled;
+            return walk.settled;
         });
         if (session && TSubFileSessionLink::current()->editLevel(session) == slPart) {
             return collectSnapInfo(box, nullptr, matrix ? *matrix : TMatrix(), false);

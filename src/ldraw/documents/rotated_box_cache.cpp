@@ -4,17 +4,10 @@
 
 #include "base/matrix.h"
 
-namespace {
-
-// The matrix elements that rotate, scale and shear a point, row by row.
-constexpr int rotationIndices[] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
-
-}  // namespace
-
 TRotatedBoxCache::TRotation TRotatedBoxCache::rotationOf(const TMatrix& matrix)
 {
     TRotation rotation{};
-    for (size_t i = 0; i < rotationSize; i++) rotation[i] = matrix[rotationIndices[i]];
+    for (size_t i = 0; i < rotationSize; i++) rotation[i] = matrix[TMatrix::oriIndices[i]];
     return rotation;
 }
 
