@@ -15,6 +15,7 @@
 
 #include "bins/part_bin_basic_group.h"
 #include "bins/part_bin_part_item.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_line.h"
 #include "support/test_library.h"
 #include "library/ld_dir_cache.h"
@@ -429,6 +430,44 @@ TEST_F(Pool, AJobThatThrowsIsLoggedAndTheNextOneRuns)
     EXPECT_EQ(next->subFiles[0]->state, sfReady);
     EXPECT_EQ(next->lines.count, 1);
     EXPECT_TRUE(pool->isRunning());
+}
+
+// A setting that changes how meshes are drawn releases the GL data of every
+// open file, on the GUI thread, while a worker may be building a part's mesh:
+// that mesh is the worker's until its result is in.
+TEST_F(Pool, AReleaseOfGLDataWhileAPartIsPreparedLeavesItsMeshToTheWorker)
+{
+    TDrivenThreadManager* pool = drive();
+    pool->realWorkers = true;
+    pool->start();
+    std::string text = "0 Strip\r\n0 Name: strip.dat\r\n0 !LDRAW_ORG Part\r\n";
+    constexpr int triangles = 20000;
+    for (int i = 0; i < triangles; i++) {
+        const std::string x = std::to_string(i), next = std::to_string(i + 1);
+        text += "3 16 " + x + " 0 0 " + next + " 0 0 " + x + " 1 0\r\n";
+    }
+    TLDFile* file = fileOnDisk("strip.dat", text);
+    pool->queueFileLoad(file);
+    pool->waitForFileLoads();
+    manager.processJobResults();
+    TLDSubFile* part = file->subFiles[0];
+    ASSERT_EQ(part->renderMode, rmPartMesh);
+    ASSERT_EQ(part->state, sfLoaded);
+    manager.postJobResult(part, jrPrepRequest, 0);
+    manager.processJobResults();
+    ASSERT_EQ(part->state, sfPrepping);
+
+    int releases = 0;
+    while (pool->isBusy()) {
+        manager.releaseRenderData();
+        releases++;
+    }
+    pool->waitForRenderPrep(true);
+    manager.processJobResults();
+    EXPECT_GT(releases, 0);
+    EXPECT_EQ(part->state, sfReady);
+    ASSERT_NE(part->renderData, nullptr);
+    EXPECT_EQ(part->renderData->triangleCount, triangles);
 }
 
 // A file read from a named pipe: its load starts when the worker opens the

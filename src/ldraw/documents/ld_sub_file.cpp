@@ -510,6 +510,10 @@ void TLDSubFile::releaseRenderMesh(bool full)
 
 void TLDSubFile::releaseGLData()
 {
+    // A worker builds the mesh of a sub-file being prepared, and what its
+    // content handler makes of it, without GL data: they are the worker's
+    // until the result is in.
+    if (state == sfPrepping) return;
     if (renderData) renderData->releaseAllBuffers();
     if (contentHandler) contentHandler->releaseGLData();
     for (int i = 0; i < lineCount; i++) {
