@@ -81,7 +81,14 @@ bool hasNoGeometry(const TLDSubFile* subFile)
 // a load ends once, and a failed preparation may be tried again.
 bool mayStillChange(const TLDSubFile* subFile) { return subFile->state <= sfLoading || subFile->state == sfPrepFailed; }
 
-TVec3d translationOf(const TMatrix& m) { return TVec3d(m[translationX], m[translationY], m[translationZ]); }
+// Splits the translation off the matrix, which keeps the rest.
+TVec3d takeTranslation(TMatrix& m)
+{
+    TVec3d shift;
+    shift.setPosOf(m);
+    m[translationX] = m[translationY] = m[translationZ] = 0;
+    return shift;
+}
 
 // The extent of the mesh a part is prepared into under a rotation: every
 // point of its geometry lines and of the sub-files its references use, under
@@ -152,8 +159,7 @@ private:
 
     void addUsed(const TLDSubFile* used, TPointExtent& box, TMatrix& placed)
     {
-        const TVec3d shift = translationOf(placed);
-        placed[translationX] = placed[translationY] = placed[translationZ] = 0;
+        const TVec3d shift = takeTranslation(placed);
         if (const TPointExtent* known = find(used, placed)) {
             box.addShifted(*known, shift);
             return;
@@ -185,7 +191,7 @@ template <class Walk>
 void cachedExtent(TLDSubFile* subFile, const TMatrix* matrix, TBoundingBox& box, Walk walk)
 {
     TMatrix rotation = matrix ? *matrix : TMatrix();
-    rotation[translationX] = rotation[translationY] = rotation[translationZ] = 0;
+    const TVec3d shift = takeTranslation(rotation);
     if (!libMan) {
         walk(box, rotation);
     } else if (const TExtentStamp stamp = currentStamp(); !subFile->extentCache.find(rotation, stamp, box)) {
@@ -195,7 +201,6 @@ void cachedExtent(TLDSubFile* subFile, const TMatrix* matrix, TBoundingBox& box,
         subFile->extentCache.store(rotation, stamp, settled, box);
     }
     if (!matrix || !box.valid) return;
-    const TVec3d shift((*matrix)[translationX], (*matrix)[translationY], (*matrix)[translationZ]);
     box.setFromMinMax(box.min + shift, box.max + shift);
 }
 
