@@ -2,12 +2,14 @@
 // picture on the same context: the triangles and edge lines the frame draws,
 // as the renderer's feedback mode returns them in window coordinates, in one
 // buffer, drawn with the simplest shader (a position, one colour) and no state
-// change between the two draws a buffer of triangles and lines needs. Mesa
-// under Xvfb, so the times are only indicative; the ratio of the two is the
-// figure.
+// change between the two draws a buffer of triangles and lines needs. Both
+// draw into the program's frame buffer with its samples (the default
+// anti-aliasing multisamples), the floor multisampled as the frame's passes
+// are. Mesa under Xvfb, so the times are only indicative; the ratio of the
+// two is the figure.
 //
-// Figures: the frame's time with its draw calls, buffer binds and state
-// queries; the floor's time with its triangles and lines. The orbit turns
+// Figures: the frame's time with its draw calls, buffer binds, state queries
+// and samples; the floor's time with its triangles and lines. The orbit turns
 // the camera about the model's vertical axis as a rotation drag does, a new
 // angle every frame, and reports the frames' median and 95th percentile,
 // beside the floor of the picture at each of those angles.
@@ -170,9 +172,11 @@ struct TFloor {
         return true;
     }
 
-    // Binds once: the frames after it change no state.
+    // Binds once: the frames after it change no state. A multisampled buffer
+    // is drawn multisampled, as the frame's passes draw it.
     void bind() const
     {
+        if (TFloorScene::samples() > 0) glEnable(GL_MULTISAMPLE);
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "windowSize"), float(frameWidth), float(frameHeight));
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -183,6 +187,7 @@ struct TFloor {
 
     void unbind() const
     {
+        glDisable(GL_MULTISAMPLE);
         glDisableVertexAttribArray(0);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glUseProgram(0);
@@ -203,6 +208,7 @@ void BM_AtstStillFrame(benchmark::State& state)
         return;
     }
     vornik::bench::timeStillFrames(state, *s.view);
+    state.counters["samples"] = TFloorScene::samples();
 }
 BENCHMARK(BM_AtstStillFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,7 +2,9 @@
 // A large model in an edit view, made once by the benchmarks that draw it:
 // the model opened against the zipped official library and drawn in an
 // offscreen context (Mesa under Xvfb, so the times are only indicative) until
-// every part is prepared. opened is false when the data, the model or the
+// every part is prepared. The view draws where the program draws its windows:
+// into the frame buffer of the frame-buffer method, multisampled as the
+// default anti-aliasing asks. opened is false when the data, the model or the
 // OpenGL context is missing.
 #include <GL/glew.h>
 
@@ -43,6 +45,7 @@ struct TEditViewScene {
         render.checkPlatform();
         libMan = &library;
         startLibrary(library, (*dir / "ldraw" / "complete.zip").string(), workerCount, shadowArchive);
+        bindProgramFrame();
         main = library.openFilePath(TWideString((*dir / "models" / modelName).string(), true), false);
         if (!main) return;
         editMan = &edits;
@@ -64,6 +67,24 @@ struct TEditViewScene {
     }
     TEditViewScene(const TEditViewScene&) = delete;
     TEditViewScene& operator=(const TEditViewScene&) = delete;
+
+    // The program falls back to the window's own buffer where the frame
+    // buffer cannot be built, and so does the scene.
+    void bindProgramFrame()
+    {
+        bool rebuilt = false;
+        if (render.frameRenderMethod == frmFBO && !render.bindFrameBuffer(width, height, rebuilt)) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+    }
+
+    // The samples of the buffer the view draws into, 0 for a plain one.
+    static int samples()
+    {
+        GLint count = 0;
+        glGetIntegerv(GL_SAMPLES, &count);
+        return count;
+    }
 
     // One frame after the finished loads are taken in; true when another is
     // needed.

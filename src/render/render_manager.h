@@ -67,6 +67,11 @@ public:
     // ---- Frames ----
     // Draws one frame into the current context; nothing while suspended.
     void renderFrame(int width, int height);
+    // Binds the frame buffer of the frame-buffer method as the draw target,
+    // built first when it has another size or none yet, with the samples of
+    // the library's anti-aliasing; rebuilt says whether it was. False when it
+    // cannot be built.
+    bool bindFrameBuffer(int width, int height, bool& rebuilt);
     // Told after each frame renderFrame draws. The animations above the
     // rendering core count the frames drawn while one runs: the start-up sets
     // it once the managers exist.

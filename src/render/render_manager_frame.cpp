@@ -41,15 +41,21 @@ void TRenderManager::renderFrame(int width, int height)
     if (frameDrawn) frameDrawn();
 }
 
-bool TRenderManager::renderThroughFrameBuffer(int width, int height)
+bool TRenderManager::bindFrameBuffer(int width, int height, bool& rebuilt)
 {
     const int samples = libMan ? libMan->getAASampleCount(libMan->aaKind) : 0;
-    const bool rebuild =
-        width != frameBuffer.width || height != frameBuffer.height || frameBuffer.frameBufferName == 0;
-    if (rebuild && !frameBuffer.init(width, height, samples, copyProgram != nullptr)) return false;
+    rebuilt = width != frameBuffer.width || height != frameBuffer.height || frameBuffer.frameBufferName == 0;
+    if (rebuilt && !frameBuffer.init(width, height, samples, copyProgram != nullptr)) return false;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBuffer.frameBufferName);
+    return true;
+}
+
+bool TRenderManager::renderThroughFrameBuffer(int width, int height)
+{
+    bool rebuilt = false;
+    if (!bindFrameBuffer(width, height, rebuilt)) return false;
     // A new buffer holds nothing yet, so every window is drawn into it.
-    drawWindows(rebuild);
+    drawWindows(rebuilt);
     // Every window draws inside its own scissor rectangle; the copy takes all.
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer.frameBufferName);
