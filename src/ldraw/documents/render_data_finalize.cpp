@@ -27,33 +27,65 @@ constexpr double smoothingAngle = M_PI / 3.0;
 // Percentages of the vertex report.
 constexpr double percent = 100.0;
 
-// For each vertex its corners, newest first.
-// The corners of each vertex, the last corner first, in one array: a list
-// per vertex cost an allocation for every vertex of every part.
-struct TVertexCorners {
-    std::vector<int> offsets;   // vertex v's corners start at offsets[v] and end at offsets[v + 1]
-    std::vector<int> corners;
+// Values listed per key, all in one array: a list per key cost an
+// allocation for every vertex of every part.
+struct TKeyedLists {
+    std::vector<int> offsets;   // key k's values start at offsets[k] and end at offsets[k + 1]
+    std::vector<int> values;
 
-    std::span<const int> of(int vertex) const
+    std::span<const int> of(int key) const
     {
-        const auto v = static_cast<size_t>(vertex);
-        return std::span<const int>(corners).subspan(static_cast<size_t>(offsets[v]),
-                                                     static_cast<size_t>(offsets[v + 1] - offsets[v]));
+        const auto k = static_cast<size_t>(key);
+        return std::span<const int>(values).subspan(static_cast<size_t>(offsets[k]),
+                                                    static_cast<size_t>(offsets[k + 1] - offsets[k]));
+    }
+    bool has(int key, int value) const
+    {
+        const std::span<const int> list = of(key);
+        return std::find(list.begin(), list.end(), value) != list.end();
     }
 };
 
-TVertexCorners cornersPerVertex(const TRenderBuildSpace& ws, int vertexCount)
+// The lists of keyCount keys from the pairs forEach hands its callback, each
+// key's values in the order they came; forEach hands the same pairs each time.
+template <class ForEachPair>
+TKeyedLists listByKey(int keyCount, ForEachPair forEach)
 {
-    TVertexCorners map;
-    map.offsets.assign(static_cast<size_t>(vertexCount) + 1, 0);
-    for (const TRenderBuildSpace::TCorner& corner : ws.corners) map.offsets[static_cast<size_t>(corner.vertex) + 1]++;
-    for (size_t v = 1; v < map.offsets.size(); v++) map.offsets[v] += map.offsets[v - 1];
-    map.corners.resize(ws.corners.size());
-    std::vector<int> next(map.offsets.begin(), map.offsets.end() - 1);
-    for (int c = static_cast<int>(ws.corners.size()) - 1; c >= 0; c--) {
-        map.corners[static_cast<size_t>(next[static_cast<size_t>(ws.corners[static_cast<size_t>(c)].vertex)]++)] = c;
-    }
-    return map;
+    TKeyedLists lists;
+    lists.offsets.assign(static_cast<size_t>(keyCount) + 1, 0);
+    forEach([&lists](int key, int) { lists.offsets[static_cast<size_t>(key) + 1]++; });
+    for (size_t k = 1; k < lists.offsets.size(); k++) lists.offsets[k] += lists.offsets[k - 1];
+    lists.values.resize(static_cast<size_t>(lists.offsets.back()));
+    std::vector<int> next(lists.offsets.begin(), lists.offsets.end() - 1);
+    forEach([&lists, &next](int key, int value) {
+        lists.values[static_cast<size_t>(next[static_cast<size_t>(key)]++)] = value;
+    });
+    return lists;
+}
+
+// For each vertex its corners, the last corner first.
+TKeyedLists cornersPerVertex(const TRenderBuildSpace& ws, int vertexCount)
+{
+    return listByKey(vertexCount, [&ws](auto add) {
+        for (int c = static_cast<int>(ws.corners.size()) - 1; c >= 0; c--) {
+            add(ws.corners[static_cast<size_t>(c)].vertex, c);
+        }
+    });
+}
+
+// For each welded point the points an edge line joins it to. Asked for every
+// edge of every corner of a vertex: a search through all the part's edges
+// each time took a third of the smoothing.
+TKeyedLists hardEdgesPerPoint(const TRenderBuildSpace& ws)
+{
+    return listByKey(static_cast<int>(ws.pointVertex.size()), [&ws](auto add) {
+        for (size_t e = 0; e + 1 < ws.edges.size(); e += 2) {
+            const int a = ws.lineVertexPoint[static_cast<size_t>(ws.edges[e])];
+            const int b = ws.lineVertexPoint[static_cast<size_t>(ws.edges[e + 1])];
+            add(a, b);
+            add(b, a);
+        }
+    });
 }
 
 bool joinsSmoothly(const TVec3f& a, const TVec3f& b)
@@ -118,7 +150,7 @@ void TRenderData::splitByNormals()
 {
     if (logContext && logAdmits(logLevelProgress)) logMsg(logContext, logLevelProgress, "Generating pos/normal pairs");
     TRenderBuildSpace& ws = *workspace;
-    const TVertexCorners map = cornersPerVertex(ws, vertexCount);
+    const TKeyedLists map = cornersPerVertex(ws, vertexCount);
     ws.vertexNormal.assign(static_cast<size_t>(vertexCount), TVec3f());
     const int originalCount = vertexCount;
     int pairs = 0;
@@ -157,21 +189,9 @@ void TRenderData::smoothNormals()
         logMsg(logContext, logLevelProgress, "Generating normals / smoothing geometry");
     }
     TRenderBuildSpace& ws = *workspace;
-    const TVertexCorners map = cornersPerVertex(ws, vertexCount);
+    const TKeyedLists map = cornersPerVertex(ws, vertexCount);
     ws.vertexNormal.assign(static_cast<size_t>(vertexCount), TVec3f());
-    // Both directions of every edge line, sorted for the lookups.
-    std::vector<uint64_t> hardEdges;
-    hardEdges.reserve(ws.edges.size());
-    for (size_t e = 0; e + 1 < ws.edges.size(); e += 2) {
-        const int a = ws.lineVertexPoint[static_cast<size_t>(ws.edges[e])];
-        const int b = ws.lineVertexPoint[static_cast<size_t>(ws.edges[e + 1])];
-        hardEdges.push_back(pointPair(a, b));
-        hardEdges.push_back(pointPair(b, a));
-    }
-    std::sort(hardEdges.begin(), hardEdges.end());
-    const auto isHardEdge = [&hardEdges](uint64_t pair) {
-        return std::binary_search(hardEdges.begin(), hardEdges.end(), pair);
-    };
+    const TKeyedLists hardEdges = hardEdgesPerPoint(ws);
     auto cornerPoint = [&ws](int corner) {
         return ws.vertexPoint[static_cast<size_t>(ws.corners[static_cast<size_t>(corner)].vertex)];
     };
@@ -221,7 +241,7 @@ void TRenderData::smoothNormals()
                     if (used[i][p]) continue;
                     used[i][p] = true;
                     const int w = edgeEnds[i][p];
-                    if (isHardEdge(pointPair(here, w))) continue;
+                    if (hardEdges.has(here, w)) continue;
                     for (size_t j = 0; j < n; j++) {
                         if (j == i || groupOf[j] >= 0) continue;
                         const bool shares = edgeEnds[j][0] == w || edgeEnds[j][1] == w;
