@@ -5,6 +5,8 @@
 namespace {
 
 constexpr std::size_t kInitialSlots = 64;
+// The largest float below 0.5.
+constexpr float justBelowHalf = 0.49999997f;
 
 } // namespace
 
@@ -58,9 +60,14 @@ void TCellIndex::rehash(std::size_t capacity)
 
 uint32_t TCellIndex::cellCoord(float v)
 {
-    const float r = std::roundf(v);
-    if (std::isnan(r)) return 0;
-    if (r >= 2147483647.0f) return 0x7FFFFFFFu;
-    if (r <= -2147483648.0f) return 0x80000000u;
-    return static_cast<uint32_t>(static_cast<int32_t>(r));
+    if (std::isnan(v)) return 0;
+    // roundf without its call, which every weld made three times: the float
+    // just below a half, added with the value's sign, carries a fraction of a
+    // half or more over to the next integer and a smaller one not, and the
+    // conversion cuts the fraction off. Beyond 2^23 every float is an integer
+    // and the sum rounds back to it. Equal to roundf for every float.
+    const float carried = v + std::copysign(justBelowHalf, v);
+    if (carried >= 2147483648.0f) return 0x7FFFFFFFu;
+    if (carried <= -2147483648.0f) return 0x80000000u;
+    return static_cast<uint32_t>(static_cast<int32_t>(carried));
 }
