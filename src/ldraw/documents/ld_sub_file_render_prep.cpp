@@ -2,10 +2,11 @@
 // sub-file and everything it references flattened into one mesh, with the
 // back-face-culling winding and the TEXMAP blocks followed on the way down.
 // No GL call is made here.
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "base/log_file_section.h"
@@ -126,10 +127,20 @@ private:
     void handleQuad(TLDSubFile* subFile, TLDQuadLine* quad, int mode, const TMatrix& matrix,
                     const TLDrawColorRef& colour, TTexMapProjection* projection);
 
+    // Whether the sub-file is on the current path, or the path is as deep as
+    // any tree may go: walking it would not end.
+    bool mayNotEnter(const TLDSubFile* subFile) const
+    {
+        return path.size() >= size_t(maxRefDepth) || std::find(path.begin(), path.end(), subFile) != path.end();
+    }
+
     TRenderData* mesh;
     TSubFileSnapInfo* snapInfo;   // the list of the sub-file being walked; null when none is gathered
-    std::unordered_set<const TLDSubFile*> onPath;
-    int depth = 0;
+    std::vector<const TLDSubFile*> path;
+    // The TEXMAP stack of each depth of the path, kept for the next sub-file
+    // walked at that depth: a part's walk enters a sub-file for every
+    // primitive it places.
+    std::deque<std::vector<TTexMapLevel>> texMapStacks;
 };
 
 void TRenderTreeWalk::warn(const char* format, const TWideString* name)
@@ -263,7 +274,7 @@ public:
 private:
     void place(TLDSubFile* part, const TMatrix& placement, const TLDLine* line)
     {
-        if (walk.onPath.count(part) || walk.depth >= maxRefDepth) return;
+        if (walk.mayNotEnter(part)) return;
         TLDrawColorRef own = colour;
         if (const TLDrawColor* fixed = line->getColour()) {
             own = TLDrawColorRef(static_cast<int>(fixed->code));
@@ -292,11 +303,9 @@ void TRenderTreeWalk::walkShownContent(TLDSubFile* subFile, const TMatrix& matri
                                        const TLDrawColorRef& parentColour, bool invert, bool texturesActive)
 {
     TGeneratedContentFeed feed(*this, matrix, parentColour, invert, texturesActive);
-    onPath.insert(subFile);
-    depth++;
+    path.push_back(subFile);
     subFile->contentHandler->exportMesh(&feed);
-    depth--;
-    onPath.erase(subFile);
+    path.pop_back();
 }
 
 void TRenderTreeWalk::walk(TLDSubFile* subFile, const TMatrix& matrix, const TLDrawColorRef& parentColour,
@@ -313,15 +322,19 @@ void TRenderTreeWalk::walk(TLDSubFile* subFile, const TMatrix& matrix, const TLD
              nullptr);
     }
     const int mode = windingMode(subFile, matrix, invert);
-    std::vector<TTexMapLevel> stack{{tmmOutside, inherited, texturesActive}};
+    const size_t level = path.size();
+    // A generated part's shown content enters a depth without a stack of its
+    // own; growing the deque at its end leaves the outer stacks in place.
+    if (texMapStacks.size() <= level) texMapStacks.resize(level + 1);
+    std::vector<TTexMapLevel>& stack = texMapStacks[level];
+    stack.assign(1, TTexMapLevel{tmmOutside, inherited, texturesActive});
     int pendingNext = -1;
     TLDrawColorRef current;
     int first = 0;
     if (handler && handler->getLevel() != slNone && handler->getGeneratedLine()) {
         first = handler->getGeneratedLine()->index;
     }
-    onPath.insert(subFile);
-    depth++;
+    path.push_back(subFile);
     for (int index = first; index < subFile->lineCount; index++) {
         TLDLine* line = subFile->getLine(index);
         if (line->state != lsActive) continue;
@@ -356,7 +369,7 @@ void TRenderTreeWalk::walk(TLDSubFile* subFile, const TMatrix& matrix, const TLD
         case ltRef: {
             auto* ref = static_cast<TLDRefLine*>(line);
             TLDSubFile* used = ref->getRefSubFile();
-            if (!used || onPath.count(used) || depth >= maxRefDepth) break;
+            if (!used || mayNotEnter(used)) break;
             TMatrix child;
             child.setMul(ref->posOri, matrix);
             walkReference(used, child, current, projection, invert != ref->inverted, texturesActive);
@@ -391,8 +404,7 @@ void TRenderTreeWalk::walk(TLDSubFile* subFile, const TMatrix& matrix, const TLD
             pendingNext = -1;
         }
     }
-    depth--;
-    onPath.erase(subFile);
+    path.pop_back();
 }
 
 void TRenderTreeWalk::walkReference(TLDSubFile* used, const TMatrix& matrix, const TLDrawColorRef& parentColour,
