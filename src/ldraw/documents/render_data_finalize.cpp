@@ -88,12 +88,26 @@ TKeyedLists hardEdgesPerPoint(const TRenderBuildSpace& ws)
     });
 }
 
+// The least float dot product of two normals whose angle is within the
+// smoothing angle. The angle falls as the dot grows, so a dot at least this
+// large joins smoothly exactly where its arc cosine is within the angle; the
+// search asks acos once per float bit, not once per corner of every mesh.
+float smoothingDotThreshold()
+{
+    float within = 1.0f;   // acos(within) <= smoothingAngle
+    float beyond = 0.0f;   // acos(beyond) > smoothingAngle
+    while (std::nextafter(beyond, within) != within) {
+        const float middle = beyond + (within - beyond) / 2.0f;
+        (std::acos(double(middle)) <= smoothingAngle ? within : beyond) = middle;
+    }
+    return within;
+}
+
 bool joinsSmoothly(const TVec3f& a, const TVec3f& b)
 {
-    const double dot = a.dot(b);
-    if (dot > 1.0) return true;
-    if (dot < -1.0) return false;
-    return std::acos(dot) <= smoothingAngle;
+    static const float threshold = smoothingDotThreshold();
+    // A NaN dot (a degenerate normal) joins nothing, as its arc cosine did.
+    return a.dot(b) >= threshold;
 }
 
 // Index of the normal in the list (by the tolerance), or -1.

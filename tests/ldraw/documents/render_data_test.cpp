@@ -284,6 +284,30 @@ TEST_F(RenderDataTest, CylinderIsSmoothExceptAtASeamWithAnEdgeLine)
     }
 }
 
+TEST_F(RenderDataTest, FacesBentUpToSixtyDegreesShareTheirNormals)
+{
+    // Two quads hinged along the x axis, the second bent down by the angle:
+    // within 60 degrees the hinge's two points get one smoothed normal each,
+    // beyond it each quad keeps its own.
+    const struct {
+        double degrees;
+        int vertices;
+    } cases[] = {{30, 6}, {55, 6}, {65, 8}, {90, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        auto data = mesh(vpSmooth);
+        ASSERT_TRUE(data->beginRawData(0, 2, 0, 0, true, nullptr));
+        const double bend = c.degrees * M_PI / 180.0;
+        const TVec3f far(0, float(-10 * std::sin(bend)), float(10 * std::cos(bend)));
+        const TVec3f flat[4] = {{0, 0, 0}, {0, 0, -10}, {10, 0, -10}, {10, 0, 0}};
+        const TVec3f bent[4] = {{0, 0, 0}, {10, 0, 0}, {10, far.y, far.z}, {0, far.y, far.z}};
+        data->addQuad(flat, TLDrawColorRef(), nullptr);
+        data->addQuad(bent, TLDrawColorRef(), nullptr);
+        ASSERT_TRUE(data->finalize());
+        EXPECT_EQ(data->vertexCount, c.vertices);
+    }
+}
+
 TEST_F(RenderDataTest, GroupsByKindColourTextureAndEdgeFlag)
 {
     auto data = mesh(vpSmooth);
