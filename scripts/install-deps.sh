@@ -34,6 +34,8 @@ packages=(
   fonts-dejavu-core
   # peak memory of each benchmark process
   time
+  # where a start's processor time goes (bench/startup_profile.sh)
+  linux-perf
   # an independent LDraw reader: real-data tests check that saved files open in it
   leocad
 )
