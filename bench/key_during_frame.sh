@@ -22,7 +22,7 @@ source "$root/bench/side_by_side.sh"
 side_by_side_display "$0" "$@"
 
 data="$(side_by_side_data)"
-vornik="$root/build/release/src/app/vornik"
+vornik="$(release_vornik "$root")"
 release_program "$vornik"
 scratch="$(mktemp -d /tmp/vornik-key-XXXXXX)"
 pid=""

@@ -15,6 +15,25 @@ side_by_side_data() {
   printf '%s' "${VORNIK_TEST_DATA:?set VORNIK_TEST_DATA to the folder of ldraw/complete.zip and models/}"
 }
 
+# The program of the Release build under the checkout ROOT:
+# vornik="$(release_vornik "$root")".
+release_vornik() {
+  printf '%s/build/release/src/app/vornik' "$1"
+}
+
+# Sets data, library and vornik for a script that starts the Release
+# program beside LeoCAD, or exits with what is missing:
+# side_by_side_start "$root".
+side_by_side_start() {
+  data="$(side_by_side_data)"
+  library="$data/ldraw/complete.zip"
+  vornik="$(release_vornik "$1")"
+  side_by_side_programs "$vornik"
+}
+
+# The models a start is timed on, in the test data's models folder.
+startup_models=(10174-1-ImperialAT-ST-UCS.mpd scale-10x-atst.mpd car.mpd)
+
 # Exits unless the program of the Release build is there.
 release_program() {
   [ -x "$1" ] || { echo "no Release build at $1" >&2; exit 1; }

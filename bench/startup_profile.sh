@@ -27,12 +27,8 @@ cores="${2:-}"
 source "$root/bench/side_by_side.sh"
 side_by_side_display "$0" "$@"
 
-data="$(side_by_side_data)"
-library="$data/ldraw/complete.zip"
-vornik="$root/build/release/src/app/vornik"
-side_by_side_programs "$vornik"
+side_by_side_start "$root"
 command -v perf >/dev/null || { echo "perf is not installed" >&2; exit 1; }
-models=(10174-1-ImperialAT-ST-UCS.mpd scale-10x-atst.mpd car.mpd)
 # Samples per second of processor time: each sample stands for 1000 / rate ms.
 rate=4000
 
@@ -99,7 +95,7 @@ prime_home "$scratch/vornik" "$vornik" "$library" "$data/models/car.mpd"
 mkdir -p "$scratch/leocad"
 categories=(program runtime opengl toolkit loader kernel other)
 echo "processor time of a start, ms (median of $runs runs${cores:+, cores $cores})"
-for model in "${models[@]}"; do
+for model in "${startup_models[@]}"; do
   profile_vornik "$model" > /dev/null
   profile_leocad "$model"
   : > "$scratch/own.txt"

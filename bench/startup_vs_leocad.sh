@@ -17,11 +17,7 @@ runs="${1:-5}"
 source "$root/bench/side_by_side.sh"
 side_by_side_display "$0" "$@"
 
-data="$(side_by_side_data)"
-library="$data/ldraw/complete.zip"
-vornik="$root/build/release/src/app/vornik"
-side_by_side_programs "$vornik"
-models=(10174-1-ImperialAT-ST-UCS.mpd scale-10x-atst.mpd car.mpd)
+side_by_side_start "$root"
 
 scratch="$(mktemp -d /tmp/vornik-startup-XXXXXX)"
 trap 'rm -rf "$scratch"' EXIT
@@ -51,7 +47,7 @@ run_leocad() {
 }
 
 prime_home "$scratch/vornik" "$vornik" "$library" "$data/models/car.mpd"
-for model in "${models[@]}"; do
+for model in "${startup_models[@]}"; do
   run_vornik "$model" > /dev/null
   run_leocad "$model" > /dev/null
   : > "$scratch/v.txt"
