@@ -30,7 +30,7 @@ side_by_side_display "$0" "$@"
 side_by_side_start "$root"
 command -v perf >/dev/null || { echo "perf is not installed" >&2; exit 1; }
 # Samples per second of processor time: each sample stands for 1000 / rate ms.
-rate=4000
+rate=1000
 
 scratch="$(mktemp -d /tmp/vornik-profile-XXXXXX)"
 trap 'rm -rf "$scratch"' EXIT
