@@ -4,7 +4,9 @@
 # against LeoCAD's whole process rendering the same file to a picture, in turn,
 # RUNS times each after one warm-up; wall seconds and peak resident memory
 # (/usr/bin/time -v) as min / median / max, and vornik's own figures (start to
-# the complete frame, resident memory then).
+# the complete frame, resident memory then). LeoCAD draws its picture with
+# one sample unless told, vornik with the samples of its default
+# anti-aliasing: LeoCAD is timed both ways.
 #
 #   bash bench/startup_vs_leocad.sh [RUNS]
 #
@@ -42,28 +44,39 @@ run_vornik() {
     "$vornik" --exit-after-first-frame "$data/models/$1"
 }
 
+# The samples vornik's default anti-aliasing ("MSAA") draws with under Mesa's
+# software renderer (the still frame benchmark reports them).
+default_samples=4
+
+# LeoCAD with its own samples, or with those given.
 run_leocad() {
-  measure env HOME="$scratch/leocad" leocad -l "$library" -i "$scratch/leocad.png" "$data/models/$1"
+  measure env HOME="$scratch/leocad" leocad -l "$library" ${2:+--aa-samples "$2"} -i "$scratch/leocad.png" \
+    "$data/models/$1"
 }
 
 prime_home "$scratch/vornik" "$vornik" "$library" "$data/models/car.mpd"
 for model in "${startup_models[@]}"; do
   run_vornik "$model" > /dev/null
   run_leocad "$model" > /dev/null
+  run_leocad "$model" "$default_samples" > /dev/null
   : > "$scratch/v.txt"
   : > "$scratch/l.txt"
+  : > "$scratch/ls.txt"
   : > "$scratch/own.txt"
   for ((i = 0; i < runs; i++)); do
     run_vornik "$model" >> "$scratch/v.txt"
     sed -n 's/^First complete frame after \([0-9.]*\) ms, resident memory \([0-9]*\) kB$/\1 \2/p' \
       "$scratch/out.txt" >> "$scratch/own.txt"
     run_leocad "$model" >> "$scratch/l.txt"
+    run_leocad "$model" "$default_samples" >> "$scratch/ls.txt"
   done
   echo "$model ($runs runs, min / median / max)"
   echo "  vornik wall s:            $(cut -d' ' -f1 "$scratch/v.txt" | spread)"
   echo "  leocad wall s:            $(cut -d' ' -f1 "$scratch/l.txt" | spread)"
+  echo "  leocad wall s, $default_samples samples: $(cut -d' ' -f1 "$scratch/ls.txt" | spread)"
   echo "  vornik peak RSS kB:       $(cut -d' ' -f2 "$scratch/v.txt" | spread)"
   echo "  leocad peak RSS kB:       $(cut -d' ' -f2 "$scratch/l.txt" | spread)"
+  echo "  leocad peak RSS kB, $default_samples samples: $(cut -d' ' -f2 "$scratch/ls.txt" | spread)"
   echo "  vornik start to complete frame ms: $(cut -d' ' -f1 "$scratch/own.txt" | spread)"
   echo "  vornik resident at that frame kB:  $(cut -d' ' -f2 "$scratch/own.txt" | spread)"
 done
