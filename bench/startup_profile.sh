@@ -31,6 +31,8 @@ side_by_side_start "$root"
 command -v perf >/dev/null || { echo "perf is not installed" >&2; exit 1; }
 # Samples per second of processor time: each sample stands for 1000 / rate ms.
 rate=1000
+# The kinds of code the samples are counted by, in the order of the table.
+categories=(program runtime opengl toolkit loader kernel other)
 
 scratch="$(mktemp -d /tmp/vornik-profile-XXXXXX)"
 trap 'rm -rf "$scratch"' EXIT
@@ -63,7 +65,7 @@ profile_leocad() {
 # The samples of the last start as "category gui_ms all_ms" lines. A sample's
 # thread is the GUI thread when its id is the process's.
 count_samples() {
-  perf script -i "$scratch/perf.data" -F pid,tid,ip,dso 2> /dev/null | awk -v rate="$rate" '
+  perf script -i "$scratch/perf.data" -F pid,tid,ip,dso 2> /dev/null | awk -v rate="$rate" -v categories="${categories[*]}" '
     function category(dso) {
       if (dso ~ /kernel/) return "kernel"
       if (dso ~ /\/(vornik|leocad)\)$/) return "program"
@@ -82,7 +84,7 @@ count_samples() {
       if (ids[1] == ids[2]) gui[c]++
     }
     END {
-      n = split("program runtime opengl toolkit loader kernel other", order, " ")
+      n = split(categories, order, " ")
       for (i = 1; i <= n; i++) printf "%s %.1f %.1f\n", order[i], gui[order[i]] * 1000 / rate, all[order[i]] * 1000 / rate
     }'
 }
@@ -93,7 +95,6 @@ median() {
 
 prime_home "$scratch/vornik" "$vornik" "$library" "$data/models/car.mpd"
 mkdir -p "$scratch/leocad"
-categories=(program runtime opengl toolkit loader kernel other)
 echo "processor time of a start, ms (median of $runs runs${cores:+, cores $cores})"
 for model in "${startup_models[@]}"; do
   profile_vornik "$model" > /dev/null
