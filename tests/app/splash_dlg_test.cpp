@@ -2,7 +2,14 @@
 
 #include <wx/stattext.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "app/dialogs/kit/splash_dlg.h"
 #include "base/program_version.h"
@@ -37,6 +44,59 @@ TEST(SplashDlg, ShowsOnceWithItsTextsAndGoesOnClose)
     closeSplash();
     EXPECT_EQ(splashDlg, nullptr);
     closeSplash();
+}
+
+// The pixels of the viewable top-level window with the title, as the display
+// shows them; empty when the display shows no such window.
+std::vector<std::uint32_t> shownWindowPixels(const std::string& title)
+{
+    std::vector<std::uint32_t> pixels;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return pixels;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count && pixels.empty(); i++) {
+        char* name = nullptr;
+        XWindowAttributes attributes{};
+        if (!XFetchName(display, children[i], &name) || !name) continue;
+        const bool named = title == name;
+        XFree(name);
+        if (!named || !XGetWindowAttributes(display, children[i], &attributes)) continue;
+        if (attributes.map_state != IsViewable) continue;
+        XImage* image = XGetImage(display, children[i], 0, 0, unsigned(attributes.width),
+                                  unsigned(attributes.height), AllPlanes, ZPixmap);
+        if (!image) continue;
+        for (int y = 0; y < attributes.height; y++) {
+            for (int x = 0; x < attributes.width; x++) pixels.push_back(std::uint32_t(XGetPixel(image, x, y)));
+        }
+        XDestroyImage(image);
+    }
+    if (children) XFree(children);
+    XCloseDisplay(display);
+    return pixels;
+}
+
+// The program's start runs no event loop between the splash's show and its
+// close: the splash is on the display, painted, once showSplash returns.
+TEST(SplashDlg, IsOnTheDisplayWithItsTextsWhenShowReturns)
+{
+    ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
+    showSplash();
+    const std::vector<std::uint32_t> pixels = shownWindowPixels(vornik::programTitle());
+    closeSplash();
+    ASSERT_FALSE(pixels.empty()) << "the display shows no splash";
+    // The most common colour is the window's background; the texts are drawn
+    // over it in other colours.
+    std::map<std::uint32_t, size_t> counts;
+    for (std::uint32_t pixel : pixels) counts[pixel]++;
+    const auto background = std::max_element(counts.begin(), counts.end(),
+                                              [](const auto& a, const auto& b) { return a.second < b.second; });
+    const size_t drawn = pixels.size() - background->second;
+    // The title alone, in a font three times the size of the others, covers
+    // far more than a hundredth of the window.
+    EXPECT_GT(drawn * 100, pixels.size()) << "the splash shows its background only";
 }
 
 }  // namespace

@@ -1,5 +1,12 @@
 #include "app/dialogs/kit/splash_dlg.h"
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -20,6 +27,11 @@ const wxWindowID idVersionText = wxNewId();
 constexpr int rowBorder = 5;
 constexpr int lineMargin = 30;
 constexpr int sideMargin = 16;
+// The longest the start waits for the splash's first paint, and the pause
+// between two looks while the display has not answered yet: a window
+// manager that holds the window back must not hold the start up.
+constexpr std::chrono::milliseconds firstPaintLimit{200};
+constexpr std::chrono::milliseconds paintPoll{1};
 
 struct TSplashRow {
     wxWindowID id;
@@ -73,6 +85,30 @@ TSplashDlg::TSplashDlg()
     outer->Fit(this);
     outer->SetSizeHints(this);
     Centre(wxBOTH);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    });
+}
+
+void TSplashDlg::waitForFirstPaint()
+{
+    // The splash comes before the toolkit's main loop runs: a loop of its
+    // own lets the toolkit dispatch meanwhile.
+    std::unique_ptr<wxEventLoopBase> ownLoop;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop && wxTheApp && wxTheApp->GetTraits()) {
+        ownLoop.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        loop = ownLoop.get();
+    }
+    if (!loop) return;
+    const auto until = std::chrono::steady_clock::now() + firstPaintLimit;
+    while (!painted && std::chrono::steady_clock::now() < until) {
+        // Only the windows' own events: no timer or idle work of the program
+        // runs before its managers exist.
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+        if (!painted) std::this_thread::sleep_for(paintPoll);
+    }
 }
 
 void showSplash()
@@ -80,6 +116,8 @@ void showSplash()
     if (splashDlg) return;
     splashDlg = new TSplashDlg();
     splashDlg->Show();
+    splashDlg->waitForFirstPaint();
+    // What was painted reaches the display before the start goes on.
     splashDlg->Update();
 }
 

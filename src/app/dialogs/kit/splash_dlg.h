@@ -7,6 +7,15 @@
 class TSplashDlg : public wxDialog {
 public:
     TSplashDlg();
+
+    // Returns once the toolkit has mapped and painted the window, or a fifth
+    // of a second later at most: the start that follows runs no event loop
+    // until the splash is closed, and without the wait the splash stayed
+    // blank all that time.
+    void waitForFirstPaint();
+
+private:
+    bool painted = false;
 };
 
 // The splash while it is shown; null otherwise.
