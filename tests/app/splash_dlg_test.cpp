@@ -2,9 +2,6 @@
 
 #include <wx/stattext.h>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -14,6 +11,8 @@
 #include "app/dialogs/kit/splash_dlg.h"
 #include "base/program_version.h"
 #include "support/toolkit_app.h"
+// Last: its macros (None, Bool, Status ...) would reach the headers above.
+#include "support/window_picture.h"
 
 namespace {
 
@@ -46,36 +45,29 @@ TEST(SplashDlg, ShowsOnceWithItsTextsAndGoesOnClose)
     closeSplash();
 }
 
-// The pixels of the viewable top-level window with the title, as the display
-// shows them; empty when the display shows no such window.
-std::vector<std::uint32_t> shownWindowPixels(const std::string& title)
+// The viewable top-level window with the title, as the display shows it;
+// empty when the display shows no such window.
+vornik::test::TWindowPicture shownWindow(const std::string& title)
 {
-    std::vector<std::uint32_t> pixels;
+    vornik::test::TWindowPicture picture;
     Display* display = XOpenDisplay(nullptr);
-    if (!display) return pixels;
+    if (!display) return picture;
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
     XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-    for (unsigned i = 0; i < count && pixels.empty(); i++) {
+    for (unsigned i = 0; i < count && picture.pixels.empty(); i++) {
         char* name = nullptr;
         XWindowAttributes attributes{};
         if (!XFetchName(display, children[i], &name) || !name) continue;
         const bool named = title == name;
         XFree(name);
         if (!named || !XGetWindowAttributes(display, children[i], &attributes)) continue;
-        if (attributes.map_state != IsViewable) continue;
-        XImage* image = XGetImage(display, children[i], 0, 0, unsigned(attributes.width),
-                                  unsigned(attributes.height), AllPlanes, ZPixmap);
-        if (!image) continue;
-        for (int y = 0; y < attributes.height; y++) {
-            for (int x = 0; x < attributes.width; x++) pixels.push_back(std::uint32_t(XGetPixel(image, x, y)));
-        }
-        XDestroyImage(image);
+        if (attributes.map_state == IsViewable) vornik::test::takeWindowPicture(children[i], picture);
     }
     if (children) XFree(children);
     XCloseDisplay(display);
-    return pixels;
+    return picture;
 }
 
 // The program's start runs no event loop between the splash's show and its
@@ -84,7 +76,7 @@ TEST(SplashDlg, IsOnTheDisplayWithItsTextsWhenShowReturns)
 {
     ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
     showSplash();
-    const std::vector<std::uint32_t> pixels = shownWindowPixels(vornik::programTitle());
+    const std::vector<std::uint32_t> pixels = shownWindow(vornik::programTitle()).pixels;
     closeSplash();
     ASSERT_FALSE(pixels.empty()) << "the display shows no splash";
     // The most common colour is the window's background; the texts are drawn
