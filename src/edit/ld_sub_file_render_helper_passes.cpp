@@ -31,6 +31,18 @@
 
 namespace {
 
+// The faces' polygon offset, off while lines are drawn. Lines take none, but
+// llvmpipe draws multisampled lines as triangles and builds its triangle
+// setup code per offset, anew in every run: with the offset off, the lines
+// share the code of the clears, and the first frame comes that much sooner.
+class TPolygonOffsetOff {
+public:
+    TPolygonOffsetOff() { glDisable(GL_POLYGON_OFFSET_FILL); }
+    ~TPolygonOffsetOff() { glEnable(GL_POLYGON_OFFSET_FILL); }
+    TPolygonOffsetOff(const TPolygonOffsetOff&) = delete;
+    TPolygonOffsetOff& operator=(const TPolygonOffsetOff&) = delete;
+};
+
 constexpr float highlightLineWidth = 2.5f;
 constexpr double selectionBoxScale = 1.05;
 constexpr int passConLineVS = 1;
@@ -288,6 +300,7 @@ void TLDSubFileRenderHelper::drawPasses(THotIntObj* hot, TLDSubFileRenderHelper*
     if (markers.count > 0) markerPass();
     if (customItems.count > 0) customItemPass(hot);
     if (edgesOn) {
+        const TPolygonOffsetOff linesTakeNoOffset;
         glLineWidth(1.0f);
         renMan->setStipple(false);
         renMan->setVertexArray(true);
@@ -480,6 +493,7 @@ void TLDSubFileRenderHelper::transparentPass(TLDSubFileRenderHelper* nested)
 
 void TLDSubFileRenderHelper::markerPass()
 {
+    const TPolygonOffsetOff linesTakeNoOffset;
     const TGuiColors& colours = currentGuiColors();
     renMan->setStipple(false);
     renMan->setVertexArray(false);

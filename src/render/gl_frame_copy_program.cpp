@@ -88,7 +88,7 @@ bool TGLFrameCopyProgram::build(TLogContext* log)
     samplesLocation = glGetUniformLocation(name, "samples");
     offsetLocation = glGetUniformLocation(name, "offset");
     const GLint pictureLocation = glGetUniformLocation(name, "picture");
-    if ((resolves && samplesLocation < 0) || offsetLocation < 0 || pictureLocation < 0) {
+    if (samplesLocation < 0 || offsetLocation < 0 || pictureLocation < 0) {
         logText(log, logLevelError, "The driver gave no location for a uniform of the program.");
         return false;
     }
@@ -96,6 +96,8 @@ bool TGLFrameCopyProgram::build(TLogContext* log)
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
     glUseProgram(name);
     glUniform1i(pictureLocation, pictureUnit);
+    // A plain picture has one sample per pixel.
+    if (!resolves) glUniform1i(samplesLocation, 1);
     glUseProgram(static_cast<GLuint>(current));
     glGenVertexArrays(1, &vertexArray);
     return vertexArray != 0;
@@ -112,7 +114,7 @@ void TGLFrameCopyProgram::copy(unsigned texture, int samples, int fromX, int fro
         glScissor(x, y, width, height);
         glViewport(x, y, width, height);
         glUseProgram(name);
-        if (samplesLocation >= 0) glUniform1i(samplesLocation, samples);
+        if (source == fcsMultisampled) glUniform1i(samplesLocation, samples);
         glUniform2i(offsetLocation, fromX - x, fromY - y);
         glBindVertexArray(vertexArray);
         glBindTexture(target(), texture);
