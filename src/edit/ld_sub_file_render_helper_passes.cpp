@@ -34,7 +34,7 @@ namespace {
 // The faces' polygon offset, off while lines are drawn. Lines take none, but
 // llvmpipe draws multisampled lines as triangles and builds its triangle
 // setup code per offset, anew in every run: with the offset off, the lines
-// share the code of the clears, and the first frame comes that much sooner.
+// share the code of the clears, and every start builds one piece less.
 class TPolygonOffsetOff {
 public:
     TPolygonOffsetOff() { glDisable(GL_POLYGON_OFFSET_FILL); }
