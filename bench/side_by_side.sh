@@ -50,6 +50,11 @@ spread() {
   sort -g | awk '{ v[NR] = $1 } END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'
 }
 
+# The median of the numbers on standard input, as spread takes it.
+median() {
+  sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
 # prime_home HOME PROGRAM LIBRARY MODEL: makes the program's home with the
 # library archive as its LDraw library, and gives it what a user's has from
 # an earlier run, the parts inventory cache and the library's generated snap

@@ -89,10 +89,6 @@ count_samples() {
     }'
 }
 
-median() {
-  sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
-}
-
 prime_home "$scratch/vornik" "$vornik" "$library" "$data/models/car.mpd"
 mkdir -p "$scratch/leocad"
 echo "processor time of a start, ms (median of $runs runs${cores:+, cores $cores})"

@@ -8,10 +8,18 @@
 # one sample unless told, vornik with the samples of its default
 # anti-aliasing: LeoCAD is timed both ways.
 #
+# Beside them, the floor of a start: a bare program of the toolkit that shows
+# a frame of the same size with an OpenGL canvas and swaps one cleared frame
+# (toolkit_start_floor), in turn with the others; and the floor of the
+# model's frame in a canvas of the start's size (still_frame_floor_bench).
+# Their sum is a start that reads no file, shows no window of the program's
+# and draws the model's frame the cheapest way this renderer can.
+#
 #   bash bench/startup_vs_leocad.sh [RUNS]
 #
 # Needs VORNIK_TEST_DATA (ldraw/complete.zip, models/), a Release build in
-# build/release (bash scripts/run.sh makes one) and leocad. Runs under its
+# build/release (bash scripts/run.sh makes one) and leocad; the two floors
+# are built there with the benchmarks when they are missing. Runs under its
 # own virtual X server when no display is set.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,6 +28,17 @@ source "$root/bench/side_by_side.sh"
 side_by_side_display "$0" "$@"
 
 side_by_side_start "$root"
+
+build="$root/build/release"
+toolkit_floor="$build/bench/toolkit_start_floor"
+frame_floor="$build/bench/still_frame_floor_bench"
+if [ ! -x "$toolkit_floor" ] || [ ! -x "$frame_floor" ]; then
+  cmake -S "$root" -B "$build" -DVORNIK_BUILD_BENCH=ON > /dev/null
+  cmake --build "$build" --target toolkit_start_floor still_frame_floor_bench > /dev/null
+fi
+# The canvas of a first start's 800 x 600 main frame on the test display,
+# below the status bar.
+start_canvas=800x564
 
 scratch="$(mktemp -d /tmp/vornik-startup-XXXXXX)"
 trap 'rm -rf "$scratch"' EXIT
@@ -54,6 +73,14 @@ run_leocad() {
     "$data/models/$1"
 }
 
+# The floor of the model's frame at the start's canvas, RUNS times: one
+# line of ms each.
+frame_floor_ms() {
+  env VORNIK_TEST_DATA="$data" VORNIK_FLOOR_MODEL="$1" VORNIK_FLOOR_SIZE="$start_canvas" "$frame_floor" \
+    --benchmark_filter='BM_AtstStillFrameFloor/' --benchmark_repetitions="$runs" 2> /dev/null |
+    awk '$1 == "BM_AtstStillFrameFloor/real_time" { print $2 }'
+}
+
 prime_home "$scratch/vornik" "$vornik" "$library" "$data/models/car.mpd"
 for model in "${startup_models[@]}"; do
   run_vornik "$model" > /dev/null
@@ -63,13 +90,16 @@ for model in "${startup_models[@]}"; do
   : > "$scratch/l.txt"
   : > "$scratch/ls.txt"
   : > "$scratch/own.txt"
+  : > "$scratch/tf.txt"
   for ((i = 0; i < runs; i++)); do
     run_vornik "$model" >> "$scratch/v.txt"
     sed -n 's/^First complete frame after \([0-9.]*\) ms, resident memory \([0-9]*\) kB$/\1 \2/p' \
       "$scratch/out.txt" >> "$scratch/own.txt"
     run_leocad "$model" >> "$scratch/l.txt"
     run_leocad "$model" "$default_samples" >> "$scratch/ls.txt"
+    measure "$toolkit_floor" >> "$scratch/tf.txt"
   done
+  frame_floor_ms "$model" > "$scratch/ff.txt"
   echo "$model ($runs runs, min / median / max)"
   echo "  vornik wall s:            $(cut -d' ' -f1 "$scratch/v.txt" | spread)"
   echo "  leocad wall s:            $(cut -d' ' -f1 "$scratch/l.txt" | spread)"
@@ -79,4 +109,7 @@ for model in "${startup_models[@]}"; do
   echo "  leocad peak RSS kB, $default_samples samples: $(cut -d' ' -f2 "$scratch/ls.txt" | spread)"
   echo "  vornik start to complete frame ms: $(cut -d' ' -f1 "$scratch/own.txt" | spread)"
   echo "  vornik resident at that frame kB:  $(cut -d' ' -f2 "$scratch/own.txt" | spread)"
+  echo "  toolkit floor wall s:     $(cut -d' ' -f1 "$scratch/tf.txt" | spread)"
+  echo "  frame floor ms, $start_canvas: $(spread < "$scratch/ff.txt")"
+  echo "  start floor s, the medians' sum: $(median < "$scratch/tf.txt" | awk -v f="$(median < "$scratch/ff.txt")" '{ printf "%.3f", $1 + f / 1000 }')"
 done

@@ -15,12 +15,15 @@
 // beside the floor of the picture at each of those angles.
 //
 //   VORNIK_FLOOR_MODEL=scale-10x-atst.mpd still_frame_floor_bench
-// times another of the shared models the same way.
+// times another of the shared models the same way, and
+//   VORNIK_FLOOR_SIZE=800x564 still_frame_floor_bench
+// another size of frame (the start-up script's, say).
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -37,15 +40,37 @@ const char* modelName()
     const char* chosen = std::getenv("VORNIK_FLOOR_MODEL");
     return chosen && *chosen ? chosen : "10174-1-ImperialAT-ST-UCS.mpd";
 }
-constexpr int frameWidth = 1280;
-constexpr int frameHeight = 1024;
+
+struct TFrameSize {
+    int width = 1280;
+    int height = 1024;
+};
+
+// 1280 x 1024, or the size VORNIK_FLOOR_SIZE gives as WIDTHxHEIGHT.
+TFrameSize frameSize()
+{
+    const char* chosen = std::getenv("VORNIK_FLOOR_SIZE");
+    if (!chosen || !*chosen) return TFrameSize();
+    TFrameSize given;
+    if (std::sscanf(chosen, "%dx%d", &given.width, &given.height) == 2 && given.width > 0 && given.height > 0) {
+        return given;
+    }
+    std::fprintf(stderr, "VORNIK_FLOOR_SIZE=%s is not WIDTHxHEIGHT: 1280x1024 is timed\n", chosen);
+    return TFrameSize();
+}
+
 // Floats a feedback token's vertex takes in GL_3D: x, y, z.
 constexpr int feedbackVertexFloats = 3;
 // The first feedback buffer, in floats; doubled until the frame fits.
 constexpr int firstFeedbackFloats = 1 << 24;
 
 struct TFloorScene : vornik::bench::TEditViewScene {
-    TFloorScene() : TEditViewScene(modelName(), std::string(), frameWidth, frameHeight) {}
+    TFloorScene() : TFloorScene(frameSize()) {}
+    explicit TFloorScene(TFrameSize size)
+        : TEditViewScene(modelName(), std::string(), size.width, size.height), size(size)
+    {
+    }
+    TFrameSize size;
 };
 
 TFloorScene& scene()
@@ -174,11 +199,11 @@ struct TFloor {
 
     // Binds once: the frames after it change no state. A multisampled buffer
     // is drawn multisampled, as the frame's passes draw it.
-    void bind() const
+    void bind(TFrameSize size) const
     {
         if (TFloorScene::samples() > 0) glEnable(GL_MULTISAMPLE);
         glUseProgram(program);
-        glUniform2f(glGetUniformLocation(program, "windowSize"), float(frameWidth), float(frameHeight));
+        glUniform2f(glGetUniformLocation(program, "windowSize"), float(size.width), float(size.height));
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, feedbackVertexFloats, GL_FLOAT, GL_FALSE, 0, nullptr);
@@ -221,7 +246,7 @@ void BM_AtstStillFrameFloor(benchmark::State& state)
         state.SkipWithError("no model, no OpenGL context or no feedback of the frame");
         return;
     }
-    floor.bind();
+    floor.bind(s.size);
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         floor.draw();
@@ -324,7 +349,7 @@ void BM_AtstOrbitFloor(benchmark::State& state)
                 state.SkipWithError("no feedback of the frame");
                 return;
             }
-            floor.bind();
+            floor.bind(s->size);
             // The buffer's first draw takes it in: the orbit's frames draw
             // buffers the view holds already.
             timedFrame([&] { floor.draw(); });
