@@ -1,20 +1,19 @@
 // The floor of a start with this toolkit and OpenGL: a bare program that shows
 // a frame the size of the program's first main frame, holding only an OpenGL
-// canvas made as the program makes its own, clears it once, swaps, and closes
+// canvas with the program's canvas's buffers, clears it once, swaps, and closes
 // the frame as the program's smoke run does. No library, no model, no drawing:
 // what is left of a start when everything the program does is taken away.
 // bench/startup_vs_leocad.sh times its whole process beside the program's.
 #include <GL/gl.h>
-#include <wx/glcanvas.h>
 #include <wx/wx.h>
+
+#include "app/gl/canvas_attributes.h"
 
 namespace {
 
-// The program's main frame on a first start, and its canvas's buffers.
+// The program's main frame on a first start.
 constexpr int frameWidth = 800;
 constexpr int frameHeight = 600;
-constexpr int canvasColourBits = 8;
-constexpr int canvasDepthBits = 24;
 
 class TFloorCanvas : public wxGLCanvas {
 public:
@@ -48,13 +47,7 @@ public:
     {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "toolkit start floor", wxDefaultPosition,
                                   wxSize(frameWidth, frameHeight));
-        wxGLAttributes attributes;
-        attributes.PlatformDefaults()
-            .MinRGBA(canvasColourBits, canvasColourBits, canvasColourBits, canvasColourBits)
-            .DoubleBuffer()
-            .Depth(canvasDepthBits)
-            .EndList();
-        new TFloorCanvas(frame, attributes);
+        new TFloorCanvas(frame, canvasAttributes());
         frame->Show();
         return true;
     }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/gl/canvas_attributes.h"
 #include "app/gl/x_input_waiting.h"
 #include "app/shell/canvas_key_codes.h"
 #include "app/shell/env_manager.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int canvasColourBits = 8;
-constexpr int canvasDepthBits = 24;
 // Control characters: the codes below the blank and DEL. Ctrl+A to Ctrl+Z
 // and the keys Return, Tab, Backspace, Escape and Delete give them as
 // characters; all of those act as key events.
@@ -108,13 +107,7 @@ bool makeCharInput(char32_t c, TInputEvent& input)
 
 TGLCanvas* createGLCanvas(TMainFrame* frame)
 {
-    wxGLAttributes attributes;
-    attributes.PlatformDefaults()
-        .MinRGBA(canvasColourBits, canvasColourBits, canvasColourBits, canvasColourBits)
-        .DoubleBuffer()
-        .Depth(canvasDepthBits)
-        .EndList();
-    return new TGLCanvas(frame, attributes);
+    return new TGLCanvas(frame, canvasAttributes());
 }
 
 TGLCanvas::TGLCanvas(wxWindow* parent, const wxGLAttributes& attributes)
