@@ -74,11 +74,17 @@ run_leocad() {
 }
 
 # The floor of the model's frame at the start's canvas, RUNS times: one
-# line of ms each.
+# line of ms each, to $scratch/ff.txt. A benchmark that times none (it skips
+# without a display or the model) ends the script with its complaint.
 frame_floor_ms() {
   env VORNIK_TEST_DATA="$data" VORNIK_FLOOR_MODEL="$1" VORNIK_FLOOR_SIZE="$start_canvas" "$frame_floor" \
-    --benchmark_filter='BM_AtstStillFrameFloor/' --benchmark_repetitions="$runs" 2> /dev/null |
-    awk '$1 == "BM_AtstStillFrameFloor/real_time" { print $2 }'
+    --benchmark_filter='BM_AtstStillFrameFloor/' --benchmark_repetitions="$runs" > "$scratch/ff_out.txt" 2>&1 || true
+  awk '$1 == "BM_AtstStillFrameFloor/real_time" && $3 == "ms" { print $2 }' "$scratch/ff_out.txt" > "$scratch/ff.txt"
+  if [ ! -s "$scratch/ff.txt" ]; then
+    echo "the frame floor of $1 was not timed:" >&2
+    cat "$scratch/ff_out.txt" >&2
+    exit 1
+  fi
 }
 
 prime_home "$scratch/vornik" "$vornik" "$library" "$data/models/car.mpd"
@@ -99,7 +105,7 @@ for model in "${startup_models[@]}"; do
     run_leocad "$model" "$default_samples" >> "$scratch/ls.txt"
     measure "$toolkit_floor" >> "$scratch/tf.txt"
   done
-  frame_floor_ms "$model" > "$scratch/ff.txt"
+  frame_floor_ms "$model"
   echo "$model ($runs runs, min / median / max)"
   echo "  vornik wall s:            $(cut -d' ' -f1 "$scratch/v.txt" | spread)"
   echo "  leocad wall s:            $(cut -d' ' -f1 "$scratch/l.txt" | spread)"
