@@ -63,7 +63,7 @@ TGLShaderProgram::~TGLShaderProgram()
 
 bool TGLShaderProgram::initInSection(const char* title, const char* withoutIt)
 {
-    TLogSection section(logLevelProgress, TLogSection::endSuccess, title);
+    TLogSection section(logLevelProgress, TLogSection::endSuccess, "%s", title);
     // The result does not rest on the section alone: a disabled log records no
     // error lines.
     ready = build(&section) && section.success;
