@@ -66,11 +66,7 @@ constexpr int firstFeedbackFloats = 1 << 24;
 
 struct TFloorScene : vornik::bench::TEditViewScene {
     TFloorScene() : TFloorScene(frameSize()) {}
-    explicit TFloorScene(TFrameSize size)
-        : TEditViewScene(modelName(), std::string(), size.width, size.height), size(size)
-    {
-    }
-    TFrameSize size;
+    explicit TFloorScene(TFrameSize size) : TEditViewScene(modelName(), std::string(), size.width, size.height) {}
 };
 
 TFloorScene& scene()
@@ -199,11 +195,11 @@ struct TFloor {
 
     // Binds once: the frames after it change no state. A multisampled buffer
     // is drawn multisampled, as the frame's passes draw it.
-    void bind(TFrameSize size) const
+    void bind(const TFloorScene& s) const
     {
         if (TFloorScene::samples() > 0) glEnable(GL_MULTISAMPLE);
         glUseProgram(program);
-        glUniform2f(glGetUniformLocation(program, "windowSize"), float(size.width), float(size.height));
+        glUniform2f(glGetUniformLocation(program, "windowSize"), float(s.width), float(s.height));
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, feedbackVertexFloats, GL_FLOAT, GL_FALSE, 0, nullptr);
@@ -246,7 +242,7 @@ void BM_AtstStillFrameFloor(benchmark::State& state)
         state.SkipWithError("no model, no OpenGL context or no feedback of the frame");
         return;
     }
-    floor.bind(s.size);
+    floor.bind(s);
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         floor.draw();
@@ -349,7 +345,7 @@ void BM_AtstOrbitFloor(benchmark::State& state)
                 state.SkipWithError("no feedback of the frame");
                 return;
             }
-            floor.bind(s->size);
+            floor.bind(*s);
             // The buffer's first draw takes it in: the orbit's frames draw
             // buffers the view holds already.
             timedFrame([&] { floor.draw(); });

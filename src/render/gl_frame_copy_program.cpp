@@ -65,7 +65,7 @@ TGLFrameCopyProgram::~TGLFrameCopyProgram()
 
 bool TGLFrameCopyProgram::init()
 {
-    if (source == fcsMultisampled) {
+    if (resolves()) {
         return initInSection("Initialization of frame resolve program", "Frames are resolved by blitting.");
     }
     return initInSection("Initialization of frame copy program", "Frames are copied by blitting.");
@@ -73,16 +73,15 @@ bool TGLFrameCopyProgram::init()
 
 unsigned TGLFrameCopyProgram::target() const
 {
-    return source == fcsMultisampled ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D;
+    return resolves() ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D;
 }
 
 bool TGLFrameCopyProgram::build(TLogContext* log)
 {
-    const bool resolves = source == fcsMultisampled;
     // The uniforms are set with the GL 2.0 functions.
     if (!useCore || !buildFromFiles(log, {{skVertexShader, frameCopyVSFileName, "copyVS"},
-                                          {skFragmentShader, resolves ? frameResolveFSFileName : frameCopyFSFileName,
-                                           resolves ? "resolveFS" : "copyFS"}})) {
+                                          {skFragmentShader, resolves() ? frameResolveFSFileName : frameCopyFSFileName,
+                                           resolves() ? "resolveFS" : "copyFS"}})) {
         return false;
     }
     samplesLocation = glGetUniformLocation(name, "samples");
@@ -97,7 +96,7 @@ bool TGLFrameCopyProgram::build(TLogContext* log)
     glUseProgram(name);
     glUniform1i(pictureLocation, pictureUnit);
     // A plain picture has one sample per pixel.
-    if (!resolves) glUniform1i(samplesLocation, 1);
+    if (!resolves()) glUniform1i(samplesLocation, 1);
     glUseProgram(static_cast<GLuint>(current));
     glGenVertexArrays(1, &vertexArray);
     return vertexArray != 0;
@@ -114,7 +113,7 @@ void TGLFrameCopyProgram::copy(unsigned texture, int samples, int fromX, int fro
         glScissor(x, y, width, height);
         glViewport(x, y, width, height);
         glUseProgram(name);
-        if (source == fcsMultisampled) glUniform1i(samplesLocation, samples);
+        if (resolves()) glUniform1i(samplesLocation, samples);
         glUniform2i(offsetLocation, fromX - x, fromY - y);
         glBindVertexArray(vertexArray);
         glBindTexture(target(), texture);

@@ -37,6 +37,8 @@ public:
 private:
     bool build(TLogContext* log) override;
     unsigned target() const;
+    // Whether the program resolves a multisampled picture rather than copying.
+    bool resolves() const { return source == fcsMultisampled; }
 
     int source;
     unsigned vertexArray = 0;   // holds no arrays: client arrays left on are never read
